@@ -1,0 +1,119 @@
+#include "options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "bounds.h"
+#include "number.h"
+
+namespace tikora {
+
+const char* const kGenUsage =
+    "usage: tikora-gen [--cpm T] [--groups T] [--freq T] [--shp T]\n"
+    "                  [--rate 11025|22050|44100] [--amp N] [--seed N]\n"
+    "                  [--text T] [--out FILE]\n"
+    "\n"
+    "Writes a Morse code exercise of random five-character groups into a\n"
+    "16-bit mono WAV file and prints its groups on standard output.\n"
+    "\n"
+    "  --cpm T     speed in characters per minute, 20 to 550 (35)\n"
+    "  --groups T  number of groups, 1 to 100 (48)\n"
+    "  --freq T    tone frequency in Hz, 50 to 2000 (750)\n"
+    "  --shp T     rise and fall time of each element in ms (5)\n"
+    "  --rate R    sample rate in Hz: 11025, 22050 or 44100 (11025)\n"
+    "  --amp N     peak amplitude, kept within 1000 to 32767 (20000)\n"
+    "  --seed N    seed of the random groups: same seed, same file\n"
+    "  --text T    key this text instead: letters and digits, words\n"
+    "              separated by spaces (--groups is then not used)\n"
+    "  --out FILE  the WAV file to write (drupo.wav)\n"
+    "\n"
+    "Values are read as numbers from the start of their text, as the program's\n"
+    "main window reads its fields. Exit status: 0 done, 1 a value or the file\n"
+    "was refused (the reason on standard error), 2 a malformed command line.\n";
+
+namespace {
+
+bool parseSeed(const std::string& text, std::uint64_t& seed) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, seed);
+  return !text.empty() && error == std::errc() && ptr == end;
+}
+
+ParseResult usageError(std::string what) { return {std::nullopt, std::move(what)}; }
+
+}  // namespace
+
+std::optional<std::string> normaliseText(const std::string& text) {
+  std::string out;
+  bool inWord = false;
+  for (char c : text) {
+    if (c == ' ') {
+      if (inWord) out.push_back(' ');
+      inWord = false;
+      continue;
+    }
+    const bool digit = c >= '0' && c <= '9';
+    const bool lower = c >= 'a' && c <= 'z';
+    if (!digit && !lower && !(c >= 'A' && c <= 'Z')) return std::nullopt;
+    out.push_back(lower ? static_cast<char>(c - 'a' + 'A') : c);
+    inWord = true;
+  }
+  if (inWord) out.push_back(' ');
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+ParseResult parseGenOptions(const std::vector<std::string>& args) {
+  GenOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.erase(eq);
+    }
+    if (name == "--help" || name == "-h") {
+      o.help = true;
+      continue;
+    }
+    static constexpr std::array<std::string_view, 9> kNames = {
+        "--cpm", "--groups", "--freq", "--shp", "--rate", "--amp", "--seed", "--text", "--out"};
+    if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
+      return usageError("unknown option " + name);
+    if (!value) {
+      if (i + 1 >= args.size()) return usageError(name + " needs a value");
+      value = args[++i];
+    }
+    if (name == "--cpm") {
+      o.cpm = *value;
+    } else if (name == "--groups") {
+      o.groups = *value;
+    } else if (name == "--freq") {
+      o.freq = *value;
+    } else if (name == "--shp") {
+      o.shp = *value;
+    } else if (name == "--rate") {
+      const double rate = textToNumber(*value);
+      if (!frequenzaCampionamentoValida(rate))
+        return usageError("--rate must be 11025, 22050 or 44100");
+      o.rate = static_cast<std::int32_t>(rate);
+    } else if (name == "--amp") {
+      o.amp = limitaAmpiezza(textToNumber(*value));
+    } else if (name == "--seed") {
+      std::uint64_t seed = 0;
+      if (!parseSeed(*value, seed)) return usageError("--seed needs a whole number");
+      o.seed = seed;
+    } else if (name == "--text") {
+      o.text = normaliseText(*value);
+      if (!o.text) return usageError("--text takes letters, digits and spaces, at least one word");
+    } else {  // --out
+      if (value->empty()) return usageError("--out needs a file name");
+      o.out = *value;
+    }
+  }
+  return {o, {}};
+}
+
+}  // namespace tikora

@@ -1,0 +1,69 @@
+#include "generator.h"
+
+#include "groups.h"
+#include "keyer.h"
+#include "number.h"
+#include "status.h"
+#include "timing.h"
+
+namespace tikora {
+namespace {
+
+constexpr int kUpArrowPresses = 10;
+
+bool outside(double value, double low, double high) { return value < low || value > high; }
+
+}  // namespace
+
+Generator::Generator(Modulo1& shared, FileApi& files, RandomSource& rnd, std::string fileName)
+    : m_(shared), files_(files), rnd_(rnd), fileName_(std::move(fileName)) {}
+
+void Generator::trx_Click(CommandView& view) {
+  view.setStatus(kStatoGenerazione);
+  const double cpm = textToNumber(view.testo(Campo::cpm));
+  if (outside(cpm, 20, 550)) return view.setStatus(kStatoVelocita);
+  const double frequenza = textToNumber(view.testo(Campo::frqz));
+  if (outside(frequenza, 50, 2000)) return view.setStatus(kStatoFrequenza);
+  if (outside(textToNumber(view.testo(Campo::grp)), 1, 100)) return view.setStatus(kStatoGruppi);
+
+  const Tempi tempi = calcolaTempi(cpm, frequenza, textToNumber(view.testo(Campo::shp)), m_.fcamp);
+  m_.punto = tempi.punto;
+  m_.rampa = tempi.rampa;
+  if (!tempi.rampaValida) return view.setStatus(kStatoFattoreForma);
+  sintetizza(tempi.omega, m_, buffers_);
+  intestazione_.impostaFrequenza(m_.fcamp);
+
+  view.loadPlayer("");
+  FileHandle hFile = files_.create(fileName_);
+  if (hFile == kInvalidHandle) return view.setStatus(kErroreCreazione);
+  const auto header = intestazione_.bytes();
+  if (!files_.write(hFile, header.data(), header.size())) {
+    const std::int32_t code = files_.lastError();
+    files_.close(hFile);
+    return view.setStatus(statoErrore(code));
+  }
+  FirstError errors = genera(hFile, view);
+  errors.note(files_.close(hFile), files_);
+  // A body that did not reach the disk is reported, not played.
+  if (errors.code()) return view.setStatus(statoErrore(*errors.code()));
+
+  view.loadPlayer(fileName_);
+  view.postUpArrows(kUpArrowPresses);
+  view.setGroupsLabel(m_.testogruppi);
+  view.setGroupsHeight(altezzaGruppi(m_.testogruppi.size()));
+  view.setStatus(kStatoPronto);
+}
+
+FirstError Generator::genera(FileHandle& hFile, CommandView& view) {
+  const std::string text =
+      fixedText_ ? *fixedText_ : estraiGruppi(rnd_, textToNumber(view.testo(Campo::grp)));
+  Keyer keyer(files_, hFile, buffers_, m_);
+  keyer.keyText(text);
+  FirstError errors = keyer.errors();
+  finalizza(files_, hFile, static_cast<std::uint32_t>(keyer.totale()), errors);
+  view.setGroupsLabel(text);
+  m_.testogruppi = text;
+  return errors;
+}
+
+}  // namespace tikora

@@ -1,0 +1,48 @@
+#include "keyer.h"
+
+#include <bit>
+
+#include "morse.h"
+
+namespace tikora {
+
+static_assert(std::endian::native == std::endian::little,
+              "samples are written as they lie in memory: little-endian");
+
+Keyer::Keyer(FileApi& api, FileHandle handle, const ElementBuffers& buffers, const Modulo1& m)
+    : api_(api), handle_(handle), buffers_(buffers), punto_(m.punto), linea_(m.linea) {}
+
+void Keyer::put(const std::vector<std::int16_t>& buffer, std::int32_t bytes) {
+  errors_.note(api_.write(handle_, buffer.data(), static_cast<std::size_t>(bytes)), api_);
+  totale_ += bytes;
+}
+
+void Keyer::silence(int units) {
+  for (int k = 0; k < units; ++k) put(buffers_.bufpausa, punto_);
+}
+
+void Keyer::keyCharacter(char c) {
+  const std::string_view elements = morse(c);
+  if (elements.empty()) return;
+  for (std::size_t k = 0; k < elements.size(); ++k) {
+    if (k > 0) silence(1);
+    if (elements[k] == '.')
+      put(buffers_.bufpunto, punto_);
+    else
+      put(buffers_.buflinea, linea_);
+  }
+  silence(3);
+}
+
+void Keyer::endGroup() { silence(4); }
+
+void Keyer::keyText(std::string_view text) {
+  for (char c : text) {
+    if (c == ' ')
+      endGroup();
+    else
+      keyCharacter(c);
+  }
+}
+
+}  // namespace tikora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tikora {
+
+// Elements of a character in International Morse code, '.' for a dot and '-'
+// for a dash; empty for anything but A to Z and 0 to 9.
+std::string_view morse(char c);
+
+// Length of a character in units, without the silence that follows it: 1 per
+// dot, 3 per dash and 1 per silence between two of its elements.
+int unitaCarattere(std::string_view elements);
+
+// Length in units of a groups text as the keyer writes it: every character
+// with its three units of silence, four more units for every space.
+std::int64_t unitaTesto(std::string_view text);
+
+}  // namespace tikora

@@ -1,0 +1,70 @@
+#include "posix_file_api.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tikora {
+
+bool PosixFileApi::fail() {
+  lastError_ = errno;
+  return false;
+}
+
+FileHandle PosixFileApi::create(const std::string& name) {
+  struct stat st {};
+  if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    lastError_ = EACCES;
+    return kInvalidHandle;
+  }
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    fail();
+    return kInvalidHandle;
+  }
+  // Take the writer's lock before truncating, so that a file another writer
+  // holds is left as it is.
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &lock) != 0 ||
+      (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) {
+    fail();
+    ::close(fd);
+    return kInvalidHandle;
+  }
+  return fd;
+}
+
+bool PosixFileApi::write(FileHandle handle, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  while (size > 0) {
+    const ssize_t done = ::write(handle, bytes, size);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return fail();
+    }
+    if (done == 0) {
+      errno = EIO;
+      return fail();
+    }
+    bytes += done;
+    size -= static_cast<std::size_t>(done);
+  }
+  return true;
+}
+
+bool PosixFileApi::seekFromStart(FileHandle handle, std::int64_t offset) {
+  if (::lseek(handle, static_cast<off_t>(offset), SEEK_SET) < 0) return fail();
+  return true;
+}
+
+bool PosixFileApi::close(FileHandle handle) {
+  if (::close(handle) != 0) return fail();
+  return true;
+}
+
+}  // namespace tikora

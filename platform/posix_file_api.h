@@ -1,0 +1,26 @@
+#pragma once
+
+#include "file_api.h"
+
+namespace tikora {
+
+// FileApi on POSIX descriptors. Error codes are errno values.
+//
+// An existing file whose permission bits allow nobody to write is treated as
+// read-only and is never replaced, whoever runs the program. Writers of the
+// same file exclude one another with an open-file-description lock; readers
+// are not affected.
+class PosixFileApi final : public FileApi {
+ public:
+  FileHandle create(const std::string& name) override;
+  bool write(FileHandle handle, const void* data, std::size_t size) override;
+  bool seekFromStart(FileHandle handle, std::int64_t offset) override;
+  bool close(FileHandle handle) override;
+  std::int32_t lastError() const override { return lastError_; }
+
+ private:
+  bool fail();
+  std::int32_t lastError_ = 0;
+};
+
+}  // namespace tikora

@@ -1,0 +1,147 @@
+"""tikora-gen from the outside: exit codes, messages, and the WAV files it
+writes, read back with Python's own wave module."""
+
+import array
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import wave
+
+GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
+
+MORSE = {
+    "A": ".-", "B": "-...", "C": "-.-.", "D": "-..", "E": ".", "F": "..-.", "G": "--.",
+    "H": "....", "I": "..", "J": ".---", "K": "-.-", "L": ".-..", "M": "--", "N": "-.",
+    "O": "---", "P": ".--.", "Q": "--.-", "R": ".-.", "S": "...", "T": "-", "U": "..-",
+    "V": "...-", "W": ".--", "X": "-..-", "Y": "-.--", "Z": "--..", "0": "-----",
+    "1": ".----", "2": "..---", "3": "...--", "4": "....-", "5": ".....", "6": "-....",
+    "7": "--...", "8": "---..", "9": "----.",
+}
+
+
+def units(groups_text):
+    """Length of a keyed groups text in dot units, by the rules of Morse code."""
+    total = 0
+    for c in groups_text:
+        if c == " ":
+            total += 4
+        else:
+            code = MORSE[c]
+            total += sum(3 if e == "-" else 1 for e in code) + len(code) - 1 + 3
+    return total
+
+
+def dot_samples(cpm, rate):
+    return math.floor((5.25 / cpm) * rate)
+
+
+class GenTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def run_gen(self, *args):
+        return subprocess.run([GEN, *args], cwd=self.dir.name, capture_output=True, text=True)
+
+    def path(self, name="drupo.wav"):
+        return os.path.join(self.dir.name, name)
+
+    def samples(self, name="drupo.wav"):
+        with wave.open(self.path(name)) as w:
+            data = array.array("h", w.readframes(w.getnframes()))
+        if sys.byteorder == "big":
+            data.byteswap()
+        return data
+
+    def test_files_are_standard_wav_of_the_printed_groups(self):
+        for rate in (11025, 22050, 44100):
+            with self.subTest(rate=rate):
+                out = self.run_gen("--rate", str(rate), "--groups", "5", "--cpm", "60")
+                self.assertEqual(out.returncode, 0, out.stderr)
+                groups = out.stdout.rstrip("\n")
+                self.assertEqual(out.stdout, groups + "\n")
+                self.assertRegex(groups, r"^((\d{5}|[A-Z]{5}) ){5}$")
+                with wave.open(self.path()) as w:
+                    self.assertEqual(w.getnchannels(), 1)
+                    self.assertEqual(w.getsampwidth(), 2)
+                    self.assertEqual(w.getframerate(), rate)
+                    self.assertEqual(w.getcomptype(), "NONE")
+                    self.assertEqual(w.getnframes(), units(groups) * dot_samples(60, rate))
+                self.assertEqual(os.path.getsize(self.path()), 44 + 2 * w.getnframes())
+
+    def test_same_seed_same_file(self):
+        a = self.run_gen("--seed", "1234", "--out", "a.wav")
+        b = self.run_gen("--seed", "1234", "--out", "b.wav")
+        c = self.run_gen("--seed", "1235", "--out", "c.wav")
+        self.assertEqual(a.stdout, b.stdout)
+        self.assertNotEqual(a.stdout, c.stdout)
+        with open(self.path("a.wav"), "rb") as fa, open(self.path("b.wav"), "rb") as fb:
+            self.assertEqual(fa.read(), fb.read())
+        self.assertEqual(len(a.stdout), 48 * 6 + 1)
+
+    def test_text_is_keyed_as_words(self):
+        out = self.run_gen("--text", "  cq de  Ik0abc ", "--seed", "1")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        self.assertEqual(out.stdout, "CQ DE IK0ABC \n")
+        with wave.open(self.path()) as w:
+            self.assertEqual(w.getnframes(), units("CQ DE IK0ABC ") * dot_samples(35, 11025))
+        # --groups does not matter with a text
+        self.assertEqual(self.run_gen("--text", "e", "--groups", "0").returncode, 0)
+
+    def test_amplitude_is_kept_within_bounds(self):
+        for amp, peak in (("40000", 32767), ("30000", 30000), ("500", 1000), ("&H4E20", 20000)):
+            with self.subTest(amp=amp):
+                out = self.run_gen("--amp", amp, "--groups", "1", "--shp", "0")
+                self.assertEqual(out.returncode, 0, out.stderr)
+                data = self.samples()
+                self.assertLessEqual(max(data), peak)
+                self.assertGreaterEqual(max(data), peak * 0.999)
+
+    def test_refused_values_print_the_status_and_exit_1(self):
+        cases = [
+            (["--cpm", "19.9"], "Stato: velocità errata"),
+            (["--cpm", ""], "Stato: velocità errata"),
+            (["--cpm", "10", "--freq", "10"], "Stato: velocità errata"),
+            (["--freq", "2000.1"], "Stato: frequenza errata"),
+            (["--groups", "100.5"], "Stato: numero gruppi errato"),
+            (["--cpm", "550", "--shp", "5"], "Stato: fattore di forma errato"),
+            (["--out", "missing-dir/x.wav"], "Errore nella creazione del file"),
+        ]
+        for args, status in cases:
+            with self.subTest(args=args):
+                out = self.run_gen(*args)
+                self.assertEqual(out.returncode, 1)
+                self.assertEqual(out.stderr, status + "\n")
+                self.assertEqual(out.stdout, "")
+        self.assertFalse(os.path.exists(self.path()))
+
+    def test_accepted_edge_values(self):
+        for args in (["--cpm", "20,5"], ["--cpm", "550", "--shp", "4.8"], ["--groups", "2.5"],
+                     ["--freq", "50"], ["--freq", "2000"], ["--cpm=20", "--rate=44100"]):
+            with self.subTest(args=args):
+                out = self.run_gen(*args)
+                self.assertEqual(out.returncode, 0, out.stderr)
+
+    def test_malformed_command_lines_exit_2_with_usage(self):
+        for args in (["--bogus"], ["--cpm"], ["--rate", "8000"], ["--rate", "abc"],
+                     ["--seed", "-1"], ["--seed", "12x"], ["--text", "a-b"], ["--text", "   "],
+                     ["--text", "caffè"], ["--out", ""], ["extra"]):
+            with self.subTest(args=args):
+                out = self.run_gen(*args)
+                self.assertEqual(out.returncode, 2)
+                self.assertIn("usage: tikora-gen", out.stderr)
+                self.assertFalse(os.path.exists(self.path()))
+
+    def test_help(self):
+        out = self.run_gen("--help")
+        self.assertEqual(out.returncode, 0)
+        for option in ("--cpm", "--groups", "--freq", "--shp", "--rate", "--amp", "--seed",
+                       "--text", "--out"):
+            self.assertIn(option, out.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()

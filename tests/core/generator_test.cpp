@@ -1,0 +1,203 @@
+#include "generator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fake_file_api.h"
+#include "groups.h"
+#include "morse.h"
+#include "recording_view.h"
+#include "scripted_random.h"
+
+namespace tikora {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class GeneratorTest : public ::testing::Test {
+ protected:
+  GeneratorTest() { generator.intestazione().riempi(); }
+
+  // Index of the first log line that starts with `prefix`, or -1.
+  long at(const std::string& prefix) const {
+    const auto it = std::find_if(log.begin(), log.end(),
+                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    return it == log.end() ? -1 : it - log.begin();
+  }
+  bool logged(const std::string& line) const {
+    return std::find(log.begin(), log.end(), line) != log.end();
+  }
+  std::uint32_t dword(std::size_t offset) {
+    const auto& f = files.contents(kAudioFile);
+    return f[offset] | f[offset + 1] << 8 | f[offset + 2] << 16 |
+           std::uint32_t{f[offset + 3]} << 24;
+  }
+
+  Log log;
+  test::FakeFileApi files{log};
+  test::ScriptedRandom rnd;
+  Modulo1 shared;
+  Generator generator{shared, files, rnd};
+  test::RecordingView view{log};
+};
+
+struct CheckCase {
+  const char* cpm;
+  const char* frqz;
+  const char* grp;
+  const char* shp;
+  const char* status;
+};
+
+class ChecksTest : public GeneratorTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ChecksTest, ReportsTheFirstFailingCheckAndTouchesNothing) {
+  const CheckCase& c = GetParam();
+  view.fields = {c.cpm, c.grp, c.frqz, c.shp};
+  generator.trx_Click(view);
+  EXPECT_EQ(view.status, c.status);
+  const bool ok = view.status == "Stato: pronto";
+  EXPECT_EQ(at("create"), ok ? at("create") : -1);
+  EXPECT_EQ(at("load") != -1, ok);
+  EXPECT_EQ(log.front(), "status Stato: generazione gruppi");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChecksTest,
+    ::testing::Values(CheckCase{"20", "750", "1", "5", "Stato: pronto"},
+                      CheckCase{"550", "2000", "100", "4.8", "Stato: pronto"},
+                      CheckCase{"20,5", "50", "2.5", "", "Stato: pronto"},
+                      CheckCase{"19.9", "750", "48", "5", "Stato: velocità errata"},
+                      CheckCase{"550.5", "750", "48", "5", "Stato: velocità errata"},
+                      CheckCase{"", "750", "48", "5", "Stato: velocità errata"},
+                      CheckCase{"10", "10", "0", "-1", "Stato: velocità errata"},
+                      CheckCase{"35", "49.9", "48", "5", "Stato: frequenza errata"},
+                      CheckCase{"35", "2000.1", "0", "5", "Stato: frequenza errata"},
+                      CheckCase{"35", "750", "0.5", "5", "Stato: numero gruppi errato"},
+                      CheckCase{"35", "750", "100.5", "5", "Stato: numero gruppi errato"},
+                      CheckCase{"35", "750", "abc", "5", "Stato: numero gruppi errato"},
+                      CheckCase{"550", "750", "48", "5", "Stato: fattore di forma errato"},
+                      CheckCase{"35", "750", "48", "-2", "Stato: fattore di forma errato"},
+                      CheckCase{"35", "750", "48", "1e12", "Stato: fattore di forma errato"}));
+
+TEST_F(GeneratorTest, SuccessRunsTheStepsInOrder) {
+  generator.trx_Click(view);
+  EXPECT_EQ(view.status, "Stato: pronto");
+  // release before the file is recreated, load only after a successful close
+  EXPECT_LT(at("load "), at("create drupo.wav"));
+  EXPECT_EQ(log[static_cast<std::size_t>(at("create")) + 1], "write 44");
+  EXPECT_LT(at("seek 40"), at("close"));
+  EXPECT_LT(at("label "), at("close"));
+  EXPECT_LT(at("close"), at("load drupo.wav"));
+  const Log tail(log.end() - 6, log.end());
+  EXPECT_EQ(tail, (Log{"close", "load drupo.wav", "up 10", "label " + shared.testogruppi,
+                       "height " + std::to_string(altezzaGruppi(288)), "status Stato: pronto"}));
+  EXPECT_EQ(view.height, static_cast<float>(288.0 / 264 * 2000 + 700));
+}
+
+TEST_F(GeneratorTest, FileIsAFinalisedExerciseOfTheDrawnGroups) {
+  shared.fcamp = 22050;
+  view.fields[1] = "3";
+  generator.trx_Click(view);
+  ASSERT_EQ(view.status, "Stato: pronto");
+  EXPECT_EQ(shared.testogruppi, "00000 00000 00000 ");  // the script draws 0 every time
+  const auto& file = files.contents(kAudioFile);
+  const std::uint32_t body = static_cast<std::uint32_t>(file.size() - 44);
+  EXPECT_EQ(dword(40), body);
+  EXPECT_EQ(dword(4), body + 36);
+  EXPECT_EQ(dword(24), 22050u);
+  EXPECT_EQ(dword(28), 44100u);
+  EXPECT_EQ(shared.punto, 2 * 3307);
+  EXPECT_EQ(body, unitaTesto(shared.testogruppi) * shared.punto);
+  // the template keeps its empty data length for the next file
+  EXPECT_EQ(generator.intestazione().parole()[20], 0);
+  EXPECT_EQ(generator.intestazione().parole()[12], 22050);
+}
+
+TEST_F(GeneratorTest, FixedTextIsKeyedInsteadOfGroups) {
+  generator.setFixedText("CQ DE ");
+  generator.trx_Click(view);
+  EXPECT_EQ(view.label, "CQ DE ");
+  EXPECT_EQ(rnd.draws, 0u);
+  EXPECT_EQ(files.contents(kAudioFile).size() - 44, unitaTesto("CQ DE ") * 3306u);
+}
+
+TEST_F(GeneratorTest, CreationFailureLeavesThePlayerReleased) {
+  files.failCreate = 13;
+  generator.trx_Click(view);
+  EXPECT_EQ(view.status, "Errore nella creazione del file");
+  EXPECT_TRUE(logged("load "));
+  EXPECT_FALSE(logged("load drupo.wav"));
+  EXPECT_EQ(at("write"), -1);
+}
+
+TEST_F(GeneratorTest, HeaderWriteFailureShowsItsCodeAndClosesTheFile) {
+  struct {
+    std::int32_t code;
+    const char* status;
+  } const cases[] = {{5, "Stato: errore n.  5"},
+                     {-5, "Stato: errore n. -5"},
+                     {0, "Stato: errore n.  0"},
+                     {2147483647, "Stato: errore n.  2147483647"}};
+  for (const auto& c : cases) {
+    log.clear();
+    files.writes = 0;
+    files.failWriteNumber = 1;
+    files.failWriteCode = c.code;
+    generator.trx_Click(view);
+    EXPECT_EQ(view.status, c.status);
+    EXPECT_EQ(log.size(), 6u);  // status, load "", create, write, close, status
+    EXPECT_EQ(log[4], "close");
+  }
+}
+
+TEST_F(GeneratorTest, BodyAndFixUpFailuresAreReportedNotPlayed) {
+  struct {
+    int failingWrite;  // 2 is the first body write; the last two are the fix-up
+    bool fixUp;
+  } const cases[] = {{2, false}, {100, false}, {-1, true}, {0, true}};
+  for (const auto& c : cases) {
+    Log probeLog;
+    test::FakeFileApi probe(probeLog);
+    test::ScriptedRandom probeRnd;
+    Modulo1 probeShared;
+    Generator counting(probeShared, probe, probeRnd);
+    counting.intestazione().riempi();
+    counting.trx_Click(view);
+    const int total = probe.writes;
+
+    log.clear();
+    files.writes = 0;
+    files.failWriteNumber = c.failingWrite > 0 ? c.failingWrite : total + c.failingWrite;
+    files.failWriteCode = 28;
+    generator.trx_Click(view);
+    EXPECT_EQ(view.status, "Stato: errore n.  28") << c.failingWrite;
+    EXPECT_EQ(files.writes, total) << "the keying goes on after a failure";
+    EXPECT_FALSE(logged("load drupo.wav"));
+    EXPECT_FALSE(logged("up 10"));
+    EXPECT_TRUE(logged("close"));
+    EXPECT_EQ(view.label, shared.testogruppi);
+  }
+}
+
+TEST_F(GeneratorTest, CloseFailureShowsItsCode) {
+  files.failClose = 9;
+  generator.trx_Click(view);
+  EXPECT_EQ(view.status, "Stato: errore n.  9");
+  EXPECT_FALSE(logged("load drupo.wav"));
+  EXPECT_FALSE(at("height") != -1);
+}
+
+TEST_F(GeneratorTest, AFailureIsFollowedByAWorkingRun) {
+  files.failCreate = 13;
+  generator.trx_Click(view);
+  files.failCreate.reset();
+  generator.trx_Click(view);
+  EXPECT_EQ(view.status, "Stato: pronto");
+}
+
+}  // namespace
+}  // namespace tikora

@@ -1,0 +1,92 @@
+#include "posix_file_api.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "temp_dir.h"
+
+namespace tikora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
+
+TEST(PosixFileApi, CreatesReplacesWritesAndSeeks) {
+  test::TempWorkingDir dir;
+  writeFile("a.wav", "an older and longer content");
+  PosixFileApi api;
+  const FileHandle h = api.create("a.wav");
+  ASSERT_NE(h, kInvalidHandle);
+  EXPECT_TRUE(api.write(h, "hello world", 11));
+  EXPECT_TRUE(api.seekFromStart(h, 6));
+  EXPECT_TRUE(api.write(h, "W", 1));
+  // others may read the file while it is open
+  EXPECT_EQ(readAll("a.wav"), "hello World");
+  EXPECT_TRUE(api.close(h));
+  EXPECT_EQ(readAll("a.wav"), "hello World");
+}
+
+TEST(PosixFileApi, ASecondWriterIsRefusedAndTheFileKept) {
+  test::TempWorkingDir dir;
+  PosixFileApi api;
+  const FileHandle first = api.create("a.wav");
+  ASSERT_TRUE(api.write(first, "kept", 4));
+  EXPECT_EQ(api.create("a.wav"), kInvalidHandle);
+  EXPECT_TRUE(api.lastError() == EAGAIN || api.lastError() == EACCES) << api.lastError();
+  EXPECT_TRUE(api.close(first));
+  EXPECT_EQ(readAll("a.wav"), "kept");
+}
+
+TEST(PosixFileApi, ReadOnlyMarkIsHonouredForEveryUser) {
+  test::TempWorkingDir dir;
+  writeFile("a.wav", "old");
+  fs::permissions("a.wav", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  PosixFileApi api;
+  EXPECT_EQ(api.create("a.wav"), kInvalidHandle);
+  EXPECT_EQ(api.lastError(), EACCES);
+  EXPECT_EQ(readAll("a.wav"), "old");
+}
+
+TEST(PosixFileApi, ADirectoryCannotBeCreatedOver) {
+  test::TempWorkingDir dir;
+  fs::create_directory("a.wav");
+  PosixFileApi api;
+  EXPECT_EQ(api.create("a.wav"), kInvalidHandle);
+  EXPECT_EQ(api.lastError(), EISDIR);
+}
+
+TEST(PosixFileApi, AFullDiskFailsTheWriteWithItsCode) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+  test::TempWorkingDir dir;
+  fs::create_symlink("/dev/full", "a.wav");
+  PosixFileApi api;
+  const FileHandle h = api.create("a.wav");
+  ASSERT_NE(h, kInvalidHandle) << api.lastError();
+  EXPECT_FALSE(api.write(h, "x", 1));
+  EXPECT_EQ(api.lastError(), ENOSPC);
+  EXPECT_TRUE(api.close(h));
+}
+
+TEST(PosixFileApi, ClosingABadHandleFails) {
+  PosixFileApi api;
+  EXPECT_FALSE(api.close(987654));
+  EXPECT_EQ(api.lastError(), EBADF);
+}
+
+}  // namespace
+}  // namespace tikora
