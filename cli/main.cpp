@@ -24,7 +24,10 @@ class CliView final : public CommandView {
   explicit CliView(const GenOptions& o) : fields_{o.cpm, o.groups, o.freq, o.shp} {}
   std::string testo(Campo campo) const override { return fields_[static_cast<std::size_t>(campo)]; }
   void setStatus(std::string_view text) override { status = text; }
-  void loadPlayer(const std::string&) override {}
+  void impostaTesto(Campo campo, const std::string& text) override {
+    fields_[static_cast<std::size_t>(campo)] = text;
+  }
+  void carica(const std::string&) override {}
   void postUpArrows(int) override {}
   void setGroupsLabel(const std::string&) override {}
   void setGroupsHeight(float) override {}

@@ -33,7 +33,7 @@ void Generator::trx_Click(CommandView& view) {
   sintetizza(tempi.omega, m_, buffers_);
   intestazione_.impostaFrequenza(m_.fcamp);
 
-  view.loadPlayer("");
+  view.carica("");
   FileHandle hFile = files_.create(fileName_);
   if (hFile == kInvalidHandle) return view.setStatus(kErroreCreazione);
   const auto header = intestazione_.bytes();
@@ -47,7 +47,7 @@ void Generator::trx_Click(CommandView& view) {
   // A body that did not reach the disk is reported, not played.
   if (errors.code()) return view.setStatus(statoErrore(*errors.code()));
 
-  view.loadPlayer(fileName_);
+  view.carica(fileName_);
   view.postUpArrows(kUpArrowPresses);
   view.setGroupsLabel(m_.testogruppi);
   view.setGroupsHeight(altezzaGruppi(m_.testogruppi.size()));

@@ -3,27 +3,23 @@
 #include <optional>
 #include <string>
 
+#include "campi.h"
 #include "file_api.h"
 #include "first_error.h"
 #include "modulo1.h"
+#include "player.h"
 #include "random_source.h"
 #include "wav_header.h"
 #include "waveforms.h"
 
 namespace tikora {
 
-enum class Campo { cpm, grp, frqz, shp };
-
 // What the generate command reads and changes outside the exercise engine:
-// the main window's fields and status line, the player, the keyboard queue
-// and the groups window.
-class CommandView {
+// the main window's fields, status line and player, the keyboard queue and
+// the groups window.
+class CommandView : public Campi, public Player {
  public:
-  virtual ~CommandView() = default;
-  virtual std::string testo(Campo campo) const = 0;
   virtual void setStatus(std::string_view text) = 0;
-  // Loads a file into the player; the empty name releases the current one.
-  virtual void loadPlayer(const std::string& name) = 0;
   // Queues presses of the Up arrow to the focused widget, not awaited.
   virtual void postUpArrows(int count) = 0;
   virtual void setGroupsLabel(const std::string& text) = 0;

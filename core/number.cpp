@@ -85,28 +85,31 @@ bool overflows(std::string_view number) {
 
 }  // namespace
 
-double textToNumber(std::string_view text) {
-  const std::string s = withoutBlanks(text);
-  std::string_view rest = s;
-  if (rest.size() >= 2 && rest[0] == '&') {
-    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[1])));
-    if (kind == 'h') return readRadix(rest.substr(2), 16);
-    if (kind == 'o') return readRadix(rest.substr(2), 8);
-    return 0;
-  }
+double leadingNumber(std::string_view text) {
   bool negative = false;
-  if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
-    negative = rest[0] == '-';
-    rest.remove_prefix(1);
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
   }
   std::string number;
-  if (!decimalPrefix(rest, number)) return 0;
+  if (!decimalPrefix(text, number)) return 0;
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   (void)end;
   if (error == std::errc::result_out_of_range)
     value = overflows(number) ? std::numeric_limits<double>::infinity() : 0.0;
   return negative ? -value : value;
+}
+
+double textToNumber(std::string_view text) {
+  const std::string s = withoutBlanks(text);
+  if (s.size() >= 2 && s[0] == '&') {
+    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(s[1])));
+    if (kind == 'h') return readRadix(std::string_view(s).substr(2), 16);
+    if (kind == 'o') return readRadix(std::string_view(s).substr(2), 8);
+    return 0;
+  }
+  return leadingNumber(s);
 }
 
 }  // namespace tikora

@@ -13,4 +13,9 @@ namespace tikora {
 // infinity of its sign; too small a one gives 0.
 double textToNumber(std::string_view text);
 
+// The decimal number at the very start of a text, read as textToNumber reads
+// it but without skipping blanks and without "&H" and "&O": what follows the
+// number is ignored, and a text that does not start with one gives 0.
+double leadingNumber(std::string_view text);
+
 }  // namespace tikora

@@ -10,6 +10,7 @@ class RandomSource {
  public:
   virtual ~RandomSource() = default;
   virtual float next() = 0;
+  virtual void seedFromClock() = 0;
 };
 
 // The program's generator: a Mersenne twister whose top 24 bits make the
@@ -18,7 +19,7 @@ class Rnd final : public RandomSource {
  public:
   Rnd() { seedFromClock(); }
   void seed(std::uint64_t value);
-  void seedFromClock();
+  void seedFromClock() override;
   float next() override;
 
  private:

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "posix_io.h"
+
 namespace tikora {
 
 bool PosixFileApi::fail() {
@@ -40,21 +42,7 @@ FileHandle PosixFileApi::create(const std::string& name) {
 }
 
 bool PosixFileApi::write(FileHandle handle, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  while (size > 0) {
-    const ssize_t done = ::write(handle, bytes, size);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return fail();
-    }
-    if (done == 0) {
-      errno = EIO;
-      return fail();
-    }
-    bytes += done;
-    size -= static_cast<std::size_t>(done);
-  }
-  return true;
+  return writeFully(handle, data, size) || fail();
 }
 
 bool PosixFileApi::seekFromStart(FileHandle handle, std::int64_t offset) {

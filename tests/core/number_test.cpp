@@ -48,5 +48,14 @@ TEST(TextToNumber, HugeDigitStringsOverflowToInfinity) {
   EXPECT_EQ(textToNumber("0." + std::string(400, '0') + "1"), 0.0);
 }
 
+TEST(LeadingNumber, ReadsFromTheVeryStartOnly) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {{"25 000", 25}, {" 5", 0},    {"&H10", 0}, {"1e3x", 1000},
+               {"-2.5", -2.5}, {"12,5", 12}, {"", 0},     {"+.5e1", 5}};
+  for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.expected) << c.text;
+}
+
 }  // namespace
 }  // namespace tikora

@@ -19,7 +19,10 @@ class RecordingView : public CommandView {
     status = text;
     log_.push_back("status " + status);
   }
-  void loadPlayer(const std::string& name) override { log_.push_back("load " + name); }
+  void impostaTesto(Campo campo, const std::string& text) override {
+    fields[static_cast<std::size_t>(campo)] = text;
+  }
+  void carica(const std::string& name) override { log_.push_back("load " + name); }
   void postUpArrows(int count) override { log_.push_back("up " + std::to_string(count)); }
   void setGroupsLabel(const std::string& text) override {
     label = text;

@@ -15,7 +15,9 @@ class ScriptedRandom : public RandomSource {
     const std::size_t k = draws++;
     return k < values_.size() ? values_[k] : 0.0f;
   }
+  void seedFromClock() override { ++clockSeeds; }
   std::size_t draws = 0;
+  int clockSeeds = 0;
 
  private:
   std::vector<float> values_;

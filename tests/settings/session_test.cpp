@@ -1,0 +1,77 @@
+#include "session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_file_store.h"
+#include "recording_view.h"
+#include "scripted_random.h"
+
+namespace tikora {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class SessionTest : public ::testing::Test {
+ protected:
+  Sessione session() {
+    return Sessione(shared, header, rnd, files, view, view, [this] { log.push_back("end"); });
+  }
+
+  Log log;
+  Modulo1 shared;
+  Intestazione header;
+  test::ScriptedRandom rnd;
+  test::FakeFileStore files{log};
+  test::RecordingView view{log};  // the four fields and the player
+};
+
+TEST_F(SessionTest, StartUpSeedsReadsAndFillsTheTemplate) {
+  files.files["DrupoSetup.txt"] = {"40", "10", "600", "3", " 44100 ", " 1500.5 "};
+  shared.fcamp = 0;
+  session().Form_Load();
+  EXPECT_EQ(rnd.clockSeeds, 1);
+  EXPECT_EQ(view.fields, (std::array<std::string, 4>{"40", "10", "600", "3"}));
+  EXPECT_EQ(shared.fcamp, 44100);
+  EXPECT_EQ(shared.ampiezza, 1500.5);
+  EXPECT_EQ(header.bytes()[0], 'R');
+  EXPECT_EQ(header.bytes()[24], 0x11);  // the template's own rate until a generation
+}
+
+TEST_F(SessionTest, AMissingOrShortFileKeepsTheFieldsAndSetsTheDefaults) {
+  for (const auto& lines :
+       {std::optional<Log>{}, std::optional<Log>{Log{"1", "2", "3", "4", "5"}}}) {
+    if (lines) files.files["DrupoSetup.txt"] = *lines;
+    shared.fcamp = 22050;
+    shared.ampiezza = 7;
+    session().Form_Load();
+    EXPECT_EQ(view.fields, (std::array<std::string, 4>{"35", "48", "750", "5"}));
+    EXPECT_EQ(shared.fcamp, 11025);
+    EXPECT_EQ(shared.ampiezza, 20000);
+    EXPECT_EQ(header.bytes()[0], 'R');
+  }
+}
+
+TEST_F(SessionTest, ExitSavesReleasesDeletesAndEndsOnce) {
+  view.fields = {"", "12", "caffè", "4,5"};
+  shared.fcamp = 22050;
+  shared.ampiezza = 1000;
+  Sessione s = session();
+  s.esci_Click();
+  s.Form_Terminate();
+  s.esci_Click();
+  EXPECT_EQ(log, (Log{"replace DrupoSetup.txt", "load ", "remove drupo.wav", "end"}));
+  EXPECT_EQ(files.saved["DrupoSetup.txt"], "\r\n12\r\ncaffè\r\n4,5\r\n 22050 \r\n 1000 \r\n");
+}
+
+TEST_F(SessionTest, FailuresDoNotStopTheExit) {
+  files.failReplace = true;
+  files.failRemove = true;
+  session().Form_Terminate();
+  EXPECT_EQ(log, (Log{"replace DrupoSetup.txt", "load ", "remove drupo.wav", "end"}));
+}
+
+}  // namespace
+}  // namespace tikora

@@ -1,0 +1,235 @@
+// Reading and writing the settings file through the real file layer.
+#include "settings_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "posix_file_store.h"
+#include "temp_dir.h"
+
+namespace tikora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
+
+std::optional<Impostazioni> load(PosixFileStore& store) {
+  const auto lines = store.readLines(kSettingsFile, kSettingsLines);
+  return lines ? leggiImpostazioni(*lines) : std::nullopt;
+}
+
+struct FileCase {
+  const char* name;
+  const char* contents;  // nullptr: no file
+  bool read;             // false: the fallback path
+  std::array<const char*, 4> texts;
+  std::int32_t fcamp;
+  double ampiezza;
+};
+
+class SettingsFileTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(SettingsFileTest, ReadsAndChecksTheSixValues) {
+  const FileCase& c = GetParam();
+  test::TempWorkingDir dir;
+  if (c.contents) writeFile(kSettingsFile, c.contents);
+  PosixFileStore store;
+  const auto values = load(store);
+  ASSERT_EQ(values.has_value(), c.read);
+  if (!c.read) return;
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(values->testi[k], c.texts[k]) << k;
+  EXPECT_EQ(values->fcamp, c.fcamp);
+  EXPECT_EQ(values->ampiezza, c.ampiezza);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsFileTest,
+    ::testing::Values(
+        FileCase{"missing", nullptr, false, {}, 0, 0}, FileCase{"empty", "", false, {}, 0, 0},
+        FileCase{"five_lines", "1\r\n2\r\n3\r\n4\r\n 22050 \r\n", false, {}, 0, 0},
+        FileCase{"crlf",
+                 "35\r\n48\r\n750\r\n5\r\n 22050 \r\n 20000 \r\n",
+                 true,
+                 {"35", "48", "750", "5"},
+                 22050,
+                 20000},
+        FileCase{"lf_no_final_end",
+                 "40\n10\n600\n3\n 44100 \n 30000 ",
+                 true,
+                 {"40", "10", "600", "3"},
+                 44100,
+                 30000},
+        FileCase{
+            "rate_8000", "a\nb\nc\nd\n8000\n20000\n", true, {"a", "b", "c", "d"}, 11025, 20000},
+        FileCase{"rate_not_a_number",
+                 "a\nb\nc\nd\nabc\n20000\n",
+                 true,
+                 {"a", "b", "c", "d"},
+                 11025,
+                 20000},
+        FileCase{"rate_rounded",
+                 "a\nb\nc\nd\n22049.6e0\n20000\n",
+                 true,
+                 {"a", "b", "c", "d"},
+                 22050,
+                 20000},
+        FileCase{"rate_blank_inside",
+                 "a\nb\nc\nd\n2 2050\n20000\n",
+                 true,
+                 {"a", "b", "c", "d"},
+                 11025,
+                 20000},
+        FileCase{"amp_1000", "a\nb\nc\nd\n11025\n1000\n", true, {"a", "b", "c", "d"}, 11025, 20000},
+        FileCase{"amp_1001", "a\nb\nc\nd\n11025\n1001\n", true, {"a", "b", "c", "d"}, 11025, 1001},
+        FileCase{"amp_too_large",
+                 "a\nb\nc\nd\n11025\n 40000 \n",
+                 true,
+                 {"a", "b", "c", "d"},
+                 11025,
+                 32767},
+        FileCase{"amp_not_a_number",
+                 "a\nb\nc\nd\n11025\nforte\n",
+                 true,
+                 {"a", "b", "c", "d"},
+                 11025,
+                 20000},
+        FileCase{"amp_with_tail",
+                 "a\nb\nc\nd\n11025\n2.5e3xyz\n",
+                 true,
+                 {"a", "b", "c", "d"},
+                 11025,
+                 2500},
+        FileCase{"quotes_commas_empty_speed",
+                 "\r\n\"48\"\r\n7,50\r\n\"a\",\"b\"\r\n 11025 \r\n 20000 \r\n",
+                 true,
+                 {"", "\"48\"", "7,50", "\"a\",\"b\""},
+                 11025,
+                 20000},
+        FileCase{"blanks_at_the_ends",
+                 " \t35 \t\r\n48  \n\t750\n5 x \n\t22050\t\n 1234.5 \n",
+                 true,
+                 {"35", "48", "750", "5 x"},
+                 22050,
+                 1234.5},
+        FileCase{"extra_lines",
+                 "1\n2\n3\n4\n44100\n5000\n7\nmore\n",
+                 true,
+                 {"1", "2", "3", "4"},
+                 44100,
+                 5000},
+        FileCase{"cr_only", "1\r2\r3\r4\r44100\r5000\r", false, {}, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsFile, FirstSaveHoldsTheInitialValues) {
+  Impostazioni initial;
+  initial.testi = {"35", "48", "750", "5"};
+  EXPECT_EQ(scriviImpostazioni(initial), "35\r\n48\r\n750\r\n5\r\n 11025 \r\n 20000 \r\n");
+}
+
+TEST(SettingsFile, NumberLines) {
+  EXPECT_EQ(rigaNumero(11025), " 11025 ");
+  EXPECT_EQ(rigaNumero(-5), "-5 ");
+  EXPECT_EQ(rigaNumero(1234.5), " 1234.5 ");
+  EXPECT_EQ(rigaNumero(0.1), " 0.1 ");
+  EXPECT_EQ(rigaNumero(1e20), " 100000000000000000000 ");
+}
+
+TEST(SettingsFile, SavedValuesReadBackTheSame) {
+  test::TempWorkingDir dir;
+  PosixFileStore store;
+  Impostazioni saved;
+  saved.testi = {"velocità", "", "7,50", " 5"};
+  saved.fcamp = 44100;
+  for (double amp : {20000.123456789, 1000.1, 32766.999999999996, 1001.0}) {
+    saved.ampiezza = amp;
+    ASSERT_TRUE(store.replace(kSettingsFile, scriviImpostazioni(saved)));
+    const auto back = load(store);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ampiezza, amp);
+    EXPECT_EQ(back->fcamp, 44100);
+    EXPECT_EQ(back->testi[0], "velocità");  // stored as UTF-8
+    EXPECT_EQ(back->testi[3], "5");         // blanks at the ends are not kept
+  }
+  EXPECT_EQ(readAll(kSettingsFile).substr(0, 9), "velocit\xC3\xA0");
+}
+
+// Writes fail beyond `bytes` for the life of the object.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*previous_)(int) = nullptr;
+};
+
+std::vector<std::string> entries() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename());
+  return names;
+}
+
+TEST(SettingsFile, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
+  test::TempWorkingDir dir;
+  const std::string old = "40\r\n10\r\n600\r\n3\r\n 44100 \r\n 30000 \r\n";
+  writeFile(kSettingsFile, old);
+  PosixFileStore store;
+  Impostazioni values;
+  values.testi = {std::string(100, 'x'), "1", "2", "3"};
+  {
+    FileSizeLimit limit(16);
+    EXPECT_FALSE(store.replace(kSettingsFile, scriviImpostazioni(values)));
+  }
+  EXPECT_EQ(readAll(kSettingsFile), old);
+  EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
+}
+
+TEST(SettingsFile, AReadOnlyDirectoryKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
+  test::TempWorkingDir dir;
+  writeFile(kSettingsFile, "old");
+  fs::permissions(".", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  PosixFileStore store;
+  EXPECT_FALSE(store.replace(kSettingsFile, "new"));
+  fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(readAll(kSettingsFile), "old");
+  EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
+}
+
+TEST(SettingsFile, ASaveThatCannotRenameLeavesNoTemporary) {
+  test::TempWorkingDir dir;
+  fs::create_directories(std::string(kSettingsFile) + "/inside");
+  PosixFileStore store;
+  EXPECT_FALSE(store.replace(kSettingsFile, "new"));
+  EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
+  EXPECT_TRUE(fs::is_directory(kSettingsFile));
+}
+
+}  // namespace
+}  // namespace tikora
