@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fake_file_store.h"
+#include "posix_file_store.h"
 #include "recording_view.h"
 #include "scripted_random.h"
+#include "temp_dir.h"
 
 namespace tikora {
 namespace {
@@ -71,6 +76,26 @@ TEST_F(SessionTest, FailuresDoNotStopTheExit) {
   files.failRemove = true;
   session().Form_Terminate();
   EXPECT_EQ(log, (Log{"replace DrupoSetup.txt", "load ", "remove drupo.wav", "end"}));
+}
+
+TEST(SessionOnDisk, FirstRunWithoutAFileSavesTheInitialValues) {
+  test::TempWorkingDir dir;
+  std::ofstream("drupo.wav") << "an exercise";
+  Log log;
+  Modulo1 shared;
+  Intestazione header;
+  Rnd rnd;
+  PosixFileStore files;
+  test::RecordingView view{log};
+  bool ended = false;
+  Sessione s(shared, header, rnd, files, view, view, [&] { ended = true; });
+  s.Form_Load();
+  s.esci_Click();
+  std::ifstream in("DrupoSetup.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            "35\r\n48\r\n750\r\n5\r\n 11025 \r\n 20000 \r\n");
+  EXPECT_FALSE(std::filesystem::exists("drupo.wav"));
+  EXPECT_TRUE(ended);
 }
 
 }  // namespace
