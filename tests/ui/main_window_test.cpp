@@ -1,0 +1,312 @@
+// The main window and the groups window, driven through their real widgets
+// on the offscreen platform.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "dialog_font.h"
+#include "finestra.h"
+#include "player_strip.h"
+#include "temp_dir.h"
+#include "tikora_window.h"
+#include "twips.h"
+
+using namespace tikora;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::TempWorkingDir> dir_;
+  std::unique_ptr<Tikora> w_;
+  int ends_ = 0;
+
+  template <typename T = QWidget>
+  T* child(const char* name) {
+    return w_->findChild<T*>(QString::fromLatin1(name));
+  }
+  void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+  QString status() { return child<QLabel>("stato")->text(); }
+  void startWindow() {
+    w_ = std::make_unique<Tikora>([this] { ++ends_; });
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<test::TempWorkingDir>();
+    ends_ = 0;
+    startWindow();
+  }
+  void cleanup() {
+    w_.reset();
+    dir_.reset();
+  }
+
+  void window() {
+    QCOMPARE(w_->windowTitle(), QStringLiteral("Tikora"));
+    QCOMPARE(w_->centralWidget()->size(), QSize(px(4455), px(3330)));
+    QCOMPARE(w_->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(px(2295), px(2475)));
+    QVERIFY(w_->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(w_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!w_->windowIcon().isNull());
+    QCOMPARE(w_->windowIcon().availableSizes().value(0), QSize(16, 16));
+    QCOMPARE(QApplication::focusWidget(), child("cpm"));
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<bool>("fitsText");
+    const auto row = [](const char* name, const char* text, QRect r, bool fits = false) {
+      QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << r << fits;
+    };
+    row("cpm", "35", {1080, 330, 615, 285});
+    row("grp", "48", {1080, 840, 615, 285});
+    row("frqz", "750", {1080, 1320, 615, 285});
+    row("shp", "5", {1080, 1800, 615, 285});
+    row("trx", "&Genera && Tx", {2040, 360, 2055, 495});
+    row("esci", "&Esci", {2040, 1800, 2055, 375});
+    row("Label1", "Velocità", {120, 390, 570, 195}, true);
+    row("Label2", "Frequenza", {120, 1350, 750, 195}, true);
+    row("Label3", "Gruppi", {120, 870, 735, 255});
+    row("Label4", "Tr/Tf (ms)", {120, 1830, 855, 255});
+    row("stato", "Stato: pronto", {120, 2280, 915, 195}, true);
+    row("Player", "", {120, 2520, 4215, 615});
+    row("Command1", "Visualizza gruppi", {2040, 1080, 2055, 495});
+  }
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, twips);
+    QFETCH(bool, fitsText);
+    QWidget* c = child(name.toLatin1().constData());
+    QVERIFY(c);
+    const QRect expected = rectTw(twips.x(), twips.y(), twips.width(), twips.height());
+    QCOMPARE(c->pos(), expected.topLeft());
+    QCOMPARE(c->height(), expected.height());
+    if (fitsText)
+      QCOMPARE(c->width(), c->sizeHint().width());
+    else
+      QCOMPARE(c->width(), expected.width());
+    if (auto* box = qobject_cast<QLineEdit*>(c)) QCOMPARE(box->text(), text);
+    if (auto* b = qobject_cast<QPushButton*>(c)) QCOMPARE(b->text(), text);
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+      QCOMPARE(l->text(), text);
+      QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+    }
+  }
+
+  void statusLineIsBlue() {
+    QCOMPARE(child<QLabel>("stato")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  }
+
+  void menu() {
+    const QList<QAction*> titles = w_->menuBar()->actions();
+    QCOMPARE(titles.size(), 1);
+    QCOMPARE(titles[0]->text(), QStringLiteral("&Info && Setup"));
+    const QList<QAction*> items = titles[0]->menu()->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), QStringLiteral("&Setup"));
+    QCOMPARE(items[1]->text(), QStringLiteral("&About"));
+    for (QAction* a : items) QVERIFY(a->shortcut().isEmpty());
+  }
+
+  void tabOrder() {
+    const QStringList forward = {"grp", "frqz", "shp", "trx", "esci", "Player", "Command1", "cpm"};
+    for (const QString& name : forward) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    backward.removeFirst();
+    backward.append("cpm");
+    for (const QString& name : backward) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+  }
+
+  void altGGeneratesAndUpArrowsGoToTheFocus() {
+    QSignalSpy changes(w_.get(), &Tikora::statusChanged);
+    w_->player()->setFocus();
+    const float before = w_->player()->volume();
+    QTest::keyClick(w_->player(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(changes.size(), 2);  // a mnemonic animates the click first
+    QCOMPARE(status(), QStringLiteral("Stato: pronto"));
+    QVERIFY(std::filesystem::exists("drupo.wav"));
+    QCOMPARE(w_->player()->source(),
+             QString::fromStdString(std::filesystem::absolute("drupo.wav").string()));
+    // the ten Up-arrow presses reach the focused strip once the command is done
+    w_->player()->setFocus();
+    QTRY_COMPARE(w_->player()->volume(), std::min(1.0f, before + 1.0f));
+  }
+
+  void enterAndEscDoNothing() {
+    QSignalSpy changes(w_.get(), &Tikora::statusChanged);
+    for (const char* name : {"cpm", "grp", "frqz", "shp"}) {
+      QTest::keyClick(child(name), Qt::Key_Return);
+      QTest::keyClick(child(name), Qt::Key_Escape);
+    }
+    QCOMPARE(changes.size(), 0);
+    QVERIFY(w_->isVisible());
+    QCOMPARE(ends_, 0);
+  }
+
+  void badSpeedWidensTheStatusLine() {
+    const int narrow = child("stato")->width();
+    child<QLineEdit>("cpm")->setText("10");
+    click("trx");
+    QCOMPARE(status(), QString::fromUtf8("Stato: velocità errata"));
+    QVERIFY(child("stato")->width() > narrow);
+    QCOMPARE(child("stato")->width(), child("stato")->sizeHint().width());
+    QVERIFY(!std::filesystem::exists("drupo.wav"));
+  }
+
+  // Posts a press and a release on a button, as the window system queues them.
+  static void queueClick(QPushButton* b) {
+    const QPoint centre = b->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      QCoreApplication::postEvent(
+          b, new QMouseEvent(type, centre, b->mapToGlobal(centre), Qt::LeftButton,
+                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                             Qt::NoModifier));
+  }
+
+  void inputDuringAGenerationIsDropped() {
+    QSignalSpy changes(w_.get(), &Tikora::statusChanged);
+    // clicks that arrive while the exercise is written
+    queueClick(child<QPushButton>("trx"));
+    queueClick(child<QPushButton>("Command1"));
+    child<QPushButton>("trx")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.size(), 2);  // one generation: started, ready
+    QVERIFY(!w_->existingFinestra()->isVisible());
+    // the same input at rest is handled
+    queueClick(child<QPushButton>("Command1"));
+    QCoreApplication::processEvents();
+    QVERIFY(w_->existingFinestra()->isVisible());
+    queueClick(child<QPushButton>("trx"));
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.size(), 4);
+  }
+
+  void maximizingMovesNothing() {
+    const QRect before = child("Command1")->geometry();
+    w_->showMaximized();
+    QTRY_VERIFY(w_->isMaximized());
+    QCOMPARE(child("Command1")->geometry(), before);
+  }
+
+  void groupsWindowBeforeAnyGeneration() {
+    QVERIFY(!w_->existingFinestra());
+    click("Command1");
+    Finestra* f = w_->existingFinestra();
+    QVERIFY(f && f->isVisible());
+    QCOMPARE(f->windowTitle(), QStringLiteral("Gruppi"));
+    QCOMPARE(f->gruppi()->text(), QString());
+    QCOMPARE(f->frameGeometry().height(), px(700));
+    QCOMPARE(f->width(), px(4530));
+    QCOMPARE(f->frameGeometry().top(), w_->frameGeometry().bottom() + 1);
+    QCOMPARE(f->frameGeometry().left(), w_->frameGeometry().left());
+    QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(f->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(f->gruppi()->geometry(), rectTw(0, 120, 4500, 4680));
+    QVERIFY(f->gruppi()->font().bold());
+    QVERIFY(f->gruppi()->wordWrap());
+  }
+
+  void groupsWindowFollowsEveryGeneration_data() {
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<double>("height");
+    QTest::newRow("1") << "1" << 745.45;
+    QTest::newRow("48") << "48" << 2881.82;
+    QTest::newRow("100") << "100" << 5245.45;
+  }
+  void groupsWindowFollowsEveryGeneration() {
+    QFETCH(QString, groups);
+    QFETCH(double, height);
+    child<QLineEdit>("grp")->setText(groups);
+    click("trx");
+    Finestra* f = w_->existingFinestra();
+    QVERIFY(f);
+    QVERIFY(!f->isVisible());  // a generation never shows it
+    QCOMPARE(f->gruppi()->text().size(), 6 * groups.toInt());
+    click("Command1");
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->frameGeometry().height(), px(height));
+    QCOMPARE(f->gruppi()->text(), QString::fromStdString(w_->shared().testogruppi));
+  }
+
+  void groupsWindowChangesWhileOpen() {
+    click("Command1");
+    Finestra* f = w_->existingFinestra();
+    click("trx");
+    const QString first = f->gruppi()->text();
+    QCOMPARE(first.size(), 288);
+    child<QLineEdit>("grp")->setText("2");
+    click("trx");
+    QCOMPARE(f->gruppi()->text().size(), 12);
+    QCOMPARE(f->frameGeometry().height(), px(12.0 / 264 * 2000 + 700));
+    QCOMPARE(w_->existingFinestra(), f);  // still the one window
+  }
+
+  void groupsWindowIsCreatedAnewBelowTheMainWindow() {
+    click("Command1");
+    QPointer<Finestra> first = w_->existingFinestra();
+    const QPoint placed = first->frameGeometry().topLeft();
+    w_->move(w_->pos() + QPoint(40, 30));
+    click("Command1");  // shown again where it was
+    QCOMPARE(first->frameGeometry().topLeft(), placed);
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    click("Command1");
+    Finestra* again = w_->existingFinestra();
+    QVERIFY(again);
+    QCOMPARE(again->frameGeometry().top(), w_->frameGeometry().bottom() + 1);
+    QCOMPARE(again->frameGeometry().left(), w_->frameGeometry().left());
+  }
+
+  void exitButtonRunsTheSequenceOnce() {
+    click("trx");
+    QVERIFY(std::filesystem::exists("drupo.wav"));
+    QTest::keyClick(child("cpm"), Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(ends_, 1);
+    w_->close();
+    QCOMPARE(ends_, 1);
+    QVERIFY(!std::filesystem::exists("drupo.wav"));
+    QVERIFY(std::filesystem::exists("DrupoSetup.txt"));
+    QVERIFY(w_->player()->source().isEmpty());
+  }
+
+  void closingTheWindowRunsTheSequenceOnce() {
+    click("trx");
+    child<QLineEdit>("cpm")->setText("40");
+    w_->close();
+    w_->close();
+    QCOMPARE(ends_, 1);
+    QVERIFY(!std::filesystem::exists("drupo.wav"));
+    // the next start reads what was saved
+    w_.reset();
+    startWindow();
+    QCOMPARE(child<QLineEdit>("cpm")->text(), QStringLiteral("40"));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  useDialogFont(app);
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"

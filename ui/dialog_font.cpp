@@ -1,0 +1,14 @@
+#include "dialog_font.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace tikora {
+
+void useDialogFont(QApplication& app) {
+  QFont font = QApplication::font();
+  font.setPixelSize(11);
+  app.setFont(font);
+}
+
+}  // namespace tikora

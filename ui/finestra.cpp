@@ -1,0 +1,77 @@
+#include "finestra.h"
+
+#include <QFont>
+#include <QLabel>
+
+#include "groups.h"
+#include "icon.h"
+#include "twips.h"
+
+namespace tikora {
+namespace {
+
+constexpr int kClientWidth = 4530;
+constexpr int kClientHeight = 4845;
+
+}  // namespace
+
+Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame, int frameExtraHeight)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      testogruppi_(testogruppi),
+      gruppi_(new QLabel(this)),
+      outerHeight_(px(kClientHeight) + frameExtraHeight),
+      frameExtraHeight_(frameExtraHeight) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Gruppi"));
+  setWindowIcon(programIcon());
+  setFocusPolicy(Qt::StrongFocus);
+
+  // A stand-in for the bold 9.75-point "System" font.
+  QFont font = this->font();
+  font.setPointSizeF(9.75);
+  font.setWeight(QFont::Bold);
+  gruppi_->setFont(font);
+  gruppi_->setGeometry(rectTw(0, 120, 4500, 4680));
+  gruppi_->setWordWrap(true);
+  gruppi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  gruppi_->setFocusPolicy(Qt::NoFocus);
+
+  // Placement: outer top = main height + main top, in single precision.
+  const float top =
+      static_cast<float>(twips(mainFrame.height())) + static_cast<float>(twips(mainFrame.y()));
+  setFixedSize(px(kClientWidth), px(kClientHeight));
+  move(mainFrame.x(), px(top));
+}
+
+void Finestra::setGruppi(const std::string& text) {
+  gruppi_->setText(QString::fromStdString(text));
+}
+
+void Finestra::setAltezza(float twips) {
+  outerHeight_ = px(twips);
+  applyHeight();
+}
+
+void Finestra::applyHeight() {
+  const int own = frameGeometry().height() - geometry().height();
+  const int extra = isVisible() && own > 0 ? own : frameExtraHeight_;
+  setFixedSize(width(), std::max(0, outerHeight_ - extra));
+}
+
+void Finestra::Form_GotFocus() {
+  setGruppi(testogruppi_);
+  setAltezza(altezzaGruppi(testogruppi_.size()));
+}
+
+void Finestra::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  Form_GotFocus();
+}
+
+void Finestra::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  applyHeight();
+}
+
+}  // namespace tikora

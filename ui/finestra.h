@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class QLabel;
+
+namespace tikora {
+
+// The groups window: the text of the last exercise, below the main window.
+// It reads the groups text whenever it gets the focus and sets its outer
+// height from the text's length.
+class Finestra final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Created hidden and placed with its top edge on the bottom edge of
+  // `mainFrame` (the main window's outer rectangle), left edges aligned.
+  // `testogruppi` is read at every refresh.
+  Finestra(const std::string& testogruppi, const QRect& mainFrame, int frameExtraHeight);
+
+  QLabel* gruppi() const { return gruppi_; }
+  void setGruppi(const std::string& text);
+  // Sets the outer height, title bar and borders included.
+  void setAltezza(float twips);
+  // Label text and height from the groups text.
+  void Form_GotFocus();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void applyHeight();
+
+  const std::string& testogruppi_;
+  QLabel* gruppi_;
+  int outerHeight_;       // pixels
+  int frameExtraHeight_;  // until the window's own frame is known
+};
+
+}  // namespace tikora

@@ -1,0 +1,32 @@
+#include "icon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace tikora {
+
+QPixmap programPixmap(int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing, size > 16);
+  const double u = size / 16.0;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 160));
+  p.drawRoundedRect(QRectF(0, 0, size, size), 3 * u, 3 * u);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(2 * u, 6 * u, 4 * u, 4 * u));            // dot
+  p.drawRoundedRect(QRectF(7 * u, 6 * u, 7 * u, 4 * u), u, u);  // dash
+  p.setBrush(QColor(255, 255, 0));
+  p.drawRect(QRectF(2 * u, 12 * u, 12 * u, u));  // the key's lever
+  return pixmap;
+}
+
+QIcon programIcon() {
+  QIcon icon;
+  icon.addPixmap(programPixmap(16));
+  icon.addPixmap(programPixmap(32));
+  return icon;
+}
+
+}  // namespace tikora

@@ -1,0 +1,186 @@
+#include "tikora_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "finestra.h"
+#include "icon.h"
+#include "input_drain.h"
+#include "key_queue.h"
+#include "player_strip.h"
+#include "twips.h"
+
+namespace tikora {
+namespace {
+
+constexpr int kClientWidth = 4455;
+constexpr int kClientHeight = 3330;
+constexpr int kScreenLeft = 2295;
+constexpr int kScreenTop = 2475;
+
+QLineEdit* textBox(QWidget* parent, const char* name, const char* text, QRect where) {
+  auto* box = new QLineEdit(QString::fromUtf8(text), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(where);
+  return box;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect where) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(where);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption, QRect where) {
+  auto* l = new QLabel(QString::fromUtf8(caption), parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(where);
+  return l;
+}
+
+// Labels that size themselves to their text grow or shrink sideways.
+void fitWidth(QLabel* l) { l->resize(l->sizeHint().width(), l->height()); }
+
+void endTheRun() {
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
+}
+
+}  // namespace
+
+Tikora::Tikora(std::function<void()> endProgram)
+    : generator_(shared_, files_, rnd_),
+      sessione_(shared_, generator_.intestazione(), rnd_, store_, *this, *this,
+                endProgram ? std::move(endProgram) : endTheRun) {
+  setObjectName(QStringLiteral("Tikora"));
+  setWindowTitle(QStringLiteral("Tikora"));
+  setWindowIcon(programIcon());
+
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  // In tab order; the labels never take the focus.
+  cpm_ = textBox(client, "cpm", "35", rectTw(1080, 330, 615, 285));
+  grp_ = textBox(client, "grp", "48", rectTw(1080, 840, 615, 285));
+  frqz_ = textBox(client, "frqz", "750", rectTw(1080, 1320, 615, 285));
+  shp_ = textBox(client, "shp", "5", rectTw(1080, 1800, 615, 285));
+  trx_ = button(client, "trx", "&Genera && Tx", rectTw(2040, 360, 2055, 495));
+  esci_ = button(client, "esci", "&Esci", rectTw(2040, 1800, 2055, 375));
+  fitWidth(label(client, "Label1", "Velocità", rectTw(120, 390, 570, 195)));
+  fitWidth(label(client, "Label2", "Frequenza", rectTw(120, 1350, 750, 195)));
+  label(client, "Label3", "Gruppi", rectTw(120, 870, 735, 255));
+  label(client, "Label4", "Tr/Tf (ms)", rectTw(120, 1830, 855, 255));
+  stato_ = label(client, "stato", "Stato: pronto", rectTw(120, 2280, 915, 195));
+  QPalette blue = stato_->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  stato_->setPalette(blue);
+  fitWidth(stato_);
+  player_ = new PlayerStrip(client);
+  player_->setObjectName(QStringLiteral("Player"));
+  player_->setGeometry(rectTw(120, 2520, 4215, 615));
+  command1_ = button(client, "Command1", "Visualizza gruppi", rectTw(2040, 1080, 2055, 495));
+
+  QWidget* order[] = {cpm_, grp_, frqz_, shp_, trx_, esci_, player_, command1_};
+  for (std::size_t k = 0; k + 1 < std::size(order); ++k) setTabOrder(order[k], order[k + 1]);
+
+  QMenu* infosetup = menuBar()->addMenu(QStringLiteral("&Info && Setup"));
+  infosetup->setObjectName(QStringLiteral("infosetup"));
+  setup_ = infosetup->addAction(QStringLiteral("&Setup"));
+  setup_->setObjectName(QStringLiteral("setup"));
+  about_ = infosetup->addAction(QStringLiteral("&About"));
+  about_->setObjectName(QStringLiteral("About"));
+
+  connect(trx_, &QPushButton::clicked, this, &Tikora::trx_Click);
+  connect(esci_, &QPushButton::clicked, this, &Tikora::esci_Click);
+  connect(command1_, &QPushButton::clicked, this, &Tikora::Command1_Click);
+
+  // The client area, below the menu bar, has a fixed size and screen place.
+  const int menu = menuBar()->sizeHint().height();
+  setGeometry(px(kScreenLeft), px(kScreenTop) - menu, px(kClientWidth), px(kClientHeight) + menu);
+  sessione_.Form_Load();
+  cpm_->setFocus();
+}
+
+Tikora::~Tikora() { delete finestra_; }
+
+QLineEdit* Tikora::field(Campo campo) const {
+  switch (campo) {
+    case Campo::cpm:
+      return cpm_;
+    case Campo::grp:
+      return grp_;
+    case Campo::frqz:
+      return frqz_;
+    case Campo::shp:
+      break;
+  }
+  return shp_;
+}
+
+std::string Tikora::testo(Campo campo) const { return field(campo)->text().toStdString(); }
+
+void Tikora::impostaTesto(Campo campo, const std::string& text) {
+  field(campo)->setText(QString::fromStdString(text));
+}
+
+void Tikora::carica(const std::string& nome) { player_->carica(nome); }
+
+void Tikora::setStatus(std::string_view text) {
+  stato_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  fitWidth(stato_);
+  emit statusChanged(stato_->text());
+}
+
+void Tikora::postUpArrows(int count) { pendingUpArrows_ += count; }
+
+void Tikora::setGroupsLabel(const std::string& text) { finestra()->setGruppi(text); }
+
+void Tikora::setGroupsHeight(float twips) { finestra()->setAltezza(twips); }
+
+Finestra* Tikora::finestra() {
+  if (!finestra_) {
+    const int frameExtra = frameGeometry().height() - geometry().height();
+    finestra_ = new Finestra(shared_.testogruppi, frameGeometry(), frameExtra);
+  }
+  return finestra_;
+}
+
+void Tikora::trx_Click() {
+  if (generating_) return;
+  generating_ = true;
+  generator_.trx_Click(*this);
+  // Clicks and keys that arrived while the exercise was being written are
+  // dropped, not handled as new requests.
+  dropPendingInput();
+  generating_ = false;
+  const int presses = std::exchange(pendingUpArrows_, 0);
+  if (presses > 0) tikora::postUpArrows(presses);
+}
+
+void Tikora::dropPendingInput() {
+  InputDrain drain;
+  QCoreApplication::processEvents();
+}
+
+void Tikora::esci_Click() { sessione_.esci_Click(); }
+
+void Tikora::Command1_Click() {
+  Finestra* f = finestra();
+  f->show();
+  f->raise();
+  f->activateWindow();
+  f->setFocus();
+  f->Form_GotFocus();
+}
+
+void Tikora::closeEvent(QCloseEvent* event) {
+  event->accept();
+  sessione_.Form_Terminate();
+}
+
+}  // namespace tikora
