@@ -22,26 +22,19 @@ constexpr int kClientHeight = 3330;
 constexpr int kScreenLeft = 2295;
 constexpr int kScreenTop = 2475;
 
-QLineEdit* textBox(QWidget* parent, const char* name, const char* text, QRect where) {
-  auto* box = new QLineEdit(QString::fromUtf8(text), parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(where);
-  return box;
+// A control of the client area with its name, text and place.
+template <typename Control>
+Control* control(QWidget* parent, const char* name, const char* text, QRect where) {
+  auto* c = new Control(QString::fromUtf8(text), parent);
+  c->setObjectName(QString::fromLatin1(name));
+  c->setGeometry(where);
+  return c;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect where) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(where);
+  auto* b = control<QPushButton>(parent, name, caption, where);
   b->setAutoDefault(false);
   return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption, QRect where) {
-  auto* l = new QLabel(QString::fromUtf8(caption), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setGeometry(where);
-  return l;
 }
 
 // Labels that size themselves to their text grow or shrink sideways.
@@ -65,17 +58,17 @@ Tikora::Tikora(std::function<void()> endProgram)
   auto* client = new QWidget(this);
   setCentralWidget(client);
   // In tab order; the labels never take the focus.
-  cpm_ = textBox(client, "cpm", "35", rectTw(1080, 330, 615, 285));
-  grp_ = textBox(client, "grp", "48", rectTw(1080, 840, 615, 285));
-  frqz_ = textBox(client, "frqz", "750", rectTw(1080, 1320, 615, 285));
-  shp_ = textBox(client, "shp", "5", rectTw(1080, 1800, 615, 285));
+  cpm_ = control<QLineEdit>(client, "cpm", "35", rectTw(1080, 330, 615, 285));
+  grp_ = control<QLineEdit>(client, "grp", "48", rectTw(1080, 840, 615, 285));
+  frqz_ = control<QLineEdit>(client, "frqz", "750", rectTw(1080, 1320, 615, 285));
+  shp_ = control<QLineEdit>(client, "shp", "5", rectTw(1080, 1800, 615, 285));
   trx_ = button(client, "trx", "&Genera && Tx", rectTw(2040, 360, 2055, 495));
   esci_ = button(client, "esci", "&Esci", rectTw(2040, 1800, 2055, 375));
-  fitWidth(label(client, "Label1", "Velocità", rectTw(120, 390, 570, 195)));
-  fitWidth(label(client, "Label2", "Frequenza", rectTw(120, 1350, 750, 195)));
-  label(client, "Label3", "Gruppi", rectTw(120, 870, 735, 255));
-  label(client, "Label4", "Tr/Tf (ms)", rectTw(120, 1830, 855, 255));
-  stato_ = label(client, "stato", "Stato: pronto", rectTw(120, 2280, 915, 195));
+  fitWidth(control<QLabel>(client, "Label1", "Velocità", rectTw(120, 390, 570, 195)));
+  fitWidth(control<QLabel>(client, "Label2", "Frequenza", rectTw(120, 1350, 750, 195)));
+  control<QLabel>(client, "Label3", "Gruppi", rectTw(120, 870, 735, 255));
+  control<QLabel>(client, "Label4", "Tr/Tf (ms)", rectTw(120, 1830, 855, 255));
+  stato_ = control<QLabel>(client, "stato", "Stato: pronto", rectTw(120, 2280, 915, 195));
   QPalette blue = stato_->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
   stato_->setPalette(blue);

@@ -120,6 +120,14 @@ class MainWindowTest : public QObject {
     for (QAction* a : items) QVERIFY(a->shortcut().isEmpty());
   }
 
+  void altIOpensTheMenu() {
+    QMenu* menu = w_->menuBar()->actions().value(0)->menu();
+    QTest::keyClick(child("cpm"), Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+  }
+
   void tabOrder() {
     const QStringList forward = {"grp", "frqz", "shp", "trx", "esci", "Player", "Command1", "cpm"};
     for (const QString& name : forward) {
@@ -212,6 +220,7 @@ class MainWindowTest : public QObject {
     click("Command1");
     Finestra* f = w_->existingFinestra();
     QVERIFY(f && f->isVisible());
+    QTRY_VERIFY(f->hasFocus());
     QCOMPARE(f->windowTitle(), QStringLiteral("Gruppi"));
     QCOMPARE(f->gruppi()->text(), QString());
     QCOMPARE(f->frameGeometry().height(), px(700));
