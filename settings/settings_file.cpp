@@ -39,15 +39,14 @@ std::optional<Impostazioni> leggiImpostazioni(const std::vector<std::string>& li
   return v;
 }
 
-std::string rigaNumero(double value) {
+std::string decimale(double value) {
   char digits[400];
   const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed);
-  std::string line(1, std::signbit(value) && value != 0 ? '-' : ' ');
-  if (error == std::errc()) line.append(digits, end);
-  line += ' ';
-  return line;
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+  return error == std::errc() ? std::string(digits, end) : std::string();
 }
+
+std::string rigaNumero(double value) { return (value < 0 ? "" : " ") + decimale(value) + " "; }
 
 std::string scriviImpostazioni(const Impostazioni& values) {
   std::string text;

@@ -27,6 +27,10 @@ std::optional<Impostazioni> leggiImpostazioni(const std::vector<std::string>& li
 // amplitude as numbers, every line ending in CR LF.
 std::string scriviImpostazioni(const Impostazioni& values);
 
+// A number in plain decimal digits, a minus sign in front when negative:
+// the fewest digits that read back as the same value.
+std::string decimale(double value);
+
 // A number line: a blank or the minus sign, the number in plain decimal
 // digits (the fewest that read back as the same value), a blank.
 std::string rigaNumero(double value);

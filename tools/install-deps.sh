@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 clang-format xvfb xdotool

@@ -7,6 +7,7 @@ namespace tikora {
 
 void useDialogFont(QApplication& app) {
   QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), font.family()});
   font.setPixelSize(11);
   app.setFont(font);
 }

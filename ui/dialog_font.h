@@ -4,8 +4,8 @@ class QApplication;
 
 namespace tikora {
 
-// The program's one font for every window: the desktop's sans-serif face at
-// the size the window layouts are measured for.
+// The program's one font for every window: a narrow sans-serif face at the
+// size the window layouts are measured for.
 void useDialogFont(QApplication& app);
 
 }  // namespace tikora

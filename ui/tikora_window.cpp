@@ -1,5 +1,6 @@
 #include "tikora_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -39,6 +40,13 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, QRec
 
 // Labels that size themselves to their text grow or shrink sideways.
 void fitWidth(QLabel* l) { l->resize(l->sizeHint().width(), l->height()); }
+
+// Shows a window without an owner, in front and active.
+void bringUp(QWidget* w) {
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
 
 void endTheRun() {
   QApplication::closeAllWindows();
@@ -91,6 +99,8 @@ Tikora::Tikora(std::function<void()> endProgram)
   connect(trx_, &QPushButton::clicked, this, &Tikora::trx_Click);
   connect(esci_, &QPushButton::clicked, this, &Tikora::esci_Click);
   connect(command1_, &QPushButton::clicked, this, &Tikora::Command1_Click);
+  connect(setup_, &QAction::triggered, this, &Tikora::setup_Click);
+  connect(about_, &QAction::triggered, this, &Tikora::About_Click);
 
   // The client area, below the menu bar, has a fixed size and screen place.
   const int menu = menuBar()->sizeHint().height();
@@ -99,7 +109,11 @@ Tikora::Tikora(std::function<void()> endProgram)
   cpm_->setFocus();
 }
 
-Tikora::~Tikora() { delete finestra_; }
+Tikora::~Tikora() {
+  delete finestra_;
+  delete setupDialog_;
+  delete aboutDialog_;
+}
 
 QLineEdit* Tikora::field(Campo campo) const {
   switch (campo) {
@@ -164,11 +178,20 @@ void Tikora::esci_Click() { sessione_.esci_Click(); }
 
 void Tikora::Command1_Click() {
   Finestra* f = finestra();
-  f->show();
-  f->raise();
-  f->activateWindow();
+  bringUp(f);
   f->setFocus();
   f->Form_GotFocus();
+}
+
+void Tikora::setup_Click() {
+  if (!setupDialog_) setupDialog_ = new CWsetup(shared_);
+  setupDialog_->preset();
+  bringUp(setupDialog_);
+}
+
+void Tikora::About_Click() {
+  if (!aboutDialog_) aboutDialog_ = new Infor(registry_, launcher_);
+  bringUp(aboutDialog_);
 }
 
 void Tikora::closeEvent(QCloseEvent* event) {

@@ -4,12 +4,16 @@
 #include <QPointer>
 #include <functional>
 
+#include "cwsetup.h"
 #include "finestra.h"
 #include "generator.h"
+#include "infor.h"
 #include "modulo1.h"
 #include "posix_file_api.h"
 #include "posix_file_store.h"
+#include "qt_services.h"
 #include "random_source.h"
+#include "registry.h"
 #include "session.h"
 
 class QAction;
@@ -45,6 +49,8 @@ class Tikora final : public QMainWindow, public CommandView {
   // The groups window, created hidden when it does not exist.
   Finestra* finestra();
   Finestra* existingFinestra() const { return finestra_; }
+  CWsetup* existingSetup() const { return setupDialog_; }
+  Infor* existingAbout() const { return aboutDialog_; }
   PlayerStrip* player() const { return player_; }
   Modulo1& shared() { return shared_; }
 
@@ -58,6 +64,8 @@ class Tikora final : public QMainWindow, public CommandView {
   void trx_Click();
   void esci_Click();
   void Command1_Click();
+  void setup_Click();
+  void About_Click();
   QLineEdit* field(Campo campo) const;
   void dropPendingInput();
 
@@ -66,6 +74,8 @@ class Tikora final : public QMainWindow, public CommandView {
   PosixFileStore store_;
   Rnd rnd_;
   Generator generator_;
+  EmptyRegistry registry_;
+  ProcessLauncher launcher_;
 
   QLineEdit* cpm_;
   QLineEdit* grp_;
@@ -79,6 +89,8 @@ class Tikora final : public QMainWindow, public CommandView {
   QAction* setup_;
   QAction* about_;
   QPointer<Finestra> finestra_;
+  QPointer<CWsetup> setupDialog_;
+  QPointer<Infor> aboutDialog_;
 
   Sessione sessione_;
   bool generating_ = false;

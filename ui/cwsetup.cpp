@@ -1,0 +1,64 @@
+#include "cwsetup.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "icon.h"
+#include "settings_file.h"
+#include "setup_logic.h"
+#include "twips.h"
+
+namespace tikora {
+
+CWsetup::CWsetup(Modulo1& shared) : QWidget(nullptr, Qt::Window), m_(shared) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("CWsetup"));
+  setWindowTitle(QStringLiteral("Setup"));
+  setWindowIcon(programIcon());
+  setGeometry(rectTw(2430, 2700, 3135, 2985));
+
+  auto* rateLabel = new QLabel(QStringLiteral("Frequenza di campionamento:"), this);
+  rateLabel->setObjectName(QStringLiteral("Label1_0"));
+  rateLabel->setGeometry(rectTw(240, 240, 2175, 255));
+  const char* captions[] = {"11025Hz", "22050Hz", "44100Hz"};
+  for (int k = 0; k < 3; ++k) {
+    options_[k] = new QRadioButton(QString::fromLatin1(captions[k]), this);
+    options_[k]->setObjectName(QStringLiteral("Option%1").arg(k + 1));
+    options_[k]->setGeometry(rectTw(240, 480 + 360 * k, 975, 375));
+  }
+  options_[0]->setChecked(true);
+  auto* ampLabel = new QLabel(QStringLiteral("Ampiezza:"), this);
+  ampLabel->setObjectName(QStringLiteral("Label1_1"));
+  ampLabel->setGeometry(rectTw(240, 1800, 855, 255));
+  amp_ = new QLineEdit(QStringLiteral("20000"), this);
+  amp_->setObjectName(QStringLiteral("amp"));
+  amp_->setGeometry(rectTw(1200, 1800, 615, 285));
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setObjectName(QStringLiteral("Command1"));
+  ok_->setGeometry(rectTw(240, 2400, 2655, 375));
+  ok_->setAutoDefault(false);
+
+  setTabOrder(options_[0], options_[1]);
+  setTabOrder(options_[1], options_[2]);
+  setTabOrder(options_[2], amp_);
+  setTabOrder(amp_, ok_);
+  connect(ok_, &QPushButton::clicked, this, &CWsetup::Command1_Click);
+}
+
+void CWsetup::preset() {
+  const int option = opzionePerFrequenza(m_.fcamp);
+  if (option >= 0) options_[option]->setChecked(true);
+  amp_->setText(QString::fromStdString(decimale(m_.ampiezza)));
+}
+
+void CWsetup::Command1_Click() {
+  int selected = -1;
+  for (int k = 0; k < 3; ++k)
+    if (options_[k]->isChecked()) selected = k;
+  applicaSetup(m_, selected, amp_->text().toStdString());
+  hide();
+}
+
+}  // namespace tikora

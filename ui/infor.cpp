@@ -1,0 +1,95 @@
+#include "infor.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "icon.h"
+#include "twips.h"
+#include "version.h"
+
+namespace tikora {
+namespace {
+
+const char* const kDisclaimer =
+    "Avviso: il programma genera file \".wav\" di lunghezza elevata. Esempio: 48 gruppi a "
+    "35cpm e 11KHz occupano circa 10Mega.";
+const char* const kNotice =
+    "Uso e distribuzione liberi e gratuiti, senza fini di lucro. Per scrivere agli autori "
+    "o sostenerli con un contributo volontario, visita la pagina del progetto.";
+const char* const kCredit = "gli autori di Tikora";
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect where) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(where);
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
+}
+
+// One line of the etched separator, `thickness` pixels high.
+void line(QWidget* parent, QColor colour, int left, int top, int right, int thickness) {
+  auto* w = new QWidget(parent);
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colour);
+  w->setPalette(p);
+  w->setGeometry(px(left), px(top), px(right) - px(left) + 1, thickness);
+}
+
+}  // namespace
+
+Infor::Infor(Registry& registry, Launcher& launcher)
+    : QDialog(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      registry_(registry),
+      launcher_(launcher),
+      messages_(this) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("Infor"));
+  setGeometry(rectTw(2340, 1935, 5730, 3555));
+  setFixedSize(size());
+
+  cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK_->setGeometry(rectTw(4245, 2625, 1260, 345));
+  cmdOK_->setDefault(true);
+  picIcon_ = label(this, "picIcon", {}, rectTw(240, 240, 540, 540));
+  picIcon_->setPixmap(programPixmap(32));
+  picIcon_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  picIcon_->setLineWidth(2);
+  picIcon_->setAlignment(Qt::AlignCenter);
+  picIcon_->setFocusPolicy(Qt::StrongFocus);
+  cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
+  cmdSysInfo_->setObjectName(QStringLiteral("cmdSysInfo"));
+  cmdSysInfo_->setGeometry(rectTw(4260, 3075, 1245, 345));
+  label(this, "lblDisclaimer", QString::fromUtf8(kDisclaimer), rectTw(255, 2625, 3870, 825));
+  lblTitle_ = label(this, "lblTitle", {}, rectTw(1050, 240, 3885, 480));
+  lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QFont bold = lblTitle_->font();
+  bold.setPointSizeF(8.25);
+  bold.setBold(true);
+  lblTitle_->setFont(bold);
+  lblVersion_ = label(this, "lblVersion", {}, rectTw(1050, 780, 3885, 225));
+  label(this, "Label1", QString::fromUtf8(kNotice), rectTw(1080, 1200, 3615, 855));
+  line(this, QColor(128, 128, 128), 90, 2445, 5654, 1);
+  line(this, Qt::white, 105, 2460, 5654, 2);
+
+  setTabOrder(cmdOK_, picIcon_);
+  setTabOrder(picIcon_, cmdSysInfo_);
+  connect(cmdOK_, &QPushButton::clicked, this, &Infor::accept);
+  connect(cmdSysInfo_, &QPushButton::clicked, this, &Infor::cmdSysInfo_Click);
+  Form_Load();
+  cmdOK_->setFocus();
+}
+
+void Infor::Form_Load() {
+  setWindowTitle(QStringLiteral("Informazioni su Tikora"));
+  lblVersion_->setText(
+      QStringLiteral("Versione %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
+  lblTitle_->setText(QStringLiteral("Tikora  by ") + QString::fromUtf8(kCredit));
+}
+
+void Infor::cmdSysInfo_Click() { StartSysInfo(registry_, regularFileExists, launcher_, messages_); }
+
+}  // namespace tikora
