@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "line_reader.h"
 #include "posix_io.h"
 
 namespace tikora {
@@ -23,12 +24,7 @@ std::optional<std::vector<std::string>> PosixFileStore::readLines(const std::str
                                                                   std::size_t maxLines) {
   std::ifstream in(name, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<std::string> lines;
-  std::string line;
-  while (lines.size() < maxLines && std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
+  std::vector<std::string> lines = readLinesFrom(in, maxLines);
   if (in.bad()) return std::nullopt;
   return lines;
 }

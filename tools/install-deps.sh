@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 clang-format xvfb xdotool
+  python3 clang-format clang libclang-rt-14-dev xvfb xdotool openbox x11-utils
 )
 
 missing=()
