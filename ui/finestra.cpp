@@ -41,7 +41,8 @@ Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame, int f
   const float top =
       static_cast<float>(twips(mainFrame.height())) + static_cast<float>(twips(mainFrame.y()));
   setFixedSize(px(kClientWidth), px(kClientHeight));
-  move(mainFrame.x(), px(top));
+  place_ = QPoint(mainFrame.x(), px(top));
+  move(place_);
 }
 
 void Finestra::setGruppi(const std::string& text) {
@@ -72,6 +73,21 @@ void Finestra::focusInEvent(QFocusEvent* event) {
 void Finestra::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   applyHeight();
+  keepPlace();
+}
+
+void Finestra::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  keepPlace();
+}
+
+// A window system may place a new window by its inner corner, before the
+// frame is known; once the frame is there, the outer corner is put right.
+void Finestra::keepPlace() {
+  if (placed_ || !isVisible() || frameGeometry() == geometry()) return;
+  placed_ = true;
+  applyHeight();
+  if (frameGeometry().topLeft() != place_) move(place_);
 }
 
 }  // namespace tikora

@@ -29,14 +29,18 @@ class Finestra final : public QWidget {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void applyHeight();
+  void keepPlace();
 
   const std::string& testogruppi_;
   QLabel* gruppi_;
   int outerHeight_;       // pixels
   int frameExtraHeight_;  // until the window's own frame is known
+  QPoint place_;          // where the outer top-left corner belongs
+  bool placed_ = false;   // the place has been checked against a real frame
 };
 
 }  // namespace tikora

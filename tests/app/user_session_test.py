@@ -1,0 +1,172 @@
+"""The real tikora program on a virtual X display with a window manager,
+driven only by synthetic keyboard and mouse input, checked from outside."""
+
+import array
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+TIKORA = os.environ.get("TIKORA", "tikora")
+NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
+
+# The main window's client area (below the menu bar) has its top-left corner
+# here on the screen; controls are placed from it in pixels.
+CLIENT = (153, 165)
+
+
+def wait_for(condition, timeout=20.0, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class Display:
+    """Xvfb and openbox on a free display number."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.name = ":" + f.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run("xprop", "-root"), what="openbox")
+
+    def run(self, *args):
+        return subprocess.run(args, env=self.env, capture_output=True, text=True).stdout
+
+    def close(self):
+        for p in (self.wm, self.xvfb):
+            p.terminate()
+            p.wait()
+
+
+class UserSessionTest(unittest.TestCase):
+    def setUp(self):
+        self.display = Display()
+        self.addCleanup(self.display.close)
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    # --- input and windows -------------------------------------------------
+    def x(self, *args):
+        return self.display.run("xdotool", *args)
+
+    def keys(self, *keys):
+        for k in keys:
+            self.x("key", "--delay", "50", k)
+            time.sleep(0.2)
+
+    def click(self, x, y):
+        self.x("mousemove", str(x), str(y), "click", "1")
+        time.sleep(0.3)
+
+    def window(self, title):
+        ids = wait_for(lambda: self.x("search", "--onlyvisible", "--name", f"^{title}$").split(),
+                       what=f"window {title}")
+        return ids[-1]
+
+    def frame(self, wid):
+        """The window's outer rectangle (frame included): left, top, width, height."""
+        info = self.display.run("xwininfo", "-id", wid)
+        field = lambda name: int(info.split(name + ":")[1].split()[0])
+        left, top = field("Absolute upper-left X"), field("Absolute upper-left Y")
+        width, height = field("Width"), field("Height")
+        extents = self.display.run("xprop", "-id", wid, "_NET_FRAME_EXTENTS")
+        l, r, t, b = (int(v) for v in extents.split("=")[1].split(","))
+        return left - l, top - t, width + l + r, height + t + b
+
+    def activate_main(self):
+        self.x("windowactivate", "--sync", self.window("Tikora"))
+        time.sleep(0.2)
+
+    # --- files --------------------------------------------------------------
+    def path(self, name):
+        return os.path.join(self.dir.name, name)
+
+    def finished_wav(self):
+        """The header's data length once the exercise is complete, else None."""
+        try:
+            with open(self.path("drupo.wav"), "rb") as f:
+                data = f.read()
+        except OSError:
+            return None
+        if len(data) <= 44 or int.from_bytes(data[40:44], "little") != len(data) - 44:
+            return None
+        return data
+
+    def test_a_whole_session(self):
+        app = subprocess.Popen([TIKORA], cwd=self.dir.name, env=self.display.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: app.poll() is None and app.kill())
+        self.activate_main()
+
+        # generate with Alt+G and show the groups
+        self.keys("alt+g")
+        first = wait_for(self.finished_wav, what="the first exercise")
+        self.assertEqual(int.from_bytes(first[24:28], "little"), 11025)
+        self.click(CLIENT[0] + 136 + 68, CLIENT[1] + 72 + 16)  # "Visualizza gruppi"
+        main, groups = self.frame(self.window("Tikora")), self.frame(self.window("Gruppi"))
+        self.assertEqual(groups[0], main[0], "left edges aligned")
+        self.assertEqual(groups[1], main[1] + main[3], "groups window right below the main one")
+
+        # Setup: 44100 Hz, amplitude 30000, OK
+        self.activate_main()
+        self.keys("alt+i", "s")
+        self.window("Setup")
+        self.keys("Down", "Down", "Tab", "ctrl+a")
+        self.x("type", "--delay", "50", "30000")
+        self.keys("Tab", "space")
+        wait_for(lambda: not self.x("search", "--onlyvisible", "--name", "^Setup$").split(),
+                 what="the setup dialog to close")
+
+        # generate again
+        self.activate_main()
+        os.remove(self.path("drupo.wav"))
+        self.keys("alt+g")
+        second = wait_for(self.finished_wav, what="the second exercise")
+        self.assertEqual(int.from_bytes(second[24:28], "little"), 44100)
+        self.assertEqual(int.from_bytes(second[28:32], "little"), 88200)
+        samples = array.array("h", second[44:])
+        if sys.byteorder == "big":
+            samples.byteswap()
+        self.assertLessEqual(max(samples), 30000)
+        self.assertGreaterEqual(max(samples), 29990)
+
+        # About, System Info, and its message box dismissed
+        self.activate_main()
+        self.keys("alt+i", "a")
+        self.window("Informazioni su Tikora")
+        self.keys("alt+s")
+        box = self.window("Tikora")  # the message box is titled like the main window
+        self.keys("Return")
+        wait_for(lambda: box not in self.x("search", "--onlyvisible", "--name", "^Tikora$").split(),
+                 what="the message box to close")
+
+        # exit with Alt+E
+        self.activate_main()
+        self.keys("alt+e")
+        self.assertEqual(app.wait(timeout=20), 0, app.stderr.read())
+        self.assertFalse(os.path.exists(self.path("drupo.wav")))
+        with open(self.path("DrupoSetup.txt"), "rb") as f:
+            self.assertEqual(f.read(), b"35\r\n48\r\n750\r\n5\r\n 44100 \r\n 30000 \r\n")
+
+
+if __name__ == "__main__":
+    missing = [t for t in NEEDED if shutil.which(t) is None]
+    if missing:
+        print("SKIP: not installed: " + ", ".join(missing))
+        sys.exit(77)
+    unittest.main()
