@@ -13,12 +13,18 @@ Keyer::Keyer(FileApi& api, FileHandle handle, const ElementBuffers& buffers, con
     : api_(api), handle_(handle), buffers_(buffers), punto_(m.punto), linea_(m.linea) {}
 
 void Keyer::put(const std::vector<std::int16_t>& buffer, std::int32_t bytes) {
-  errors_.note(api_.write(handle_, buffer.data(), static_cast<std::size_t>(bytes)), api_);
+  pending_.push_back({buffer.data(), static_cast<std::size_t>(bytes)});
   totale_ += bytes;
 }
 
 void Keyer::silence(int units) {
   for (int k = 0; k < units; ++k) put(buffers_.bufpausa, punto_);
+}
+
+void Keyer::flush() {
+  if (pending_.empty()) return;
+  errors_.note(api_.writePieces(handle_, pending_), api_);
+  pending_.clear();
 }
 
 void Keyer::keyCharacter(char c) {
@@ -34,15 +40,16 @@ void Keyer::keyCharacter(char c) {
   silence(3);
 }
 
-void Keyer::endGroup() { silence(4); }
-
 void Keyer::keyText(std::string_view text) {
   for (char c : text) {
-    if (c == ' ')
-      endGroup();
-    else
+    if (c == ' ') {
+      silence(4);
+      flush();
+    } else {
       keyCharacter(c);
+    }
   }
+  flush();
 }
 
 }  // namespace tikora

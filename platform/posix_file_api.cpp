@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "posix_io.h"
 
@@ -43,6 +45,13 @@ FileHandle PosixFileApi::create(const std::string& name) {
 
 bool PosixFileApi::write(FileHandle handle, const void* data, std::size_t size) {
   return writeFully(handle, data, size) || fail();
+}
+
+bool PosixFileApi::writePieces(FileHandle handle, std::span<const Piece> pieces) {
+  std::vector<iovec> gathered;
+  gathered.reserve(pieces.size());
+  for (const Piece& p : pieces) gathered.push_back({const_cast<void*>(p.data), p.size});
+  return writeFullyGathered(handle, gathered.data(), gathered.size()) || fail();
 }
 
 bool PosixFileApi::seekFromStart(FileHandle handle, std::int64_t offset) {

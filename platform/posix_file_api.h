@@ -14,6 +14,7 @@ class PosixFileApi final : public FileApi {
  public:
   FileHandle create(const std::string& name) override;
   bool write(FileHandle handle, const void* data, std::size_t size) override;
+  bool writePieces(FileHandle handle, std::span<const Piece> pieces) override;
   bool seekFromStart(FileHandle handle, std::int64_t offset) override;
   bool close(FileHandle handle) override;
   std::int32_t lastError() const override { return lastError_; }

@@ -45,7 +45,7 @@ TEST_F(KeyerTest, CharactersAreElementsSilencesAndThreeUnitsAfter) {
   for (const auto& c : cases) {
     files.writtenFrom.clear();
     Keyer k(files, handle, b, m);
-    k.keyCharacter(c.c);
+    k.keyText(std::string(1, c.c));
     EXPECT_EQ(spelled(), c.writes) << c.c;
     EXPECT_EQ(k.totale(), (c.units + 3) * m.punto) << c.c;
     EXPECT_EQ(unitaCarattere(morse(c.c)), c.units) << c.c;

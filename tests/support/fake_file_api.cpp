@@ -31,6 +31,13 @@ bool FakeFileApi::write(FileHandle handle, const void* data, std::size_t size) {
   return true;
 }
 
+bool FakeFileApi::writePieces(FileHandle handle, std::span<const Piece> pieces) {
+  log_.push_back("pieces " + std::to_string(pieces.size()));
+  bool ok = true;
+  for (const Piece& p : pieces) ok = write(handle, p.data, p.size) && ok;
+  return ok;
+}
+
 bool FakeFileApi::seekFromStart(FileHandle handle, std::int64_t offset) {
   log_.push_back("seek " + std::to_string(offset));
   if (failSeek) {

@@ -18,6 +18,8 @@ class FakeFileApi : public FileApi {
 
   FileHandle create(const std::string& name) override;
   bool write(FileHandle handle, const void* data, std::size_t size) override;
+  // Logged as "pieces N", then written piece by piece as by write().
+  bool writePieces(FileHandle handle, std::span<const Piece> pieces) override;
   bool seekFromStart(FileHandle handle, std::int64_t offset) override;
   bool close(FileHandle handle) override;
   std::int32_t lastError() const override { return lastError_; }

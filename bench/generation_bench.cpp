@@ -1,0 +1,99 @@
+// Writing whole exercises into a file, each reported beside a plain
+// sequential write of the same number of bytes into the same folder
+// (counter "vs_write": generation time / write time, measured in one run).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "generator.h"
+#include "posix_file_api.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+class Quiet final : public tikora::CommandView {
+ public:
+  Quiet(std::string cpm, std::string groups, std::string freq, std::string shp)
+      : fields_{std::move(cpm), std::move(groups), std::move(freq), std::move(shp)} {}
+  std::string testo(tikora::Campo c) const override { return fields_[static_cast<std::size_t>(c)]; }
+  void impostaTesto(tikora::Campo, const std::string&) override {}
+  void carica(const std::string&) override {}
+  void setStatus(std::string_view text) override { status = text; }
+  void postUpArrows(int) override {}
+  void setGroupsLabel(const std::string&) override {}
+  void setGroupsHeight(float) override {}
+  std::string status;
+
+ private:
+  std::array<std::string, 4> fields_;
+};
+
+// Writes `bytes` bytes in 1 MiB blocks, as dd would, and closes the file.
+double sequentialWriteSeconds(const std::string& name, std::uintmax_t bytes) {
+  static const std::vector<char> block(1 << 20, 0);
+  const auto start = Clock::now();
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (std::uintmax_t left = bytes; left > 0;) {
+    const std::size_t n = left < block.size() ? left : block.size();
+    if (::write(fd, block.data(), n) != static_cast<ssize_t>(n)) std::abort();
+    left -= n;
+  }
+  ::close(fd);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void generate(benchmark::State& state, std::int32_t rate, Quiet view,
+              std::optional<std::string> text) {
+  const fs::path dir = fs::temp_directory_path();
+  const std::string out = (dir / "tikora-bench.wav").string();
+  const std::string plain = (dir / "tikora-bench.dat").string();
+  tikora::Modulo1 shared;
+  shared.fcamp = rate;
+  tikora::PosixFileApi files;
+  tikora::Rnd rnd;
+  rnd.seed(1);
+  tikora::Generator generator(shared, files, rnd, out);
+  generator.intestazione().riempi();
+  generator.setFixedText(std::move(text));
+  double generating = 0;
+  double writing = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    generator.trx_Click(view);
+    generating += std::chrono::duration<double>(Clock::now() - start).count();
+    state.PauseTiming();
+    if (view.status != "Stato: pronto") state.SkipWithError(view.status.c_str());
+    writing += sequentialWriteSeconds(plain, fs::file_size(out));
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(out)));
+  state.counters["MB"] = static_cast<double>(fs::file_size(out)) / 1e6;
+  state.counters["vs_write"] = generating / writing;
+  fs::remove(out);
+  fs::remove(plain);
+}
+
+// 48 groups at 35 characters per minute and 11025 Hz.
+void BM_DefaultExercise(benchmark::State& state) {
+  generate(state, 11025, Quiet("35", "48", "750", "5"), std::nullopt);
+}
+BENCHMARK(BM_DefaultExercise)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The largest exercise the checks allow: 100 groups of "00000" at 20
+// characters per minute and 44100 Hz, about 264 MB.
+void BM_LargestExercise(benchmark::State& state) {
+  std::string text;
+  for (int k = 0; k < 100; ++k) text += "00000 ";
+  generate(state, 44100, Quiet("20", "100", "750", "5"), text);
+}
+BENCHMARK(BM_LargestExercise)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
