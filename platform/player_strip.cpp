@@ -37,6 +37,11 @@ PlayerStrip::PlayerStrip(QWidget* parent)
       hasOutput_(!QMediaDevices::audioOutputs().isEmpty()) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
+  setAccessibleName(tr("Lettore dell'esercizio"));
+  playButton_->setAccessibleName(tr("Riproduci o pausa"));
+  stopButton_->setAccessibleName(tr("Ferma"));
+  position_->setAccessibleName(tr("Posizione"));
+  time_->setAccessibleName(tr("Tempo trascorso e durata"));
   player_->setAudioOutput(output_);
 
   // Children never take the focus: the strip is one stop and handles keys.
@@ -138,6 +143,14 @@ void PlayerStrip::showState() {
   else if (!player_->source().isEmpty())
     text = QString::number(qRound(output_->volume() * 100)) + tr("% volume");
   message_->setText(text);
+
+  // What a screen reader says of the strip: its state, not every tick.
+  QString state = player_->source().isEmpty() ? tr("Nessun esercizio caricato")
+                  : playing()                 ? tr("In riproduzione")
+                  : player_->playbackState() == QMediaPlayer::PausedState ? tr("In pausa")
+                                                                          : tr("Fermo");
+  if (!text.isEmpty()) state += QStringLiteral("; ") + text;
+  if (accessibleDescription() != state) setAccessibleDescription(state);
 }
 
 }  // namespace tikora

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "describe.h"
 #include "icon.h"
 #include "settings_file.h"
 #include "setup_logic.h"
@@ -39,6 +40,12 @@ CWsetup::CWsetup(Modulo1& shared) : QWidget(nullptr, Qt::Window), m_(shared) {
   ok_->setObjectName(QStringLiteral("Command1"));
   ok_->setGeometry(rectTw(240, 2400, 2655, 375));
   ok_->setAutoDefault(false);
+
+  describe(amp_, "Ampiezza", "Ampiezza di picco del tono, da 1000 a 32767");
+  describe(ok_, "OK", "Applica la frequenza di campionamento e l'ampiezza");
+  for (QRadioButton* option : options_) describe(option, nullptr, "Frequenza di campionamento");
+  rateLabel->setBuddy(options_[0]);
+  ampLabel->setBuddy(amp_);
 
   setTabOrder(options_[0], options_[1]);
   setTabOrder(options_[1], options_[2]);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLabel>
 
+#include "describe.h"
 #include "groups.h"
 #include "icon.h"
 #include "twips.h"
@@ -36,6 +37,7 @@ Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame, int f
   gruppi_->setWordWrap(true);
   gruppi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   gruppi_->setFocusPolicy(Qt::NoFocus);
+  describe(gruppi_, nullptr, "Gruppi dell'ultimo esercizio");
 
   // Placement: outer top = main height + main top, in single precision.
   const float top =

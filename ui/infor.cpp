@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "describe.h"
 #include "icon.h"
 #include "twips.h"
 #include "version.h"
@@ -74,6 +75,11 @@ Infor::Infor(Registry& registry, Launcher& launcher)
   label(this, "Label1", QString::fromUtf8(kNotice), rectTw(1080, 1200, 3615, 855));
   line(this, QColor(128, 128, 128), 90, 2445, 5654, 1);
   line(this, Qt::white, 105, 2460, 5654, 2);
+
+  describe(cmdOK_, "OK", "Chiude questa finestra");
+  describe(picIcon_, "Icona di Tikora", "Un punto e una linea del codice Morse");
+  describe(cmdSysInfo_, "Informazioni di sistema",
+           "Avvia lo strumento di informazioni sul sistema");
 
   setTabOrder(cmdOK_, picIcon_);
   setTabOrder(picIcon_, cmdSysInfo_);

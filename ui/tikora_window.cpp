@@ -1,5 +1,6 @@
 #include "tikora_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "describe.h"
 #include "finestra.h"
 #include "icon.h"
 #include "input_drain.h"
@@ -72,10 +74,17 @@ Tikora::Tikora(std::function<void()> endProgram)
   shp_ = control<QLineEdit>(client, "shp", "5", rectTw(1080, 1800, 615, 285));
   trx_ = button(client, "trx", "&Genera && Tx", rectTw(2040, 360, 2055, 495));
   esci_ = button(client, "esci", "&Esci", rectTw(2040, 1800, 2055, 375));
-  fitWidth(control<QLabel>(client, "Label1", "Velocità", rectTw(120, 390, 570, 195)));
-  fitWidth(control<QLabel>(client, "Label2", "Frequenza", rectTw(120, 1350, 750, 195)));
-  control<QLabel>(client, "Label3", "Gruppi", rectTw(120, 870, 735, 255));
-  control<QLabel>(client, "Label4", "Tr/Tf (ms)", rectTw(120, 1830, 855, 255));
+  QLabel* captions[] = {
+      control<QLabel>(client, "Label1", "Velocità", rectTw(120, 390, 570, 195)),
+      control<QLabel>(client, "Label2", "Frequenza", rectTw(120, 1350, 750, 195)),
+      control<QLabel>(client, "Label3", "Gruppi", rectTw(120, 870, 735, 255)),
+      control<QLabel>(client, "Label4", "Tr/Tf (ms)", rectTw(120, 1830, 855, 255))};
+  fitWidth(captions[0]);
+  fitWidth(captions[1]);
+  captions[0]->setBuddy(cpm_);
+  captions[1]->setBuddy(frqz_);
+  captions[2]->setBuddy(grp_);
+  captions[3]->setBuddy(shp_);
   stato_ = control<QLabel>(client, "stato", "Stato: pronto", rectTw(120, 2280, 915, 195));
   QPalette blue = stato_->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -85,6 +94,16 @@ Tikora::Tikora(std::function<void()> endProgram)
   player_->setObjectName(QStringLiteral("Player"));
   player_->setGeometry(rectTw(120, 2520, 4215, 615));
   command1_ = button(client, "Command1", "Visualizza gruppi", rectTw(2040, 1080, 2055, 495));
+
+  describe(cpm_, "Velocità", "Velocità in caratteri al minuto, da 20 a 550");
+  describe(grp_, "Gruppi", "Numero di gruppi di cinque caratteri, da 1 a 100");
+  describe(frqz_, "Frequenza", "Frequenza del tono in hertz, da 50 a 2000");
+  describe(shp_, "Tempo di salita e discesa",
+           "Tempo di salita e di discesa di ogni elemento, in millisecondi");
+  describe(trx_, "Genera e trasmetti", "Genera un nuovo esercizio e lo riproduce");
+  describe(esci_, "Esci", "Salva le impostazioni e chiude il programma");
+  describe(command1_, "Visualizza gruppi", "Mostra i gruppi dell'ultimo esercizio");
+  describe(stato_, nullptr, "Stato della generazione");
 
   QWidget* order[] = {cpm_, grp_, frqz_, shp_, trx_, esci_, player_, command1_};
   for (std::size_t k = 0; k + 1 < std::size(order); ++k) setTabOrder(order[k], order[k + 1]);
@@ -140,6 +159,8 @@ void Tikora::carica(const std::string& nome) { player_->carica(nome); }
 void Tikora::setStatus(std::string_view text) {
   stato_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   fitWidth(stato_);
+  QAccessibleEvent announce(stato_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&announce);
   emit statusChanged(stato_->text());
 }
 
