@@ -10,28 +10,12 @@
 
 namespace tikora {
 
-bool writeFully(int fd, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  while (size > 0) {
-    const ssize_t done = ::write(fd, bytes, size);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (done == 0) {
-      errno = EIO;
-      return false;
-    }
-    bytes += done;
-    size -= static_cast<std::size_t>(done);
-  }
-  return true;
-}
-
 bool writeFullyGathered(int fd, const struct iovec* pieces, std::size_t count) {
   std::vector<iovec> left(pieces, pieces + count);
   std::size_t first = 0;
-  while (first < left.size()) {
+  while (true) {
+    while (first < left.size() && left[first].iov_len == 0) ++first;
+    if (first == left.size()) return true;
     const int n = static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX));
     ssize_t done = ::writev(fd, left.data() + first, n);
     if (done < 0) {
@@ -52,7 +36,11 @@ bool writeFullyGathered(int fd, const struct iovec* pieces, std::size_t count) {
       left[first].iov_len -= static_cast<std::size_t>(done);
     }
   }
-  return true;
+}
+
+bool writeFully(int fd, const void* data, std::size_t size) {
+  const iovec piece{const_cast<void*>(data), size};
+  return writeFullyGathered(fd, &piece, 1);
 }
 
 }  // namespace tikora

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "files.h"
 #include "temp_dir.h"
 
 namespace tikora {
@@ -17,14 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const std::string& name, const std::string& text) {
-  std::ofstream(name, std::ios::binary) << text;
-}
+using test::readAll;
+using test::writeFile;
 
 TEST(PosixFileApi, CreatesReplacesWritesAndSeeks) {
   test::TempWorkingDir dir;
@@ -39,6 +34,19 @@ TEST(PosixFileApi, CreatesReplacesWritesAndSeeks) {
   EXPECT_EQ(readAll("a.wav"), "hello World");
   EXPECT_TRUE(api.close(h));
   EXPECT_EQ(readAll("a.wav"), "hello World");
+}
+
+TEST(PosixFileApi, PiecesAreWrittenInOrder) {
+  test::TempWorkingDir dir;
+  PosixFileApi api;
+  const FileHandle h = api.create("a.wav");
+  const std::string big(3000000, 'x');  // more than one request may carry
+  const Piece pieces[] = {{"ab", 2}, {"", 0}, {big.data(), big.size()}, {"cd", 2}, {"", 0}};
+  EXPECT_TRUE(api.writePieces(h, pieces));
+  EXPECT_TRUE(api.writePieces(h, {}));
+  EXPECT_TRUE(api.write(h, "", 0));
+  EXPECT_TRUE(api.close(h));
+  EXPECT_EQ(readAll("a.wav"), "ab" + big + "cd");
 }
 
 TEST(PosixFileApi, ASecondWriterIsRefusedAndTheFileKept) {

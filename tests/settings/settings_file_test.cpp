@@ -11,6 +11,7 @@
 #include <iterator>
 #include <vector>
 
+#include "files.h"
 #include "posix_file_store.h"
 #include "temp_dir.h"
 
@@ -19,14 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const std::string& name, const std::string& text) {
-  std::ofstream(name, std::ios::binary) << text;
-}
+using test::readAll;
+using test::writeFile;
 
 std::optional<Impostazioni> load(PosixFileStore& store) {
   const auto lines = store.readLines(kSettingsFile, kSettingsLines);

@@ -9,59 +9,39 @@
 #include <memory>
 
 #include "dialog_font.h"
+#include "files.h"
 #include "player_strip.h"
 #include "small_disk.h"
-#include "tikora_window.h"
+#include "window_driver.h"
 
 using namespace tikora;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-}  // namespace
+using test::readAll;
 
 class DiskFaultsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Tikora> w_;
-  int ends_ = 0;
-
-  void start() {
-    w_ = std::make_unique<Tikora>([this] { ++ends_; });
-    w_->show();
-  }
-  void generate() { QTest::mouseClick(w_->findChild<QPushButton*>("trx"), Qt::LeftButton); }
-  QString status() { return w_->findChild<QLabel*>("stato")->text(); }
-  void setField(const char* name, const char* text) {
-    w_->findChild<QLineEdit*>(name)->setText(text);
-  }
+  test::WindowDriver ui_;
 
  private slots:
-  void cleanup() {
-    w_.reset();
-    ends_ = 0;
-  }
+  void cleanup() { ui_.stop(); }
 
   void diskFillsInTheMiddleOfTheBody() {
     test::SmallDisk disk(2 << 20);  // 2 MB; the default exercise needs about 10
     if (!disk.mounted()) QSKIP(disk.reason().c_str());
     const fs::path previous = fs::current_path();
     fs::current_path(disk.path());
-    start();
-    generate();
-    QCOMPARE(status(), QStringLiteral("Stato: errore n.  28"));
-    QVERIFY(w_->player()->source().isEmpty());
+    ui_.start();
+    ui_.generate();
+    QCOMPARE(ui_.status(), QStringLiteral("Stato: errore n.  28"));
+    QVERIFY(ui_.w->player()->source().isEmpty());
     QVERIFY(disk.resize(64 << 20));
-    generate();
-    QCOMPARE(status(), QStringLiteral("Stato: pronto"));
-    QVERIFY(!w_->player()->source().isEmpty());
-    w_.reset();
+    ui_.generate();
+    QCOMPARE(ui_.status(), QStringLiteral("Stato: pronto"));
+    QVERIFY(!ui_.w->player()->source().isEmpty());
+    ui_.w.reset();
     fs::current_path(previous);
   }
 
@@ -72,22 +52,22 @@ class DiskFaultsTest : public QObject {
     fs::current_path(disk.path());
     const std::string old = "40\r\n10\r\n600\r\n3\r\n 22050 \r\n 30000 \r\n";
     std::ofstream("DrupoSetup.txt", std::ios::binary) << old;
-    start();
-    setField("grp", "1");
-    generate();
-    QCOMPARE(status(), QStringLiteral("Stato: pronto"));
+    ui_.start();
+    ui_.setField("grp", "1");
+    ui_.generate();
+    QCOMPARE(ui_.status(), QStringLiteral("Stato: pronto"));
     {  // fill what is left of the disk
       std::ofstream filler("filler", std::ios::binary);
       const std::string block(4096, 'x');
       while (filler.write(block.data(), block.size())) {
       }
     }
-    setField("cpm", "50");
-    QTest::mouseClick(w_->findChild<QPushButton*>("esci"), Qt::LeftButton);
-    QCOMPARE(ends_, 1);
+    ui_.setField("cpm", "50");
+    ui_.click("esci");
+    QCOMPARE(ui_.ends, 1);
     QCOMPARE(readAll("DrupoSetup.txt"), old);
     QVERIFY(!fs::exists("drupo.wav"));
-    w_.reset();
+    ui_.w.reset();
     for (const auto& e : fs::directory_iterator("."))
       QVERIFY2(e.path().filename() == "DrupoSetup.txt" || e.path().filename() == "filler",
                e.path().c_str());

@@ -8,45 +8,25 @@
 #include <memory>
 
 #include "dialog_font.h"
+#include "files.h"
 #include "finestra.h"
 #include "player_strip.h"
 #include "temp_dir.h"
-#include "tikora_window.h"
+#include "window_driver.h"
 
 using namespace tikora;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-}  // namespace
+using test::readAll;
 
 class FaultsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Tikora> w_;
-  int ends_ = 0;
-
-  void start() {
-    w_ = std::make_unique<Tikora>([this] { ++ends_; });
-    w_->show();
-  }
-  void generate() { QTest::mouseClick(w_->findChild<QPushButton*>("trx"), Qt::LeftButton); }
-  QString status() { return w_->findChild<QLabel*>("stato")->text(); }
-  void setField(const char* name, const char* text) {
-    w_->findChild<QLineEdit*>(name)->setText(text);
-  }
+  test::WindowDriver ui_;
 
  private slots:
-  void cleanup() {
-    w_.reset();
-    ends_ = 0;
-  }
+  void cleanup() { ui_.stop(); }
 
   void audioFileThatCannotBeReplaced_data() {
     QTest::addColumn<bool>("directory");
@@ -56,10 +36,10 @@ class FaultsTest : public QObject {
   void audioFileThatCannotBeReplaced() {
     QFETCH(bool, directory);
     test::TempWorkingDir dir;
-    start();
-    generate();
-    const std::string groups = w_->shared().testogruppi;
-    const QString label = w_->existingFinestra()->gruppi()->text();
+    ui_.start();
+    ui_.generate();
+    const std::string groups = ui_.w->shared().testogruppi;
+    const QString label = ui_.w->existingFinestra()->gruppi()->text();
     std::string before;
     if (directory) {
       fs::remove("drupo.wav");
@@ -69,10 +49,10 @@ class FaultsTest : public QObject {
       fs::permissions("drupo.wav", fs::perms::owner_read, fs::perm_options::add);
       before = readAll("drupo.wav");
     }
-    generate();
-    QCOMPARE(status(), QStringLiteral("Errore nella creazione del file"));
-    QCOMPARE(w_->shared().testogruppi, groups);
-    QCOMPARE(w_->existingFinestra()->gruppi()->text(), label);
+    ui_.generate();
+    QCOMPARE(ui_.status(), QStringLiteral("Errore nella creazione del file"));
+    QCOMPARE(ui_.w->shared().testogruppi, groups);
+    QCOMPARE(ui_.w->existingFinestra()->gruppi()->text(), label);
     if (directory)
       QVERIFY(fs::is_directory("drupo.wav"));
     else
@@ -94,12 +74,12 @@ class FaultsTest : public QObject {
     QFETCH(QByteArray, contents);
     test::TempWorkingDir dir;
     std::ofstream("DrupoSetup.txt", std::ios::binary).write(contents.data(), contents.size());
-    start();
+    ui_.start();
     for (const auto& [name, text] :
          {std::pair{"cpm", "35"}, {"grp", "48"}, {"frqz", "750"}, {"shp", "5"}})
-      QCOMPARE(w_->findChild<QLineEdit*>(name)->text(), QString::fromLatin1(text));
-    QCOMPARE(w_->shared().fcamp, 11025);
-    QCOMPARE(w_->shared().ampiezza, 20000.0);
+      QCOMPARE(ui_.w->findChild<QLineEdit*>(name)->text(), QString::fromLatin1(text));
+    QCOMPARE(ui_.w->shared().fcamp, 11025);
+    QCOMPARE(ui_.w->shared().ampiezza, 20000.0);
   }
 
   void garbageLinesStillGiveValidValues() {
@@ -107,15 +87,15 @@ class FaultsTest : public QObject {
     QByteArray lines;
     for (int k = 0; k < 4096; ++k) lines.append(char((k * 7919 + 13) % 256));
     std::ofstream("DrupoSetup.txt", std::ios::binary).write(lines.data(), lines.size());
-    start();
-    const std::int32_t rate = w_->shared().fcamp;
+    ui_.start();
+    const std::int32_t rate = ui_.w->shared().fcamp;
     QVERIFY(rate == 11025 || rate == 22050 || rate == 44100);
-    QVERIFY(w_->shared().ampiezza > 1000 && w_->shared().ampiezza <= 32767);
+    QVERIFY(ui_.w->shared().ampiezza > 1000 && ui_.w->shared().ampiezza <= 32767);
     for (const auto& [name, text] :
          {std::pair{"cpm", "35"}, {"grp", "1"}, {"frqz", "750"}, {"shp", "5"}})
-      setField(name, text);
-    generate();
-    QCOMPARE(status(), QStringLiteral("Stato: pronto"));
+      ui_.setField(name, text);
+    ui_.generate();
+    QCOMPARE(ui_.status(), QStringLiteral("Stato: pronto"));
   }
 };
 
