@@ -12,29 +12,13 @@
 #include <vector>
 
 #include "generator.h"
+#include "headless_view.h"
 #include "posix_file_api.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-
-class Quiet final : public tikora::CommandView {
- public:
-  Quiet(std::string cpm, std::string groups, std::string freq, std::string shp)
-      : fields_{std::move(cpm), std::move(groups), std::move(freq), std::move(shp)} {}
-  std::string testo(tikora::Campo c) const override { return fields_[static_cast<std::size_t>(c)]; }
-  void impostaTesto(tikora::Campo, const std::string&) override {}
-  void carica(const std::string&) override {}
-  void setStatus(std::string_view text) override { status = text; }
-  void postUpArrows(int) override {}
-  void setGroupsLabel(const std::string&) override {}
-  void setGroupsHeight(float) override {}
-  std::string status;
-
- private:
-  std::array<std::string, 4> fields_;
-};
 
 // Writes `bytes` bytes in 1 MiB blocks, as dd would, and closes the file.
 double sequentialWriteSeconds(const std::string& name, std::uintmax_t bytes) {
@@ -50,19 +34,20 @@ double sequentialWriteSeconds(const std::string& name, std::uintmax_t bytes) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void generate(benchmark::State& state, std::int32_t rate, Quiet view,
-              std::optional<std::string> text) {
+void generate(benchmark::State& state, const tikora::GenOptions& options) {
   const fs::path dir = fs::temp_directory_path();
   const std::string out = (dir / "tikora-bench.wav").string();
   const std::string plain = (dir / "tikora-bench.dat").string();
   tikora::Modulo1 shared;
-  shared.fcamp = rate;
+  shared.fcamp = options.rate;
+  shared.ampiezza = options.amp;
   tikora::PosixFileApi files;
   tikora::Rnd rnd;
   rnd.seed(1);
   tikora::Generator generator(shared, files, rnd, out);
   generator.intestazione().riempi();
-  generator.setFixedText(std::move(text));
+  generator.setFixedText(options.text);
+  tikora::HeadlessView view(options);
   double generating = 0;
   double writing = 0;
   for (auto _ : state) {
@@ -82,17 +67,18 @@ void generate(benchmark::State& state, std::int32_t rate, Quiet view,
 }
 
 // 48 groups at 35 characters per minute and 11025 Hz.
-void BM_DefaultExercise(benchmark::State& state) {
-  generate(state, 11025, Quiet("35", "48", "750", "5"), std::nullopt);
-}
+void BM_DefaultExercise(benchmark::State& state) { generate(state, tikora::GenOptions{}); }
 BENCHMARK(BM_DefaultExercise)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The largest exercise the checks allow: 100 groups of "00000" at 20
 // characters per minute and 44100 Hz, about 264 MB.
 void BM_LargestExercise(benchmark::State& state) {
-  std::string text;
-  for (int k = 0; k < 100; ++k) text += "00000 ";
-  generate(state, 44100, Quiet("20", "100", "750", "5"), text);
+  tikora::GenOptions largest;
+  largest.cpm = "20";
+  largest.rate = 44100;
+  largest.text = "";
+  for (int k = 0; k < 100; ++k) *largest.text += "00000 ";
+  generate(state, largest);
 }
 BENCHMARK(BM_LargestExercise)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -1,11 +1,11 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
-#include <array>
 #include <cstdint>
 #include <iostream>
 #include <limits>
 
 #include "generator.h"
+#include "headless_view.h"
 #include "morse.h"
 #include "number.h"
 #include "options.h"
@@ -16,27 +16,6 @@
 namespace {
 
 using namespace tikora;
-
-// The command's view of the main window: the fields come from the command
-// line; the status and the groups are kept to be printed.
-class CliView final : public CommandView {
- public:
-  explicit CliView(const GenOptions& o) : fields_{o.cpm, o.groups, o.freq, o.shp} {}
-  std::string testo(Campo campo) const override { return fields_[static_cast<std::size_t>(campo)]; }
-  void setStatus(std::string_view text) override { status = text; }
-  void impostaTesto(Campo campo, const std::string& text) override {
-    fields_[static_cast<std::size_t>(campo)] = text;
-  }
-  void carica(const std::string&) override {}
-  void postUpArrows(int) override {}
-  void setGroupsLabel(const std::string&) override {}
-  void setGroupsHeight(float) override {}
-
-  std::string status;
-
- private:
-  std::array<std::string, 4> fields_;  // in the order of Campo
-};
 
 // A keyed text must fit the 32-bit sizes of a WAV header.
 bool fitsOneFile(const GenOptions& o) {
@@ -77,7 +56,7 @@ int main(int argc, char** argv) {
   generator.intestazione().riempi();
   generator.setFixedText(o.text);
 
-  CliView view(o);
+  HeadlessView view(o);
   generator.trx_Click(view);
   if (view.status != kStatoPronto) {
     std::cerr << view.status << '\n';

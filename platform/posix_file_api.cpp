@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "posix_io.h"
 
@@ -48,10 +46,7 @@ bool PosixFileApi::write(FileHandle handle, const void* data, std::size_t size) 
 }
 
 bool PosixFileApi::writePieces(FileHandle handle, std::span<const Piece> pieces) {
-  std::vector<iovec> gathered;
-  gathered.reserve(pieces.size());
-  for (const Piece& p : pieces) gathered.push_back({const_cast<void*>(p.data), p.size});
-  return writeFullyGathered(handle, gathered.data(), gathered.size()) || fail();
+  return writeFullyGathered(handle, pieces) || fail();
 }
 
 bool PosixFileApi::seekFromStart(FileHandle handle, std::int64_t offset) {

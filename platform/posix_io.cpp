@@ -10,8 +10,10 @@
 
 namespace tikora {
 
-bool writeFullyGathered(int fd, const struct iovec* pieces, std::size_t count) {
-  std::vector<iovec> left(pieces, pieces + count);
+bool writeFullyGathered(int fd, std::span<const Piece> pieces) {
+  std::vector<iovec> left;
+  left.reserve(pieces.size());
+  for (const Piece& p : pieces) left.push_back({const_cast<void*>(p.data), p.size});
   std::size_t first = 0;
   while (true) {
     while (first < left.size() && left[first].iov_len == 0) ++first;
@@ -39,8 +41,8 @@ bool writeFullyGathered(int fd, const struct iovec* pieces, std::size_t count) {
 }
 
 bool writeFully(int fd, const void* data, std::size_t size) {
-  const iovec piece{const_cast<void*>(data), size};
-  return writeFullyGathered(fd, &piece, 1);
+  const Piece piece{data, size};
+  return writeFullyGathered(fd, {&piece, 1});
 }
 
 }  // namespace tikora

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
-struct iovec;
+#include "file_api.h"
 
 namespace tikora {
 
@@ -12,6 +13,6 @@ bool writeFully(int fd, const void* data, std::size_t size);
 
 // The same for several runs of bytes, gathered into as few system calls as
 // the system allows.
-bool writeFullyGathered(int fd, const struct iovec* pieces, std::size_t count);
+bool writeFullyGathered(int fd, std::span<const Piece> pieces);
 
 }  // namespace tikora
