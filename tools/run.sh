@@ -4,7 +4,5 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/install-deps.sh"
-cmake -S "$top" -B "$top/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTIKORA_TESTS=OFF -DTIKORA_BENCH=OFF >/dev/null
-cmake --build "$top/build-release"
+(cd "$top" && cmake --preset release >/dev/null && cmake --build --preset release)
 exec "$top/build-release/app/tikora" "$@"

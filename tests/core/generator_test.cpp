@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "fake_file_api.h"
 #include "groups.h"
 #include "morse.h"
@@ -60,7 +61,7 @@ TEST_P(ChecksTest, ReportsTheFirstFailingCheckAndTouchesNothing) {
   generator.trx_Click(view);
   EXPECT_EQ(view.status, c.status);
   const bool ok = view.status == "Stato: pronto";
-  EXPECT_EQ(at("create"), ok ? at("create") : -1);
+  EXPECT_EQ(at("create drupo.wav") != -1, ok);
   EXPECT_EQ(at("load") != -1, ok);
   EXPECT_EQ(log.front(), "status Stato: generazione gruppi");
 }
@@ -81,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"35", "750", "abc", "5", "Stato: numero gruppi errato"},
                       CheckCase{"550", "750", "48", "5", "Stato: fattore di forma errato"},
                       CheckCase{"35", "750", "48", "-2", "Stato: fattore di forma errato"},
-                      CheckCase{"35", "750", "48", "1e12", "Stato: fattore di forma errato"}));
+                      CheckCase{"35", "750", "48", "1e12", "Stato: fattore di forma errato"}),
+    [](const auto& info) {
+      const CheckCase& c = info.param;
+      return test::caseName(info.index, {c.cpm, c.frqz, c.grp, c.shp});
+    });
 
 TEST_F(GeneratorTest, SuccessRunsTheStepsInOrder) {
   generator.trx_Click(view);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_file_api.h"
@@ -34,23 +35,30 @@ class KeyerTest : public ::testing::Test {
   FileHandle handle;
 };
 
-TEST_F(KeyerTest, CharactersAreElementsSilencesAndThreeUnitsAfter) {
-  struct {
-    char c;
-    const char* writes;
-    int units;
-  } const cases[] = {{'E', ".___", 1},          {'T', "-___", 3},         {'C', "-_._-_.___", 11},
-                     {'0', "-_-_-_-_-___", 19}, {'5', "._._._._.___", 9}, {'A', "._-___", 5},
-                     {'Q', "-_-_._-___", 13},   {'9', "-_-_-_-_.___", 17}};
-  for (const auto& c : cases) {
-    files.writtenFrom.clear();
-    Keyer k(files, handle, b, m);
-    k.keyText(std::string(1, c.c));
-    EXPECT_EQ(spelled(), c.writes) << c.c;
-    EXPECT_EQ(k.totale(), (c.units + 3) * m.punto) << c.c;
-    EXPECT_EQ(unitaCarattere(morse(c.c)), c.units) << c.c;
-  }
+struct CharacterCase {
+  char c;
+  const char* writes;
+  int units;
+};
+
+class CharacterTest : public KeyerTest, public ::testing::WithParamInterface<CharacterCase> {};
+
+TEST_P(CharacterTest, ElementsSilencesAndThreeUnitsAfter) {
+  const CharacterCase& c = GetParam();
+  Keyer k(files, handle, b, m);
+  k.keyText(std::string(1, c.c));
+  EXPECT_EQ(spelled(), c.writes);
+  EXPECT_EQ(k.totale(), (c.units + 3) * m.punto);
+  EXPECT_EQ(unitaCarattere(morse(c.c)), c.units);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CharacterTest,
+    ::testing::Values(CharacterCase{'E', ".___", 1}, CharacterCase{'T', "-___", 3},
+                      CharacterCase{'C', "-_._-_.___", 11}, CharacterCase{'0', "-_-_-_-_-___", 19},
+                      CharacterCase{'5', "._._._._.___", 9}, CharacterCase{'A', "._-___", 5},
+                      CharacterCase{'Q', "-_-_._-___", 13}, CharacterCase{'9', "-_-_-_-_.___", 17}),
+    [](const auto& info) { return std::string(1, info.param.c); });
 
 TEST_F(KeyerTest, GroupsEndWithSevenUnitsAndTotaleCountsEveryByte) {
   Keyer k(files, handle, b, m);
@@ -61,25 +69,33 @@ TEST_F(KeyerTest, GroupsEndWithSevenUnitsAndTotaleCountsEveryByte) {
   EXPECT_EQ(unitaTesto("ET "), 1 + 3 + 3 + 3 + 4);
 }
 
-TEST_F(KeyerTest, EveryCharacterOfTheTableKeysAsInternationalMorse) {
-  // The whole alphabet through the keyer, read back element by element.
-  const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
-  Keyer k(files, handle, b, m);
-  k.keyText(text);
+// International Morse code for the 36 characters, written out here on its
+// own so that a slip in the program's table cannot hide behind itself.
+constexpr std::pair<char, const char*> kItu[] = {
+    {'A', ".-"},    {'B', "-..."},  {'C', "-.-."},  {'D', "-.."},   {'E', "."},     {'F', "..-."},
+    {'G', "--."},   {'H', "...."},  {'I', ".."},    {'J', ".---"},  {'K', "-.-"},   {'L', ".-.."},
+    {'M', "--"},    {'N', "-."},    {'O', "---"},   {'P', ".--."},  {'Q', "--.-"},  {'R', ".-."},
+    {'S', "..."},   {'T', "-"},     {'U', "..-"},   {'V', "...-"},  {'W', ".--"},   {'X', "-..-"},
+    {'Y', "-.--"},  {'Z', "--.."},  {'0', "-----"}, {'1', ".----"}, {'2', "..---"}, {'3', "...--"},
+    {'4', "....-"}, {'5', "....."}, {'6', "-...."}, {'7', "--..."}, {'8', "---.."}, {'9', "----."}};
+
+TEST_F(KeyerTest, EveryCharacterKeysAsInternationalMorse) {
+  // All 36 characters through the keyer, read back element by element.
+  std::string text;
   std::string expected;
-  for (char c : text) {
-    if (c == ' ') {
-      expected += "____";
-      continue;
-    }
-    const std::string_view e = morse(c);
-    for (std::size_t i = 0; i < e.size(); ++i) expected += (i ? "_" : "") + std::string(1, e[i]);
+  for (const auto& [c, code] : kItu) {
+    text += c;
+    for (const char* e = code; *e; ++e) expected += (e == code ? "" : "_") + std::string(1, *e);
     expected += "___";
   }
+  text += ' ';
+  expected += "____";
+  Keyer k(files, handle, b, m);
+  k.keyText(text);
   EXPECT_EQ(spelled(), expected);
-  EXPECT_EQ(morse('K'), "-.-");
-  EXPECT_EQ(morse('Y'), "-.--");
+  for (const auto& [c, code] : kItu) EXPECT_EQ(morse(c), code) << c;
   EXPECT_EQ(morse('a'), "");
+  EXPECT_EQ(morse('?'), "");
 }
 
 TEST_F(KeyerTest, AFailedWriteIsRememberedAndTheKeyingGoesOn) {

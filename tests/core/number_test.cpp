@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "case_name.h"
+
 namespace tikora {
 namespace {
 
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"&o78", 7}, Case{"&H", 0}, Case{"&HG", 0}, Case{"&O", 0}, Case{"&X1", 0},
         // nothing numeric in front
         Case{"", 0}, Case{"-", 0}, Case{"+", 0}, Case{".", 0}, Case{"e5", 0}, Case{"abc", 0},
-        Case{"x12", 0}, Case{"--1", 0}, Case{"\r12", 0}, Case{"12abc", 12}));
+        Case{"x12", 0}, Case{"--1", 0}, Case{"\r12", 0}, Case{"12abc", 12}),
+    [](const auto& info) { return test::caseName(info.index, {info.param.text}); });
 
 TEST(TextToNumber, HugeDigitStringsOverflowToInfinity) {
   EXPECT_EQ(textToNumber(std::string(400, '9')), kInf);

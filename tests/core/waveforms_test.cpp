@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "case_name.h"
 #include "timing.h"
 
 namespace tikora {
@@ -45,8 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{35, 0, 11025, 1653, 1, true}, TimingCase{35, 0.09, 11025, 1653, 1, true},
         // negative and oversized ramps never fit
         TimingCase{35, -0.1, 11025, 1653, 0, false}, TimingCase{35, -1e12, 11025, 1653, 0, false},
-        TimingCase{35, 1e12, 11025, 1653, 0, false},
-        TimingCase{20, 1e300, 44100, 11576, 0, false}));
+        TimingCase{35, 1e12, 11025, 1653, 0, false}, TimingCase{20, 1e300, 44100, 11576, 0, false}),
+    [](const auto& info) {
+      const TimingCase& c = info.param;
+      return test::caseName(
+          info.index, {std::to_string(c.cpm), std::to_string(c.shp), std::to_string(c.fcamp)});
+    });
 
 TEST(Timing, PhaseStepUsesTheProgramsConstant) {
   EXPECT_DOUBLE_EQ(calcolaTempi(35, 750, 5, 11025).omega, (750 * 6.282) / 11025);
