@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 clang-format clang libclang-rt-14-dev xvfb xdotool openbox x11-utils
-  desktop-file-utils appstream dpkg-dev groff-base file
+  desktop-file-utils appstream dpkg-dev groff-base file lintian man-db binutils
 )
 
 missing=()

@@ -15,8 +15,9 @@ const char* const kDisclaimer =
     "Avviso: il programma genera file \".wav\" di lunghezza elevata. Esempio: 48 gruppi a "
     "35cpm e 11KHz occupano circa 10Mega.";
 const char* const kNotice =
-    "Uso e distribuzione liberi e gratuiti, senza fini di lucro. Per scrivere agli autori "
-    "o sostenerli con un contributo volontario, visita la pagina del progetto.";
+    "Uso e distribuzione liberi e gratuiti, senza fini di lucro, purché le copie restino "
+    "invariate. Per scrivere agli autori o sostenerli con un contributo volontario, visita la "
+    "pagina del progetto.";
 const char* const kCredit = "gli autori di Tikora";
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect where) {

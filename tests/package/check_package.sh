@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks what a desktop expects
-# of it, then builds the Debian package and checks its contents and that
-# apt can resolve its dependencies here.
+# of it, then builds the Debian package and checks it as Debian would: lintian
+# without errors or warnings, hardened and stripped programs, compressed
+# manual pages that man can show, the copyright file with the licence of the
+# source tree, a changelog, and dependencies that apt can resolve here.
+# Usage: check_package.sh <build folder> <source folder>
 set -euo pipefail
 build=$(realpath "$1")
+source=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -12,17 +16,34 @@ stage="$work/stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
 id=app.tikora.Tikora
 desktop="$stage/share/applications/$id.desktop"
+metainfo="$stage/share/metainfo/$id.metainfo.xml"
 
-desktop-file-validate "$desktop"
-appstreamcli validate --no-net "$stage/share/metainfo/$id.metainfo.xml"
+# No hints either: every category has its main category beside it.
+hints=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry: $hints"
+[ -z "$hints" ] || fail "desktop entry: $hints"
+# appstreamcli notes that the id has a capital letter. The id is the desktop
+# entry's reverse-DNS name, whose last part is written like the program's
+# name (as in org.gnome.TextEditor); that note is the only one accepted.
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "appstreamcli rejects the metadata"; }
+if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v "^P: $id:[0-9]*: cid-contains-uppercase-letter "; then
+  fail "appstreamcli notes"
+fi
 for size in 16 32 48; do
   file "$stage/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
     fail "no ${size}x${size} icon"
 done
 grep -q "<svg" "$stage/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
 [ -x "$stage/bin/tikora" ] && [ -x "$stage/bin/tikora-gen" ] || fail "programs not installed"
-[ -z "$(groff -man -z -ww "$stage/share/man/man1/tikora-gen.1" 2>&1)" ] || fail "man page warnings"
 "$stage/bin/tikora-gen" --help | grep -q -- "--text" || fail "tikora-gen does not run"
+
+# The developer builds keep their debugging symbols.
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [[ "$build_type" == RelWithDebInfo || "$build_type" == Debug ]]; then
+  for program in "$stage"/bin/*; do
+    grep -q '\.debug_info' <<<"$(readelf -S "$program")" || fail "$build_type build of ${program##*/} has no symbols"
+  done
+fi
 
 # The launcher starts the program in the home folder: run its command line
 # with the program replaced by pwd.
@@ -33,14 +54,77 @@ here=$(cd "$work" && HOME="$work/home" eval "${exec_line/exec tikora/exec pwd}")
 
 cpack -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >/dev/null
 deb=$(ls "$work"/pkg/tikora_*.deb)
+
+# lintian says when it runs as root that it would rather not; that line is
+# not about the package.
+lintian --pedantic --display-info --display-experimental --fail-on error,warning "$deb" \
+  >"$work/lintian.log" 2> >(grep -v '^running with root privileges is not recommended!$' >&2) ||
+  { cat "$work/lintian.log"; fail "lintian"; }
+cat "$work/lintian.log"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6multimedia6 gstreamer1.0-plugins-good; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/tikora usr/bin/tikora-gen "usr/share/applications/$id.desktop" \
-  "usr/share/metainfo/$id.metainfo.xml" usr/share/man/man1/tikora-gen.1; do
+  "usr/share/metainfo/$id.metainfo.xml" usr/share/doc/tikora/copyright \
+  usr/share/doc/tikora/changelog.gz; do
   grep -q " \./$path\$" <<<"$contents" || fail "the package lacks $path"
 done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+version=$(dpkg-deb -f "$deb" Version)
+
+# Every program is hardened, stripped, and has its manual page, compressed
+# with gzip -9n (no name, no time stamp) and shown by man without a warning.
+man1="$root/usr/share/man/man1"
+for program in "$root"/usr/bin/*; do
+  name=${program##*/}
+  grep -q 'pie executable.*, stripped$' <<<"$(file "$program")" || fail "$name is not a stripped PIE"
+  grep -q 'FLAGS.*BIND_NOW' <<<"$(readelf -d "$program")" || fail "$name is not bound at start-up"
+  grep -q GNU_RELRO <<<"$(readelf -lW "$program")" || fail "$name has no read-only relocations"
+  grep -q __stack_chk_fail <<<"$(readelf -sW --dyn-syms "$program")" || fail "$name has no stack protector"
+  page="$man1/$name.1.gz"
+  [ -f "$page" ] || fail "no manual page for $name"
+  # gzip header: flags 0 (no name), time 0, extra flags 2 (best compression).
+  [ "$(od -An -tx1 -j3 -N6 "$page" | tr -d ' \n')" = 000000000002 ] || fail "$name.1.gz is not gzip -9n"
+  shown=$(MANWIDTH=80 man --warnings --manpath="$root/usr/share/man" "$name" 2>"$work/man.err" | col -b)
+  [ -s "$work/man.err" ] && { cat "$work/man.err"; fail "man warns about $name(1)"; }
+  grep -q "^NAME" <<<"$shown" && grep -q "^ *$name - " <<<"$shown" || fail "man does not show $name(1)"
+done
+shown=$(MANWIDTH=80 man --manpath="$root/usr/share/man" tikora | col -b)
+for topic in drupo.wav DrupoSetup.txt "Format of DrupoSetup.txt" "Genera & Tx" "tikora-gen(1)"; do
+  grep -qF "$topic" <<<"$shown" || fail "tikora(1) does not mention $topic"
+done
+for page in "$man1"/*; do
+  name=$(basename "$page" .1.gz)
+  [ -x "$root/usr/bin/$name" ] || fail "a manual page for $name, which is not installed"
+done
+
+# The licence: the copyright file is machine-readable and holds LICENSE, and
+# the AppStream metadata names the same licence.
+copyright="$root/usr/share/doc/tikora/copyright"
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+licence=$(sed -n 's/^License: //p' "$copyright" | sort -u)
+[ "$(wc -l <<<"$licence")" = 1 ] || fail "the copyright file names several licences: $licence"
+grep -qx "  <project_license>$licence</project_license>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  fail "the AppStream metadata does not name $licence"
+# The text of the stand-alone License paragraph, back in plain form.
+awk -v id="$licence" '$0 == "License: " id { n++; next } n == 2 { print }' "$copyright" |
+  sed 's/^ \.$//; s/^ //' >"$work/licence"
+cmp "$work/licence" "$source/LICENSE" || fail "the copyright file's licence is not LICENSE"
+
+# The changelog: Debian's format for a native package, at the package's
+# version, which is also the newest release in the AppStream metadata.
+zcat "$root/usr/share/doc/tikora/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+  fail "the changelog is not at version $version"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = tikora ] || fail "the changelog is not tikora's"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  fail "the AppStream metadata has no release $version"
+
 apt-get install --simulate -q "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install the package"; }
 echo "PASS"

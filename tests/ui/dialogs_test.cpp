@@ -174,6 +174,28 @@ class DialogsTest : public QObject {
     QCOMPARE(in<QLabel>(a, "picIcon")->geometry(), rectTw(240, 240, 540, 540));
   }
 
+  // The wrapped texts keep to their labels' places: nothing is cut off at the
+  // bottom in the program's dialog font.
+  void aboutTextsFitTheirLabels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("notice") << QStringLiteral("Label1") << rectTw(1080, 1200, 3615, 855);
+    QTest::newRow("disclaimer") << QStringLiteral("lblDisclaimer") << rectTw(255, 2625, 3870, 825);
+  }
+  void aboutTextsFitTheirLabels() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    menu("About");
+    auto* l = w_->existingAbout()->findChild<QLabel*>(name);
+    QCOMPARE(l->geometry(), place);
+    QVERIFY(l->wordWrap());
+    const QRect room = l->contentsRect();
+    const QRect used = l->fontMetrics().boundingRect(
+        QRect(room.topLeft(), QSize(room.width(), 10000)), Qt::TextWordWrap, l->text());
+    QVERIFY2(used.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(used.height()).arg(room.height())));
+  }
+
   void aboutFocusAndTabOrder() {
     menu("About");
     Infor* a = w_->existingAbout();
