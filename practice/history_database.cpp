@@ -67,7 +67,7 @@ HistoryStatus inTransaction(QSqlDatabase db, const char* begin,
   if (!control.exec(QString::fromLatin1(begin))) return failure(control.lastError());
   HistoryStatus status = body();
   if (status.ok() && !control.exec(QStringLiteral("COMMIT"))) status = failure(control.lastError());
-  if (!status.ok() && false) control.exec(QStringLiteral("ROLLBACK"));
+  if (!status.ok()) control.exec(QStringLiteral("ROLLBACK"));
   return status;
 }
 

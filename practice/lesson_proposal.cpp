@@ -3,7 +3,7 @@
 namespace tikora {
 
 bool passesLesson(const PracticeCounts& counts) {
-  return counts.sent > 0 && counts.errors() * 10 < counts.sent;
+  return counts.sent > 0 && counts.errors() * 10 <= counts.sent;
 }
 
 std::optional<int> proposedLesson(const std::vector<PracticeRecord>& history) {
