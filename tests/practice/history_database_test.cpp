@@ -93,6 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("notes")}}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+TEST(HistorySchema, EachStepRaisesTheVersionByOne) {
+  int version = 0;
+  for (const SchemaStep& step : schemaSteps()) {
+    EXPECT_EQ(step.version, ++version);
+    EXPECT_FALSE(step.statements.empty()) << step.version;
+  }
+  EXPECT_EQ(latestSchemaVersion(), version);
+}
+
 TEST_F(HistoryFile, RecordsComeBackAsTheyWereSavedOldestFirst) {
   {
     HistoryDatabase history(path, kBusyTimeoutMs);
