@@ -1,0 +1,75 @@
+#include "history_csv.h"
+
+#include <sys/stat.h>
+
+#include <charconv>
+#include <sstream>
+
+#include "posix_file_store.h"
+
+namespace tikora {
+namespace {
+
+constexpr std::string_view kHeader =
+    "data_utc,caratteri,cpm_carattere,cpm_effettivi,gruppi_richiesti,frequenza_hz,"
+    "salita_discesa_ms,inviati,corretti,sostituiti,mancanti,in_piu,gruppi,gruppi_perfetti,"
+    "tasso_errore,errori_per_carattere";
+
+std::string number(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return {text, end};
+}
+
+// "K 1/12 M 0/10": each character with its errors over the times it was sent.
+std::string tallies(const std::vector<CharacterTally>& characters) {
+  std::string text;
+  for (const CharacterTally& t : characters) {
+    if (!text.empty()) text += ' ';
+    text += t.character;
+    text += ' ' + std::to_string(t.errors) + '/' + std::to_string(t.sent);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+void writeHistoryCsv(std::ostream& out, const std::vector<PracticeRecord>& history) {
+  out << kHeader << "\r\n";
+  for (const PracticeRecord& r : history) {
+    const PracticeSettings& s = r.settings;
+    const PracticeCounts& c = r.counts;
+    out << csvField(r.dateTimeUtc) << ',' << csvField(describe(s.characters)) << ','
+        << number(s.characterCpm) << ',' << number(s.effectiveCpm) << ',' << s.groups << ','
+        << number(s.frequencyHz) << ',' << number(s.riseFallMs) << ',' << c.sent << ',' << c.correct
+        << ',' << c.substituted << ',' << c.dropped << ',' << c.extra << ',' << c.groups << ','
+        << c.perfectGroups << ',' << number(r.errorRate) << ',' << csvField(tallies(r.characters))
+        << "\r\n";
+  }
+}
+
+CsvExportStatus exportHistoryCsv(const std::string& path,
+                                 const std::vector<PracticeRecord>& history) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    return {false, "Il file scelto non è un file normale (forse un collegamento): non scritto."};
+  }
+  std::ostringstream text;
+  writeHistoryCsv(text, history);
+  if (!PosixFileStore().replace(path, text.str())) {
+    return {false, "Impossibile scrivere il file CSV."};
+  }
+  return {true, {}};
+}
+
+}  // namespace tikora

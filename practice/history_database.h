@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "history_status.h"
+#include "practice_record.h"
+
+namespace tikora {
+
+struct HistoryLoad {
+  HistoryStatus status;
+  std::vector<PracticeRecord> records;  // oldest first; empty unless the status is ok
+};
+
+// The learner's history of checked exercises, in an SQLite database file
+// (Qt SQL). The file is created and brought to the latest layout when first
+// used. Every failure comes back as a status: nothing is thrown, a damaged
+// file is never overwritten, and a record that could not be saved stays with
+// the caller, who may save it again later.
+class HistoryDatabase {
+ public:
+  // How long to wait for another program that holds the database.
+  static constexpr int kDefaultBusyTimeoutMs = 2000;
+
+  explicit HistoryDatabase(const QString& path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
+  ~HistoryDatabase();
+  HistoryDatabase(const HistoryDatabase&) = delete;
+  HistoryDatabase& operator=(const HistoryDatabase&) = delete;
+
+  // The history file in the user's data folder, which is created if missing;
+  // empty when there is no such folder.
+  static QString standardPath();
+
+  // Opens the file and migrates it to the latest layout, in one transaction.
+  // Saving and loading do this first when it has not succeeded yet.
+  HistoryStatus open();
+  // Stores one record and its character counts, all or nothing.
+  HistoryStatus save(const PracticeRecord& record);
+  HistoryLoad load();
+
+ private:
+  QString connection_;
+  bool ready_ = false;
+};
+
+}  // namespace tikora

@@ -1,0 +1,39 @@
+#include "history_schema.h"
+
+namespace tikora {
+
+const std::vector<SchemaStep>& schemaSteps() {
+  static const std::vector<SchemaStep> steps = {
+      {1,
+       {R"(CREATE TABLE sessions (
+             id INTEGER PRIMARY KEY,
+             date_utc TEXT NOT NULL,
+             set_kind TEXT NOT NULL CHECK (set_kind IN ('tutti', 'koch', 'scelti')),
+             koch_lesson INTEGER NOT NULL,
+             custom_set TEXT NOT NULL,
+             character_cpm REAL NOT NULL,
+             effective_cpm REAL NOT NULL,
+             groups_set INTEGER NOT NULL,
+             frequency_hz REAL NOT NULL,
+             rise_fall_ms REAL NOT NULL,
+             sent INTEGER NOT NULL,
+             correct INTEGER NOT NULL,
+             substituted INTEGER NOT NULL,
+             dropped INTEGER NOT NULL,
+             extra INTEGER NOT NULL,
+             group_count INTEGER NOT NULL,
+             perfect_groups INTEGER NOT NULL,
+             error_rate REAL NOT NULL))",
+        R"(CREATE TABLE session_characters (
+             session_id INTEGER NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,
+             character TEXT NOT NULL,
+             sent INTEGER NOT NULL,
+             errors INTEGER NOT NULL,
+             PRIMARY KEY (session_id, character)))"}},
+  };
+  return steps;
+}
+
+int latestSchemaVersion() { return schemaSteps().back().version; }
+
+}  // namespace tikora

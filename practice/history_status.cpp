@@ -1,0 +1,22 @@
+#include "history_status.h"
+
+namespace tikora {
+
+std::string HistoryStatus::message() const {
+  switch (problem) {
+    case HistoryProblem::None:
+      break;
+    case HistoryProblem::Damaged:
+      return "Il file della storia è danneggiato: gli esercizi non possono essere letti né "
+             "salvati.";
+    case HistoryProblem::Locked:
+      return "Il file della storia è in uso da un altro programma: riprova tra poco.";
+    case HistoryProblem::TooNew:
+      return "Il file della storia è di una versione più recente di Tikora Allenamento.";
+    case HistoryProblem::Unavailable:
+      return "Impossibile aprire o scrivere il file della storia.";
+  }
+  return {};
+}
+
+}  // namespace tikora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "practice_record.h"
+
+namespace tikora {
+
+inline constexpr int kLastKochLesson = 36;
+
+// Whether an exercise counts as passed for the next lesson: something was
+// sent and at most 10 % of it went wrong.
+bool passesLesson(const PracticeCounts& counts);
+
+// The next Koch lesson to propose after the newest exercise of a history
+// (oldest first): when the newest exercise is of Koch lesson N and it and the
+// exercise of lesson N before it both pass, lesson N + 1, up to the last one.
+// Exercises of other sets in between do not matter.
+std::optional<int> proposedLesson(const std::vector<PracticeRecord>& history);
+
+}  // namespace tikora

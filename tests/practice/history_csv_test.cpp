@@ -1,0 +1,97 @@
+#include "history_csv.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "records.h"
+#include "temp_dir.h"
+
+namespace tikora {
+namespace {
+
+TEST(CsvField, QuotesOnlyWhatNeedsQuotes) {
+  const std::pair<const char*, const char*> table[] = {
+      {"", ""},
+      {"Koch 12", "Koch 12"},
+      {"più", "più"},
+      {"a,b", "\"a,b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"line\nbreak", "\"line\nbreak\""},
+      {"cr\r", "\"cr\r\""},
+  };
+  for (const auto& [text, field] : table) EXPECT_EQ(csvField(text), field) << text;
+}
+
+std::vector<PracticeRecord> sampleHistory() {
+  PracticeRecord koch = test::exercise(12, 50, 3, 1, 2);
+  koch.dateTimeUtc = "2026-12-16T20:15:00Z";
+  koch.settings.effectiveCpm = 62.5;
+  koch.counts.perfectGroups = 7;
+  koch.errorRate = 0.12;
+  koch.characters = {{'K', 5, 1}, {'5', 3, 0}};
+  PracticeRecord custom = test::exercise(-1, 10, 0);
+  custom.dateTimeUtc = "2026-12-17T02:30:00Z";
+  custom.settings.characters.custom = "K,\"M\"";
+  custom.settings.riseFallMs = 2.5;
+  custom.counts.perfectGroups = 2;
+  return {koch, custom};
+}
+
+const char* const kSampleCsv =
+    "data_utc,caratteri,cpm_carattere,cpm_effettivi,gruppi_richiesti,frequenza_hz,"
+    "salita_discesa_ms,inviati,corretti,sostituiti,mancanti,in_piu,gruppi,gruppi_perfetti,"
+    "tasso_errore,errori_per_carattere\r\n"
+    "2026-12-16T20:15:00Z,Koch 12,100,62.5,10,700,5,50,46,3,1,2,10,7,0.12,K 1/5 5 0/3\r\n"
+    "2026-12-17T02:30:00Z,\"K,\"\"M\"\"\",100,60,2,700,2.5,10,10,0,0,0,2,2,0,\r\n";
+
+TEST(HistoryCsv, OneHeaderRowThenOneRowPerExercise) {
+  std::ostringstream out;
+  writeHistoryCsv(out, sampleHistory());
+  EXPECT_EQ(out.str(), kSampleCsv);
+
+  std::ostringstream empty;
+  writeHistoryCsv(empty, {});
+  EXPECT_EQ(empty.str(), std::string(kSampleCsv).substr(0, std::string(kSampleCsv).find('\n') + 1));
+}
+
+TEST(HistoryCsv, ExportWritesTheFileAndReplacesAnOldOne) {
+  test::TempWorkingDir dir;
+  test::writeFile("storia.csv", "old contents that are longer than nothing\n");
+  const CsvExportStatus status = exportHistoryCsv("storia.csv", sampleHistory());
+  EXPECT_TRUE(status.ok);
+  EXPECT_EQ(status.message, "");
+  EXPECT_EQ(test::readAll("storia.csv"), kSampleCsv);
+}
+
+TEST(HistoryCsv, ExportRefusesWhatIsNotARegularFile) {
+  test::TempWorkingDir dir;
+  test::writeFile("target.txt", "keep me");
+  std::filesystem::create_symlink("target.txt", "link.csv");
+  std::filesystem::create_symlink("missing.txt", "dangling.csv");
+  std::filesystem::create_directory("folder.csv");
+  for (const char* path : {"link.csv", "dangling.csv", "folder.csv"}) {
+    const CsvExportStatus status = exportHistoryCsv(path, sampleHistory());
+    EXPECT_FALSE(status.ok) << path;
+    EXPECT_NE(status.message, "") << path;
+  }
+  EXPECT_EQ(test::readAll("target.txt"), "keep me");
+  EXPECT_TRUE(std::filesystem::is_symlink("link.csv"));
+  EXPECT_FALSE(std::filesystem::exists("missing.txt"));
+}
+
+TEST(HistoryCsv, ExportIntoAMissingFolderFails) {
+  test::TempWorkingDir dir;
+  const CsvExportStatus status = exportHistoryCsv("no/such/folder/storia.csv", sampleHistory());
+  EXPECT_FALSE(status.ok);
+  EXPECT_EQ(status.message, "Impossibile scrivere il file CSV.");
+}
+
+}  // namespace
+}  // namespace tikora

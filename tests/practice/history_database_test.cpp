@@ -1,0 +1,274 @@
+#include "history_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "history_schema.h"
+#include "records.h"
+#include "sql_probe.h"
+#include "temp_dir.h"
+
+namespace tikora {
+namespace {
+
+// Short, so that a held database is given up on quickly.
+constexpr int kBusyTimeoutMs = 50;
+
+std::vector<PracticeRecord> sampleRecords() {
+  PracticeRecord koch = test::exercise(12, 50, 3, 1, 2);
+  koch.dateTimeUtc = "2026-12-16T20:15:00Z";
+  koch.settings.effectiveCpm = 62.5;
+  koch.settings.riseFallMs = 2.25;
+  koch.counts.perfectGroups = 7;
+  koch.characters = {{'K', 5, 1}, {'5', 3, 0}, {'A', 7, 2}};
+  PracticeRecord custom = test::exercise(-1, 10, 0);
+  custom.settings.characters.custom = "àK,\"M\"";
+  custom.errorRate = 0.1234567890123;
+  PracticeRecord all = test::exercise(0, 500, 0, 0, 1);
+  all.settings.frequencyHz = 2000;
+  all.characters = {{'Z', 1, 1}};
+  return {koch, custom, all};
+}
+
+class HistoryFile : public testing::Test {
+ protected:
+  std::string bytes() { return test::readAll(path.toStdString()); }
+
+  test::TempWorkingDir dir;
+  QString path = QDir::current().absoluteFilePath(QStringLiteral("storia.sqlite"));
+};
+
+struct StartCase {
+  const char* name;
+  std::function<void(const QString& path)> prepare;
+  QStringList otherTables;  // kept as they were
+};
+
+class HistoryMigration : public HistoryFile, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
+  GetParam().prepare(path);
+  {
+    HistoryDatabase history(path, kBusyTimeoutMs);
+    ASSERT_TRUE(history.open().ok()) << history.open().detail;
+    for (const PracticeRecord& r : sampleRecords()) ASSERT_TRUE(history.save(r).ok());
+  }
+  test::SqlProbe probe(path);
+  EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), latestSchemaVersion());
+  QStringList expected = GetParam().otherTables;
+  expected << QStringLiteral("session_characters") << QStringLiteral("sessions");
+  QStringList tables = probe.tables();
+  tables.sort();
+  expected.sort();
+  EXPECT_EQ(tables, expected);
+  for (const QString& table : GetParam().otherTables) {
+    EXPECT_EQ(probe.value("SELECT note FROM " + table).toString(), QStringLiteral("tenere"));
+  }
+  HistoryDatabase again(path, kBusyTimeoutMs);
+  const HistoryLoad load = again.load();
+  ASSERT_TRUE(load.status.ok()) << load.status.detail;
+  EXPECT_EQ(load.records, sampleRecords());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HistoryMigration,
+    testing::Values(
+        StartCase{"no_file", [](const QString&) {}, {}},
+        StartCase{"empty_file", [](const QString& p) { test::writeFile(p.toStdString(), ""); }, {}},
+        StartCase{"version_0_with_another_table",
+                  [](const QString& p) {
+                    test::SqlProbe probe(p);
+                    probe.exec(QStringLiteral("CREATE TABLE notes (note TEXT)"));
+                    probe.exec(QStringLiteral("INSERT INTO notes VALUES ('tenere')"));
+                  },
+                  {QStringLiteral("notes")}}),
+    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+TEST(HistorySchema, EachStepRaisesTheVersionByOne) {
+  int version = 0;
+  for (const SchemaStep& step : schemaSteps()) {
+    EXPECT_EQ(step.version, ++version);
+    EXPECT_FALSE(step.statements.empty()) << step.version;
+  }
+  EXPECT_EQ(latestSchemaVersion(), version);
+}
+
+TEST_F(HistoryFile, RecordsComeBackAsTheyWereSavedOldestFirst) {
+  {
+    HistoryDatabase history(path, kBusyTimeoutMs);
+    EXPECT_TRUE(history.load().records.empty());
+    for (const PracticeRecord& r : sampleRecords()) ASSERT_TRUE(history.save(r).ok());
+    EXPECT_EQ(history.load().records, sampleRecords());
+  }
+  HistoryDatabase reopened(path, kBusyTimeoutMs);
+  EXPECT_EQ(reopened.load().records, sampleRecords());
+}
+
+TEST_F(HistoryFile, AFileOfANewerVersionIsRefusedAndLeftAlone) {
+  {
+    test::SqlProbe probe(path);
+    probe.exec(QStringLiteral("PRAGMA user_version = %1").arg(latestSchemaVersion() + 1));
+  }
+  const std::string before = bytes();
+  HistoryDatabase history(path, kBusyTimeoutMs);
+  const HistoryStatus saved = history.save(sampleRecords()[0]);
+  EXPECT_EQ(saved.problem, HistoryProblem::TooNew);
+  EXPECT_EQ(saved.message(),
+            "Il file della storia è di una versione più recente di Tikora Allenamento.");
+  EXPECT_EQ(history.load().status.problem, HistoryProblem::TooNew);
+  EXPECT_EQ(bytes(), before);
+}
+
+struct LockCase {
+  const char* name;
+  bool openedBeforeTheLock;
+  bool earlierRecord;
+};
+
+class LockedHistory : public HistoryFile, public testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockedHistory, IsReportedAndTheRecordCanBeSavedOnceReleased) {
+  const std::vector<PracticeRecord> records = sampleRecords();
+  std::vector<PracticeRecord> expected;
+  HistoryDatabase history(path, kBusyTimeoutMs);
+  if (GetParam().earlierRecord) {
+    ASSERT_TRUE(history.save(records[1]).ok());
+    expected.push_back(records[1]);
+  }
+  if (GetParam().openedBeforeTheLock) {
+    ASSERT_TRUE(history.open().ok());
+  }
+
+  test::SqlProbe other(path);
+  ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+  const HistoryStatus saved = history.save(records[0]);
+  EXPECT_EQ(saved.problem, HistoryProblem::Locked) << saved.detail;
+  EXPECT_EQ(saved.message(),
+            "Il file della storia è in uso da un altro programma: riprova tra poco.");
+  const HistoryLoad whileHeld = history.load();
+  EXPECT_EQ(whileHeld.status.problem, HistoryProblem::Locked);
+  EXPECT_TRUE(whileHeld.records.empty());
+
+  ASSERT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
+  const HistoryStatus retried = history.save(records[0]);
+  EXPECT_TRUE(retried.ok()) << retried.detail;
+  expected.push_back(records[0]);
+  EXPECT_EQ(history.load().records, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LockedHistory,
+                         testing::Values(LockCase{"new_file_held_before_first_use", false, false},
+                                         LockCase{"held_after_opening", true, false},
+                                         LockCase{"held_with_a_record_in_it", true, true}),
+                         [](const testing::TestParamInfo<LockCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const QString& path)> damage;
+};
+
+std::string randomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& b : bytes) b = static_cast<char>(random() & 0xff);
+  return bytes;
+}
+
+class DamagedHistory : public HistoryFile, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedHistory, IsReportedAndLeftAsItWas) {
+  GetParam().damage(path);
+  const std::string before = bytes();
+  HistoryDatabase history(path, kBusyTimeoutMs);
+  const HistoryStatus saved = history.save(sampleRecords()[0]);
+  EXPECT_EQ(saved.problem, HistoryProblem::Damaged) << saved.detail;
+  EXPECT_EQ(saved.message(),
+            "Il file della storia è danneggiato: gli esercizi non possono essere letti né "
+            "salvati.");
+  const HistoryLoad load = history.load();
+  EXPECT_EQ(load.status.problem, HistoryProblem::Damaged) << load.status.detail;
+  EXPECT_TRUE(load.records.empty());
+  EXPECT_EQ(bytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedHistory,
+    testing::Values(DamageCase{"random_bytes",
+                               [](const QString& p) {
+                                 test::writeFile(p.toStdString(), randomBytes(8192, 1));
+                               }},
+                    DamageCase{"broken_first_page",
+                               [](const QString& p) {
+                                 {
+                                   HistoryDatabase history(p, kBusyTimeoutMs);
+                                   for (const PracticeRecord& r : sampleRecords()) history.save(r);
+                                 }
+                                 std::string file = test::readAll(p.toStdString());
+                                 // Keep the 100-byte file header, scramble the rest of the first
+                                 // page.
+                                 file.replace(100, 3996, randomBytes(3996, 2));
+                                 test::writeFile(p.toStdString(), file);
+                               }}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HistoryFile, AFolderThatDoesNotExistMakesTheHistoryUnavailable) {
+  HistoryDatabase history(QDir::current().absoluteFilePath(QStringLiteral("no/storia.sqlite")),
+                          kBusyTimeoutMs);
+  const HistoryStatus opened = history.open();
+  EXPECT_EQ(opened.problem, HistoryProblem::Unavailable);
+  EXPECT_EQ(opened.message(), "Impossibile aprire o scrivere il file della storia.");
+  EXPECT_EQ(history.save(sampleRecords()[0]).problem, HistoryProblem::Unavailable);
+}
+
+TEST_F(HistoryFile, ARecordThatCannotBeStoredWholeIsNotStoredAtAll) {
+  HistoryDatabase history(path, kBusyTimeoutMs);
+  PracticeRecord twice = sampleRecords()[0];
+  twice.characters.push_back(twice.characters.front());  // one character counted twice
+  EXPECT_FALSE(history.save(twice).ok());
+  const HistoryLoad load = history.load();
+  ASSERT_TRUE(load.status.ok());
+  EXPECT_TRUE(load.records.empty());
+  test::SqlProbe probe(path);
+  EXPECT_EQ(probe.value(QStringLiteral("SELECT count(*) FROM sessions")).toInt(), 0);
+  EXPECT_TRUE(history.save(sampleRecords()[1]).ok());
+  EXPECT_EQ(history.load().records, std::vector<PracticeRecord>{sampleRecords()[1]});
+}
+
+TEST_F(HistoryFile, TheStandardPathIsInTheUsersDataFolder) {
+  const QString previousName = QCoreApplication::applicationName();
+  const char* previousData = std::getenv("XDG_DATA_HOME");
+  const std::string keptData = previousData ? previousData : "";
+  ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+  QCoreApplication::setApplicationName(QStringLiteral("tikora-allenamento"));
+
+  const QString standard = HistoryDatabase::standardPath();
+  EXPECT_EQ(standard, QString::fromStdString(dir.path().string()) +
+                          QStringLiteral("/tikora-allenamento/storia.sqlite"));
+  EXPECT_TRUE(QFileInfo(standard).dir().exists());
+  {
+    HistoryDatabase history(standard, kBusyTimeoutMs);
+    EXPECT_TRUE(history.save(sampleRecords()[0]).ok());
+  }
+  EXPECT_TRUE(QFileInfo::exists(standard));
+
+  QCoreApplication::setApplicationName(previousName);
+  if (previousData) {
+    ::setenv("XDG_DATA_HOME", keptData.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
+}
+
+}  // namespace
+}  // namespace tikora
