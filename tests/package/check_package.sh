@@ -20,9 +20,13 @@ for size in 16 32 48; do
     fail "no ${size}x${size} icon"
 done
 grep -q "<svg" "$stage/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
-[ -x "$stage/bin/tikora" ] && [ -x "$stage/bin/tikora-gen" ] || fail "programs not installed"
-[ -z "$(groff -man -z -ww "$stage/share/man/man1/tikora-gen.1" 2>&1)" ] || fail "man page warnings"
+[ -x "$stage/bin/tikora" ] && [ -x "$stage/bin/tikora-gen" ] && [ -x "$stage/bin/tikora-verifica" ] ||
+  fail "programs not installed"
+for page in tikora-gen tikora-verifica; do
+  [ -z "$(groff -man -z -ww "$stage/share/man/man1/$page.1" 2>&1)" ] || fail "$page man page warnings"
+done
 "$stage/bin/tikora-gen" --help | grep -q -- "--text" || fail "tikora-gen does not run"
+"$stage/bin/tikora-verifica" --help | grep -q -- "--json" || fail "tikora-verifica does not run"
 
 # The launcher starts the program in the home folder: run its command line
 # with the program replaced by pwd.
@@ -38,8 +42,9 @@ for needed in libqt6widgets6 libqt6multimedia6 gstreamer1.0-plugins-good; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 contents=$(dpkg-deb -c "$deb")
-for path in usr/bin/tikora usr/bin/tikora-gen "usr/share/applications/$id.desktop" \
-  "usr/share/metainfo/$id.metainfo.xml" usr/share/man/man1/tikora-gen.1; do
+for path in usr/bin/tikora usr/bin/tikora-gen usr/bin/tikora-verifica \
+  "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+  usr/share/man/man1/tikora-gen.1 usr/share/man/man1/tikora-verifica.1; do
   grep -q " \./$path\$" <<<"$contents" || fail "the package lacks $path"
 done
 apt-get install --simulate -q "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install the package"; }
