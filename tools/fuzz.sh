@@ -8,8 +8,8 @@ seconds=${1:-30}
 build="$top/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTIKORA_FUZZ=ON -DTIKORA_GUI=OFF -DTIKORA_TESTS=OFF -DTIKORA_BENCH=OFF -DTIKORA_WERROR=ON >/dev/null
-cmake --build "$build" --target number_fuzz settings_fuzz
-for target in number settings; do
+cmake --build "$build" --target number_fuzz settings_fuzz copy_check_fuzz
+for target in number settings copy_check; do
   scratch=$(mktemp -d)
   echo "fuzzing $target for ${seconds}s"
   status=0

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "copy_text.h"
+#include "edit_distance.h"
 #include "groups.h"
 #include "random_source.h"
 
@@ -158,22 +159,6 @@ TEST(Align, SwappedGroupsAreOneDroppedAndOneAdded) {
   EXPECT_TRUE(got.droppedAt == wholeGroup(60) || got.droppedAt == wholeGroup(61));
 }
 
-// The least number of edits, by the textbook quadratic table.
-int editDistance(const std::u32string& a, const std::u32string& b) {
-  std::vector<int> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    int diagonal = row[0];
-    row[0] = static_cast<int>(i);
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const int up = row[j];
-      row[j] = std::min({up + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = up;
-    }
-  }
-  return row[b.size()];
-}
-
 // Random texts over a small alphabet, so that many alignments tie, of every
 // length up to a few hundred characters: the split into halves, the band and
 // the whole-group moves must never cost an edit.
@@ -192,7 +177,8 @@ TEST(Align, AlwaysTheLeastNumberOfEdits) {
     const std::vector<Step> steps = align(sent, copy);
     expectWellFormed(sent, copy, steps);
     const Counts got = count(steps);
-    ASSERT_EQ(got.substituted + got.dropped + got.extra, editDistance(sent.symbols, copy.symbols))
+    ASSERT_EQ(got.substituted + got.dropped + got.extra,
+              test::editDistance(sent.symbols, copy.symbols))
         << "round " << round;
   }
 }
