@@ -159,6 +159,31 @@ TEST(Align, SwappedGroupsAreOneDroppedAndOneAdded) {
   EXPECT_TRUE(got.droppedAt == wholeGroup(60) || got.droppedAt == wholeGroup(61));
 }
 
+// Groups that look alike offer many alignments of the same cost; the one
+// taken drops or adds the whole group that was missed or added, and leaves
+// the other groups matched.
+TEST(Align, LookAlikeGroupsAreDroppedOrAddedWhole) {
+  struct {
+    const char* sent;
+    const char* copy;
+    const char* expected;  // = match, - dropped, + extra
+  } const cases[] = {
+      {"KMKMK MKMKM KMKMK", "KMKMK KMKMK", "=====-----====="},
+      {"EEEEE TEEEE EEEEE", "EEEEE EEEEE", "=====-----====="},
+      {"SSSSS HSSSS", "SSSSS", "=====-----"},
+      {"ABABA BABAB ABABA", "ABABABABAB", "==========-----"},
+      {"SSSSS", "SSSSS HSSSS", "=====+++++"},
+      {"KMKMK KMKMK", "KMKMK MKMKM KMKMK", "=====+++++====="},
+  };
+  for (const auto& c : cases) {
+    const CopyText sent = readCopyText(c.sent);
+    const CopyText copy = readCopyText(c.copy);
+    std::string got;
+    for (const Step& s : align(sent, copy)) got += "=*-+"[static_cast<int>(s.kind)];
+    EXPECT_EQ(got, c.expected) << c.sent << " / " << c.copy;
+  }
+}
+
 // Random texts over a small alphabet, so that many alignments tie, of every
 // length up to a few hundred characters: the split into halves, the band and
 // the whole-group moves must never cost an edit.
