@@ -35,7 +35,9 @@ std::optional<Lesson> readLesson(const GenOptions& o, std::string& error) {
   }
   if (o.effectiveCpm) {
     const double e = textToNumber(*o.effectiveCpm);
-    if (!(e >= 5 && e <= textToNumber(o.cpm))) {
+    // A speed out of its own range is refused by the speed check.
+    const double cpm = textToNumber(o.cpm);
+    if (!(e >= 5 && e <= (cpm >= 20 && cpm <= 550 ? cpm : 550))) {
       error = "Velocità effettiva errata: da 5 alla velocità dei caratteri";
       return std::nullopt;
     }

@@ -214,6 +214,8 @@ class GenTest(unittest.TestCase):
             (["--effective-cpm", "35.1"], "Velocità effettiva errata"),
             (["--cpm", "60", "--effective-cpm", "61"], "Velocità effettiva errata"),
             (["--effective-cpm", ""], "Velocità effettiva errata"),
+            (["--cpm", "abc", "--effective-cpm", "30"], "Stato: velocità errata"),
+            (["--cpm", "600", "--effective-cpm", "551"], "Velocità effettiva errata"),
         ]
         for args, message in cases:
             with self.subTest(args=args):
