@@ -1,11 +1,15 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <limits>
 
+#include "farnsworth.h"
 #include "generator.h"
+#include "groups.h"
 #include "headless_view.h"
+#include "lesson.h"
 #include "morse.h"
 #include "number.h"
 #include "options.h"
@@ -18,12 +22,15 @@ namespace {
 using namespace tikora;
 
 // A keyed text must fit the 32-bit sizes of a WAV header.
-bool fitsOneFile(const GenOptions& o) {
+bool fitsOneFile(const GenOptions& o, const Lesson& lesson) {
   const double cpm = textToNumber(o.cpm);
   if (!(cpm >= 20 && cpm <= 550)) return true;  // refused later by the speed check
   const double unitBytes = 2.0 * calcolaTempi(cpm, 750, 0, o.rate).punto;
-  return static_cast<double>(unitaTesto(*o.text)) * unitBytes <=
-         std::numeric_limits<std::int32_t>::max() - 36.0;
+  double bytes = static_cast<double>(unitaTesto(*o.text)) * unitBytes;
+  // Stretched gaps: the average speed, with room for rounding each gap.
+  if (lesson.effectiveCpm)
+    bytes = std::max(bytes, 1.01 * 2.0 * o.rate * farnsworthSeconds(*o.text, *lesson.effectiveCpm));
+  return bytes <= std::numeric_limits<std::int32_t>::max() - 36.0;
 }
 
 int usage(const std::string& error) {
@@ -41,8 +48,14 @@ int main(int argc, char** argv) {
     std::cout << kGenUsage;
     return 0;
   }
+  std::string error;
+  const std::optional<Lesson> lesson = readLesson(o, error);
+  if (!lesson) {
+    std::cerr << error << '\n';
+    return 1;
+  }
   if (o.text) {
-    if (!fitsOneFile(o)) return usage("--text is too long for one WAV file");
+    if (!fitsOneFile(o, *lesson)) return usage("--text is too long for one WAV file");
     o.groups = "48";  // not used: the text decides the groups
   }
 
@@ -55,6 +68,18 @@ int main(int argc, char** argv) {
   Generator generator(shared, files, rnd, o.out);
   generator.intestazione().riempi();
   generator.setFixedText(o.text);
+  if (!lesson->alphabet.empty())
+    generator.setGroupDraw([alphabet = lesson->alphabet](RandomSource& r, double groups) {
+      return drawGroups(r, groups, alphabet);
+    });
+  bool slowAlready = false;
+  if (lesson->effectiveCpm)
+    generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
+      const std::optional<Gaps> gaps =
+          farnsworthGaps(text, unitSamples, *lesson->effectiveCpm, o.rate);
+      slowAlready = !gaps;
+      return gaps;
+    });
 
   HeadlessView view(o);
   generator.trx_Click(view);
@@ -62,6 +87,9 @@ int main(int argc, char** argv) {
     std::cerr << view.status << '\n';
     return 1;
   }
+  if (slowAlready)
+    std::cerr << "tikora-gen: con gli spazi normali l'esercizio va già a meno di "
+              << *o.effectiveCpm << " caratteri al minuto: spazi non allungati\n";
   std::cout << shared.testogruppi << '\n';
   return 0;
 }

@@ -14,6 +14,7 @@ const char* const kGenUsage =
     "usage: tikora-gen [--cpm T] [--groups T] [--freq T] [--shp T]\n"
     "                  [--rate 11025|22050|44100] [--amp N] [--seed N]\n"
     "                  [--text T] [--out FILE]\n"
+    "                  [--koch N | --chars SET] [--effective-cpm E]\n"
     "\n"
     "Writes a Morse code exercise of random five-character groups into a\n"
     "16-bit mono WAV file and prints its groups on standard output.\n"
@@ -28,6 +29,16 @@ const char* const kGenUsage =
     "  --text T    key this text instead: letters and digits, words\n"
     "              separated by spaces (--groups is then not used)\n"
     "  --out FILE  the WAV file to write (drupo.wav)\n"
+    "\n"
+    "Lessons (all off by default):\n"
+    "  --koch N    draw from the first N characters of the Koch order, 2 to 36:\n"
+    "              K M U R E S N A P T L W I J Z F O Y V G 5 Q 9 2 H 3 8 B 4 7\n"
+    "              C 1 D 6 0 X\n"
+    "  --chars SET draw from the letters and digits of SET (two or more)\n"
+    "  --effective-cpm E\n"
+    "              Farnsworth spacing: characters keep the --cpm speed, the\n"
+    "              silences after characters and groups grow (3 : 7) until the\n"
+    "              exercise averages E characters per minute, 5 to --cpm\n"
     "\n"
     "Values are read as numbers from the start of their text, as the program's\n"
     "main window reads its fields. Exit status: 0 done, 1 a value or the file\n"
@@ -78,8 +89,9 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    static constexpr std::array<std::string_view, 9> kNames = {
-        "--cpm", "--groups", "--freq", "--shp", "--rate", "--amp", "--seed", "--text", "--out"};
+    static constexpr std::array<std::string_view, 12> kNames = {
+        "--cpm",  "--groups", "--freq", "--shp",  "--rate",  "--amp",
+        "--seed", "--text",   "--out",  "--koch", "--chars", "--effective-cpm"};
     if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
       return usageError("unknown option " + name);
     if (!value) {
@@ -108,11 +120,19 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
     } else if (name == "--text") {
       o.text = normaliseText(*value);
       if (!o.text) return usageError("--text takes letters, digits and spaces, at least one word");
+    } else if (name == "--koch") {
+      o.koch = *value;
+    } else if (name == "--chars") {
+      o.chars = *value;
+    } else if (name == "--effective-cpm") {
+      o.effectiveCpm = *value;
     } else {  // --out
       if (value->empty()) return usageError("--out needs a file name");
       o.out = *value;
     }
   }
+  if (o.koch && o.chars) return usageError("--koch and --chars exclude each other");
+  if (o.text && (o.koch || o.chars)) return usageError("--text is not drawn: no --koch or --chars");
   return {o, {}};
 }
 

@@ -17,6 +17,10 @@ struct GenOptions {
   double amp = 20000;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> text;  // normalised: "WORD WORD "
+  // Lesson options, as given; checked by readLesson.
+  std::optional<std::string> koch;
+  std::optional<std::string> chars;
+  std::optional<std::string> effectiveCpm;
   std::string out = "drupo.wav";
   bool help = false;
 };

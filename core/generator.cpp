@@ -1,7 +1,6 @@
 #include "generator.h"
 
 #include "groups.h"
-#include "keyer.h"
 #include "number.h"
 #include "status.h"
 #include "timing.h"
@@ -55,9 +54,12 @@ void Generator::trx_Click(CommandView& view) {
 }
 
 FirstError Generator::genera(FileHandle& hFile, CommandView& view) {
-  const std::string text =
-      fixedText_ ? *fixedText_ : estraiGruppi(rnd_, textToNumber(view.testo(Campo::grp)));
-  Keyer keyer(files_, hFile, buffers_, m_);
+  const double groups = textToNumber(view.testo(Campo::grp));
+  const std::string text = fixedText_   ? *fixedText_
+                           : groupDraw_ ? groupDraw_(rnd_, groups)
+                                        : estraiGruppi(rnd_, groups);
+  Keyer keyer(files_, hFile, buffers_, m_,
+              gapRule_ ? gapRule_(text, m_.punto / 2) : std::optional<Gaps>());
   keyer.keyText(text);
   FirstError errors = keyer.errors();
   finalizza(files_, hFile, static_cast<std::uint32_t>(keyer.totale()), errors);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "campi.h"
 #include "file_api.h"
 #include "first_error.h"
+#include "keyer.h"
 #include "modulo1.h"
 #include "player.h"
 #include "random_source.h"
@@ -41,6 +43,18 @@ class Generator {
   // instead of drawing random groups; std::nullopt returns to random groups.
   void setFixedText(std::optional<std::string> text) { fixedText_ = std::move(text); }
 
+  // Draws the random groups from the value of the groups field instead of
+  // estraiGruppi; an empty function returns to estraiGruppi.
+  using GroupDraw = std::function<std::string(RandomSource& rnd, double groups)>;
+  void setGroupDraw(GroupDraw draw) { groupDraw_ = std::move(draw); }
+
+  // Chooses the silences after characters and groups for the text about to
+  // be keyed, from that text and the unit in samples; an empty function, or
+  // no gaps from it, keeps three and seven units.
+  using GapRule =
+      std::function<std::optional<Gaps>(std::string_view text, std::int32_t unitSamples)>;
+  void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
+
   // Checks the fields, builds the elements, writes the exercise into the
   // audio file and hands it to the player; every outcome ends up as the
   // status text.
@@ -56,6 +70,8 @@ class Generator {
   RandomSource& rnd_;
   std::string fileName_;
   std::optional<std::string> fixedText_;
+  GroupDraw groupDraw_;
+  GapRule gapRule_;
   ElementBuffers buffers_;
   Intestazione intestazione_;
 };

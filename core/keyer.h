@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,13 @@
 
 namespace tikora {
 
+// The silence after each character, and the more after each group, in
+// samples.
+struct Gaps {
+  std::int64_t afterCharacter;
+  std::int64_t afterGroup;
+};
+
 // Keys a groups text into an open audio file by appending the prebuilt
 // element buffers, one piece per tone element and per unit of silence, and
 // counts the body bytes. The pieces of a group go to the file together, in
@@ -19,11 +27,13 @@ namespace tikora {
 class Keyer {
  public:
   // `m.punto` and `m.linea` must be byte counts (after the synthesis).
-  Keyer(FileApi& api, FileHandle handle, const ElementBuffers& buffers, const Modulo1& m);
+  // Without `gaps`, three units after a character and four more after a group.
+  Keyer(FileApi& api, FileHandle handle, const ElementBuffers& buffers, const Modulo1& m,
+        std::optional<Gaps> gaps = std::nullopt);
 
   // Every character (A to Z, 0 to 9) as its elements with one unit of
-  // silence between two of them and three after the last; every space adds
-  // four more units, ending a group. Everything is written on return.
+  // silence between two of them and the gap after a character after the last;
+  // every space adds the gap after a group. Everything is written on return.
   void keyText(std::string_view text);
 
   std::int64_t totale() const { return totale_; }
@@ -33,6 +43,7 @@ class Keyer {
   void keyCharacter(char c);
   void put(const std::vector<std::int16_t>& buffer, std::int32_t bytes);
   void silence(int units);
+  void silenceBytes(std::int64_t bytes);
   void flush();
 
   FileApi& api_;
@@ -40,6 +51,8 @@ class Keyer {
   const ElementBuffers& buffers_;
   std::int32_t punto_;
   std::int32_t linea_;
+  std::int64_t afterCharacter_;  // bytes
+  std::int64_t afterGroup_;      // bytes
   std::int64_t totale_ = 0;
   FirstError errors_;
   std::vector<Piece> pending_;

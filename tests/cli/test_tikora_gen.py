@@ -128,18 +128,108 @@ class GenTest(unittest.TestCase):
     def test_malformed_command_lines_exit_2_with_usage(self):
         for args in (["--bogus"], ["--cpm"], ["--rate", "8000"], ["--rate", "abc"],
                      ["--seed", "-1"], ["--seed", "12x"], ["--text", "a-b"], ["--text", "   "],
-                     ["--text", "caffè"], ["--out", ""], ["extra"]):
+                     ["--text", "caffè"], ["--out", ""], ["extra"],
+                     ["--koch", "3", "--chars", "ab"], ["--koch", "3", "--text", "a"],
+                     ["--chars", "ab", "--text", "a"], ["--koch"], ["--effective-cpm"]):
             with self.subTest(args=args):
                 out = self.run_gen(*args)
                 self.assertEqual(out.returncode, 2)
                 self.assertIn("usage: tikora-gen", out.stderr)
                 self.assertFalse(os.path.exists(self.path()))
 
+    KOCH = "KMURESNAPTLWIJZFOYVG5Q92H38B47C1D60X"
+
+    def test_lessons_draw_only_their_characters_and_all_of_them(self):
+        cases = [
+            (["--koch", "2"], "KM"),
+            (["--koch", "5.9"], "KMURE"),
+            (["--koch", "36"], self.KOCH),
+            (["--chars", "k m, 5?"], "KM5"),
+            (["--chars", "0123456789"], "0123456789"),
+        ]
+        for args, allowed in cases:
+            with self.subTest(args=args):
+                out = self.run_gen(*args, "--groups", "100", "--seed", "11")
+                self.assertEqual(out.returncode, 0, out.stderr)
+                groups = out.stdout.rstrip("\n")
+                self.assertRegex(groups, r"^(\S{5} ){100}$")
+                self.assertEqual(set(groups.replace(" ", "")), set(allowed))
+                with wave.open(self.path()) as w:
+                    self.assertEqual(w.getnframes(), units(groups) * dot_samples(35, 11025))
+
+    def test_farnsworth_spacing_averages_the_effective_speed(self):
+        cases = [
+            ["--cpm", "60", "--effective-cpm", "15"],
+            ["--cpm", "35", "--effective-cpm", "20", "--rate", "44100", "--groups", "7"],
+            ["--cpm", "550", "--effective-cpm", "5", "--groups", "2", "--shp", "0"],
+            ["--cpm", "80", "--effective-cpm", "30,5", "--text", "cq cq de ik0xyz k"],
+            ["--cpm", "40", "--effective-cpm", "36", "--koch", "2", "--groups", "30"],
+        ]
+        for args in cases:
+            with self.subTest(args=args):
+                out = self.run_gen(*args, "--seed", "5")
+                self.assertEqual(out.returncode, 0, out.stderr)
+                self.assertEqual(out.stderr, "")
+                text = out.stdout.rstrip("\n")
+                # a comma ends a number: "30,5" is 30
+                effective = float(args[args.index("--effective-cpm") + 1].split(",")[0])
+                characters = len(text.replace(" ", ""))
+                with wave.open(self.path()) as w:
+                    seconds = w.getnframes() / w.getframerate()
+                self.assertAlmostEqual(seconds, 60 * characters / effective,
+                                       delta=0.01 * seconds)
+                # the silences after a character and after a group keep 3 : 7
+                runs, run = [], 0
+                for v in self.samples():
+                    if v == 0:
+                        run += 1
+                    else:
+                        if run:
+                            runs.append(run)
+                        run = 0
+                runs.append(run)
+                cpm = float(args[args.index("--cpm") + 1])
+                gaps = [r for r in runs if r > 2 * dot_samples(cpm, w.getframerate())]
+                self.assertEqual(len(gaps), characters)
+                self.assertAlmostEqual(max(gaps) / min(gaps), 7 / 3, delta=0.01)
+
+    def test_farnsworth_never_squeezes_the_standard_spacing(self):
+        plain = self.run_gen("--seed", "21", "--out", "plain.wav")
+        same = self.run_gen("--seed", "21", "--effective-cpm", "35", "--out", "same.wav")
+        self.assertEqual(same.returncode, 0, same.stderr)
+        self.assertEqual(same.stdout, plain.stdout)
+        self.assertIn("spazi non allungati", same.stderr)
+        with open(self.path("plain.wav"), "rb") as a, open(self.path("same.wav"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+
+    def test_refused_lesson_values_exit_1(self):
+        cases = [
+            (["--koch", "1"], "Lezione Koch errata"),
+            (["--koch", "36.5"], "Lezione Koch errata"),
+            (["--koch", "abc"], "Lezione Koch errata"),
+            (["--chars", "a"], "Caratteri della lezione errati"),
+            (["--chars", "aAa!"], "Caratteri della lezione errati"),
+            (["--chars", ""], "Caratteri della lezione errati"),
+            (["--effective-cpm", "4.9"], "Velocità effettiva errata"),
+            (["--effective-cpm", "35.1"], "Velocità effettiva errata"),
+            (["--cpm", "60", "--effective-cpm", "61"], "Velocità effettiva errata"),
+            (["--effective-cpm", ""], "Velocità effettiva errata"),
+            (["--cpm", "abc", "--effective-cpm", "30"], "Stato: velocità errata"),
+            (["--cpm", "600", "--effective-cpm", "551"], "Velocità effettiva errata"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                out = self.run_gen(*args)
+                self.assertEqual(out.returncode, 1)
+                self.assertTrue(out.stderr.startswith(message), out.stderr)
+                self.assertEqual(out.stdout, "")
+                self.assertFalse(os.path.exists(self.path()))
+
     def test_help(self):
         out = self.run_gen("--help")
         self.assertEqual(out.returncode, 0)
         for option in ("--cpm", "--groups", "--freq", "--shp", "--rate", "--amp", "--seed",
-                       "--text", "--out"):
+                       "--text", "--out", "--koch", "--chars", "--effective-cpm"):
             self.assertIn(option, out.stdout)
 
 

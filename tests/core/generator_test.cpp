@@ -130,6 +130,44 @@ TEST_F(GeneratorTest, FixedTextIsKeyedInsteadOfGroups) {
   EXPECT_EQ(files.contents(kAudioFile).size() - 44, unitaTesto("CQ DE ") * 3306u);
 }
 
+TEST_F(GeneratorTest, GroupDrawAndGapRuleShapeTheExercise) {
+  view.fields[1] = "2";
+  generator.setGroupDraw(
+      [](RandomSource& r, double groups) { return drawGroups(r, groups, "KM"); });
+  std::string ruledText;
+  std::int32_t ruledUnit = 0;
+  generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
+    ruledText = text, ruledUnit = unitSamples;
+    return Gaps{100, 1000};
+  });
+  generator.trx_Click(view);
+  ASSERT_EQ(view.status, "Stato: pronto");
+  EXPECT_EQ(shared.testogruppi, "KKKKK KKKKK ");  // the script draws 0 every time
+  EXPECT_EQ(rnd.draws, 10u);
+  EXPECT_EQ(ruledText, shared.testogruppi);
+  EXPECT_EQ(ruledUnit, 3306 / 2);
+  const std::int64_t keyCharacter = 2 * unitaCarattere(morse('K')) * ruledUnit;
+  EXPECT_EQ(files.contents(kAudioFile).size() - 44, 10 * (keyCharacter + 2 * 100) + 2 * 2 * 1000);
+}
+
+// With the hooks set to what the program does anyway, the file is the same,
+// byte for byte, as without them.
+TEST_F(GeneratorTest, HooksThatChangeNothingWriteTheSameFile) {
+  Rnd first;
+  first.seed(99);
+  Generator plain(shared, files, first, "plain.wav");
+  plain.trx_Click(view);
+  Rnd second;
+  second.seed(99);
+  Generator hooked(shared, files, second, "hooked.wav");
+  hooked.setGroupDraw([](RandomSource& r, double groups) { return estraiGruppi(r, groups); });
+  hooked.setGapRule([](std::string_view, std::int32_t) { return std::optional<Gaps>(); });
+  hooked.trx_Click(view);
+  ASSERT_EQ(view.status, "Stato: pronto");
+  EXPECT_GT(files.contents("plain.wav").size(), 44u);
+  EXPECT_EQ(files.contents("plain.wav"), files.contents("hooked.wav"));
+}
+
 TEST_F(GeneratorTest, CreationFailureLeavesThePlayerReleased) {
   files.failCreate = 13;
   generator.trx_Click(view);

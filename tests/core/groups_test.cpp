@@ -18,6 +18,14 @@ TEST(EstraiGruppi, KindDrawThenOneDrawPerCharacter) {
   EXPECT_EQ(rnd.draws, 12u);
 }
 
+TEST(DrawGroups, OneDrawPerCharacterFromTheAlphabetAlone) {
+  test::ScriptedRandom rnd({0.0f, 0.34f, 0.67f, kJustBelowOne, 0.3333f, 0.5f});
+  EXPECT_EQ(drawGroups(rnd, 2.9, "KMU"), "KMUUK MKKKK ");
+  EXPECT_EQ(rnd.draws, 10u);
+  test::ScriptedRandom none;
+  EXPECT_EQ(drawGroups(none, 0.5, "KM"), "");
+}
+
 TEST(EstraiGruppi, GroupCountIsTheWholePartOfTheField) {
   struct {
     double g;

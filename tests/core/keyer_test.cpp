@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +107,33 @@ TEST_F(KeyerTest, AFailedWriteIsRememberedAndTheKeyingGoesOn) {
   EXPECT_EQ(files.writes, 3 + 3 + 4);
   EXPECT_EQ(k.errors().code(), 28);
   EXPECT_EQ(k.totale(), unitaTesto("M ") * m.punto);
+}
+
+// Gaps are written from the silence buffer in pieces of one unit, the last
+// piece shorter; the standard gaps given explicitly write the very same
+// pieces as no gaps at all.
+TEST_F(KeyerTest, GapsStretchTheSilencesInPiecesOfAUnit) {
+  struct {
+    std::optional<Gaps> gaps;
+    const char* writes;
+    std::int64_t bytes;
+  } const cases[] = {
+      {std::nullopt, ".___-_______", 2 * (1 + 3 + 3 + 3 + 4) * 5},
+      {Gaps{15, 20}, ".___-_______", 2 * (1 + 3 + 3 + 3 + 4) * 5},
+      {Gaps{8, 11}, ".__-_____", 2 * (5 + 8 + 15 + 8 + 11)},
+      {Gaps{5, 0}, "._-_", 2 * (5 + 5 + 15 + 5)},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> caseLog;
+    test::FakeFileApi caseFiles{caseLog};
+    const FileHandle h = caseFiles.create("x.wav");
+    Keyer k(caseFiles, h, b, m, c.gaps);  // a unit of 10 bytes, 5 samples
+    k.keyText("ET ");
+    files.writtenFrom = caseFiles.writtenFrom;
+    EXPECT_EQ(spelled(), c.writes) << c.writes;
+    EXPECT_EQ(k.totale(), c.bytes) << c.writes;
+    EXPECT_EQ(caseFiles.contents("x.wav").size(), static_cast<std::size_t>(c.bytes)) << c.writes;
+  }
 }
 
 }  // namespace

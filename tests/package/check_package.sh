@@ -34,8 +34,10 @@ for size in 16 32 48; do
     fail "no ${size}x${size} icon"
 done
 grep -q "<svg" "$stage/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
-[ -x "$stage/bin/tikora" ] && [ -x "$stage/bin/tikora-gen" ] || fail "programs not installed"
+[ -x "$stage/bin/tikora" ] && [ -x "$stage/bin/tikora-gen" ] && [ -x "$stage/bin/tikora-verifica" ] ||
+  fail "programs not installed"
 "$stage/bin/tikora-gen" --help | grep -q -- "--text" || fail "tikora-gen does not run"
+"$stage/bin/tikora-verifica" --help | grep -q -- "--json" || fail "tikora-verifica does not run"
 
 # The developer builds keep their debugging symbols.
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
@@ -67,7 +69,7 @@ for needed in libqt6widgets6 libqt6multimedia6 gstreamer1.0-plugins-good; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 contents=$(dpkg-deb -c "$deb")
-for path in usr/bin/tikora usr/bin/tikora-gen "usr/share/applications/$id.desktop" \
+for path in usr/bin/tikora usr/bin/tikora-gen usr/bin/tikora-verifica "usr/share/applications/$id.desktop" \
   "usr/share/metainfo/$id.metainfo.xml" usr/share/doc/tikora/copyright \
   usr/share/doc/tikora/changelog.gz; do
   grep -q " \./$path\$" <<<"$contents" || fail "the package lacks $path"

@@ -1,0 +1,154 @@
+#include "copy_report.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace tikora {
+namespace {
+
+constexpr std::size_t kShownConfusions = 5;
+constexpr std::size_t kLineWidth = 60;
+
+// A character as one printable column: controls show as '?'.
+std::string shown(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "?";
+  return toUtf8(c);
+}
+
+std::string percent(double fraction) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", fraction * 100);
+  std::string out = text;
+  std::replace(out.begin(), out.end(), '.', ',');
+  return out;
+}
+
+std::string confusionText(const Confusion& c) {
+  const std::string sent = c.sent ? shown(c.sent) : "(in più)";
+  const std::string copied = c.copied ? shown(c.copied) : "(mancante)";
+  return sent + "→" + copied + " " + std::to_string(c.count);
+}
+
+// The three lines of the alignment, filled a column at a time.
+struct Columns {
+  std::string sent, copy, marks;
+  std::size_t width = 0;
+
+  void add(const std::string& s, const std::string& c, char mark) {
+    sent += s, copy += c, marks += mark;
+    ++width;
+  }
+};
+
+void flush(Columns& line, std::string& out) {
+  if (line.width == 0) return;
+  while (!line.marks.empty() && line.marks.back() == ' ') line.marks.pop_back();
+  out += "inviato  " + line.sent + "\ncopiato  " + line.copy + "\n";
+  out += line.marks.empty() ? "\n" : "         " + line.marks + "\n";
+  line = {};
+}
+
+std::string alignedGroups(const CopyComparison& cmp) {
+  std::string out;
+  Columns line;
+  std::int32_t lastSent = -1;
+  for (const Step& step : cmp.steps) {
+    const bool startsGroup =
+        step.sent > 0 && cmp.sent.groupOf(step.sent) != cmp.sent.groupOf(step.sent - 1);
+    // A group added between two sent groups stands apart too.
+    const bool addsGroup = step.kind == StepKind::extra && lastSent >= 0 &&
+                           cmp.sent.groupEnd(cmp.sent.groupOf(lastSent)) == lastSent + 1 &&
+                           cmp.copy.groupStarts[cmp.copy.groupOf(step.copy)] == step.copy;
+    if (step.sent >= 0) lastSent = step.sent;
+    if (startsGroup || addsGroup) {
+      if (line.width >= kLineWidth) {
+        flush(line, out);
+        out += "\n";
+      } else {
+        line.add(" ", " ", ' ');
+      }
+    }
+    const std::string sent = step.sent >= 0 ? shown(cmp.sent.symbols[step.sent]) : "_";
+    const std::string copy = step.copy >= 0 ? shown(cmp.copy.symbols[step.copy]) : "_";
+    static constexpr char kMarks[] = {' ', '*', '-', '+'};
+    line.add(sent, copy, kMarks[static_cast<int>(step.kind)]);
+  }
+  flush(line, out);
+  return out;
+}
+
+template <std::size_t N>
+std::string list(const std::array<std::int64_t, N>& values) {
+  std::string out;
+  for (std::size_t k = 0; k < N; ++k) out += (k ? ", " : "") + std::to_string(values[k]);
+  return out;
+}
+
+void jsonString(std::string& out, char32_t c) {
+  out += '"';
+  if (c == '"' || c == '\\') {
+    out += '\\';
+    out += static_cast<char>(c);
+  } else if (c != 0 && c < 0x20) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+    out += escaped;
+  } else if (c != 0) {
+    out += toUtf8(c);
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string textReport(const CopyComparison& cmp) {
+  const CopyScore& s = cmp.score;
+  const std::int64_t errors = s.substituted + s.dropped + s.extra;
+  std::string out = "Errori: " + percent(s.cer) + " % (" + std::to_string(errors) + " su " +
+                    std::to_string(s.sent) +
+                    " caratteri inviati: " + std::to_string(s.substituted) + " sostituiti, " +
+                    std::to_string(s.dropped) + " mancanti, " + std::to_string(s.extra) +
+                    " in più)\n";
+  out += "Gruppi perfetti: " + std::to_string(s.perfectGroups) + " su " + std::to_string(s.groups) +
+         "\n";
+  out += "Confusioni più frequenti:";
+  if (s.confusions.empty()) out += " nessuna";
+  for (std::size_t k = 0; k < std::min(kShownConfusions, s.confusions.size()); ++k)
+    out += (k ? ", " : " ") + confusionText(s.confusions[k]);
+  out += "\nErrori per posizione nel gruppo (1-5): " + list(s.byPosition) + "\n";
+  out += "Errori per terzo dell'esercizio: " + list(s.byThird) + "\n\n";
+  out += "Inviato e copiato (* sostituito, - mancante, + in più, _ nessun carattere):\n";
+  return out + alignedGroups(cmp);
+}
+
+std::string jsonReport(const CopyScore& s) {
+  std::string out = "{";
+  const auto number = [&](const char* key, std::int64_t value) {
+    out += std::string("\"") + key + "\": " + std::to_string(value) + ", ";
+  };
+  number("sent", s.sent);
+  number("correct", s.correct);
+  number("substituted", s.substituted);
+  number("dropped", s.dropped);
+  number("extra", s.extra);
+  char cer[32];
+  const auto end = std::to_chars(cer, cer + sizeof cer, s.cer).ptr;
+  out += "\"cer\": " + std::string(cer, end) + ", ";
+  number("groups", s.groups);
+  number("perfect_groups", s.perfectGroups);
+  out += "\"confusions\": [";
+  for (std::size_t k = 0; k < s.confusions.size(); ++k) {
+    const Confusion& c = s.confusions[k];
+    out += k ? ", {\"sent\": " : "{\"sent\": ";
+    jsonString(out, c.sent);
+    out += ", \"copied\": ";
+    jsonString(out, c.copied);
+    out += ", \"count\": " + std::to_string(c.count) + "}";
+  }
+  out += "], \"by_position\": [" + list(s.byPosition) + "], \"by_third\": [" + list(s.byThird) +
+         "]}\n";
+  return out;
+}
+
+}  // namespace tikora

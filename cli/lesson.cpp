@@ -1,0 +1,49 @@
+#include "lesson.h"
+
+#include <cmath>
+
+#include "number.h"
+
+namespace tikora {
+
+std::string alphabetOf(std::string_view set) {
+  std::string alphabet;
+  for (char c : set) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const bool keyable = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (keyable && alphabet.find(c) == std::string::npos) alphabet.push_back(c);
+  }
+  return alphabet;
+}
+
+std::optional<Lesson> readLesson(const GenOptions& o, std::string& error) {
+  Lesson lesson;
+  if (o.koch) {
+    const double n = textToNumber(*o.koch);
+    if (!(n >= 2 && n <= static_cast<double>(kKochOrder.size()))) {
+      error = "Lezione Koch errata: da 2 a 36 caratteri";
+      return std::nullopt;
+    }
+    lesson.alphabet = kKochOrder.substr(0, static_cast<std::size_t>(std::floor(n)));
+  }
+  if (o.chars) {
+    lesson.alphabet = alphabetOf(*o.chars);
+    if (lesson.alphabet.size() < 2) {
+      error = "Caratteri della lezione errati: almeno due lettere o cifre diverse";
+      return std::nullopt;
+    }
+  }
+  if (o.effectiveCpm) {
+    const double e = textToNumber(*o.effectiveCpm);
+    // A speed out of its own range is refused by the speed check.
+    const double cpm = textToNumber(o.cpm);
+    if (!(e >= 5 && e <= (cpm >= 20 && cpm <= 550 ? cpm : 550))) {
+      error = "Velocità effettiva errata: da 5 alla velocità dei caratteri";
+      return std::nullopt;
+    }
+    lesson.effectiveCpm = e;
+  }
+  return lesson;
+}
+
+}  // namespace tikora

@@ -1,0 +1,69 @@
+// tikora-verifica: checks a copy against the sent groups.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "copy_report.h"
+#include "copy_score.h"
+#include "input_file.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: tikora-verifica SENT COPY [--json]\n"
+    "\n"
+    "Compares the groups you copied (COPY) with the groups that were sent\n"
+    "(SENT, for example what tikora-gen printed) and reports the error rate,\n"
+    "the groups copied perfectly, the characters most often confused and the\n"
+    "two texts aligned with every error marked. Either file may be - for\n"
+    "standard input. Blanks, line breaks and letter case do not matter.\n"
+    "\n"
+    "  --json  print the figures as one JSON object instead\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read, 2 a malformed command line.\n";
+
+int usage(const std::string& error) {
+  std::cerr << "tikora-verifica: " << error << "\n\n" << kUsage;
+  return 2;
+}
+
+int failure(const std::string& error) {
+  std::cerr << "tikora-verifica: " << error << '\n';
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> files;
+  bool json = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string arg = argv[k];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--json")
+      json = true;
+    else if (arg.size() > 1 && arg[0] == '-')
+      return usage("unknown option " + arg);
+    else
+      files.push_back(arg);
+  }
+  if (files.size() != 2) return usage("needs two files, SENT and COPY");
+  if (files[0] == "-" && files[1] == "-") return usage("only one of SENT and COPY can be -");
+
+  std::string error;
+  const auto sent = tikora::readInput(files[0], error);
+  if (!sent) return failure(error);
+  const auto copy = tikora::readInput(files[1], error);
+  if (!copy) return failure(error);
+  const tikora::CopyComparison comparison = tikora::compareCopy(*sent, *copy);
+  if (comparison.score.groups == 0)
+    return failure("«" + files[0] + "» non contiene gruppi inviati");
+
+  std::cout << (json ? tikora::jsonReport(comparison.score) : tikora::textReport(comparison))
+            << std::flush;
+  if (!std::cout) return failure("impossibile scrivere sullo standard output");
+  return 0;
+}

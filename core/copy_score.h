@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "alignment.h"
+#include "copy_text.h"
+
+namespace tikora {
+
+// A sent character copied as another, or dropped (copied 0), or a character
+// copied where none was sent (sent 0), and how often.
+struct Confusion {
+  char32_t sent;
+  char32_t copied;
+  std::int64_t count;
+};
+
+// How well a copy matches the sent groups. By position and by third count
+// the errors of sent characters (substituted or dropped): by their place in
+// their group (1 to 5; later places of longer groups are not counted) and by
+// the third of the exercise they fall in.
+struct CopyScore {
+  std::int64_t sent = 0;
+  std::int64_t correct = 0;
+  std::int64_t substituted = 0;
+  std::int64_t dropped = 0;
+  std::int64_t extra = 0;
+  // (substituted + dropped + extra) / sent; over one character when nothing
+  // was sent.
+  double cer = 0;
+  std::int64_t groups = 0;
+  std::int64_t perfectGroups = 0;     // every character right, nothing added inside
+  std::vector<Confusion> confusions;  // most frequent first
+  std::array<std::int64_t, 5> byPosition{};
+  std::array<std::int64_t, 3> byThird{};
+};
+
+// A comparison of a copy with the sent text: both texts, their alignment and
+// its score.
+struct CopyComparison {
+  CopyText sent;
+  CopyText copy;
+  std::vector<Step> steps;
+  CopyScore score;
+};
+
+CopyScore scoreCopy(const CopyText& sent, const CopyText& copy, const std::vector<Step>& steps);
+
+// Reads both texts, aligns them and scores the copy.
+CopyComparison compareCopy(std::string_view sent, std::string_view copy);
+
+}  // namespace tikora

@@ -1,0 +1,160 @@
+"""tikora-verifica from the outside: a copy of a real tikora-gen exercise,
+both output forms, standard input and the exit codes."""
+
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+
+GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
+VERIFICA = os.environ.get("TIKORA_VERIFICA", "tikora-verifica")
+
+
+class VerificaTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        out = subprocess.run([GEN, "--groups", "20", "--seed", "42"], cwd=self.dir.name,
+                             capture_output=True, text=True, check=True)
+        self.groups = out.stdout.split()
+        self.write("inviati.txt", out.stdout)
+
+    def write(self, name, text):
+        with open(os.path.join(self.dir.name, name), "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def run_verifica(self, *args, stdin=""):
+        return subprocess.run([VERIFICA, *args], cwd=self.dir.name, input=stdin,
+                              capture_output=True, text=True)
+
+    def faulty_copy(self):
+        """Group 3 (index 2) missed, the first character of group 5 miscopied,
+        an extra group after group 10; lower case, three groups a line."""
+        copy = list(self.groups)
+        wrong = "Q" if copy[4][0] != "Q" else "K"
+        self.wrong = (copy[4][0], wrong)
+        copy[4] = wrong + copy[4][1:]
+        copy.insert(10, "ZZZZZ")
+        del copy[2]
+        lines = [" ".join(copy[k:k + 3]) for k in range(0, len(copy), 3)]
+        return "\n".join(lines).lower() + "\n"
+
+    def test_json_report(self):
+        self.write("copia.txt", self.faulty_copy())
+        out = self.run_verifica("inviati.txt", "copia.txt", "--json")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        self.assertEqual(out.stderr, "")
+        report = json.loads(out.stdout)
+        self.assertEqual(list(report), ["sent", "correct", "substituted", "dropped", "extra",
+                                        "cer", "groups", "perfect_groups", "confusions",
+                                        "by_position", "by_third"])
+        self.assertEqual(
+            {k: report[k] for k in ("sent", "correct", "substituted", "dropped", "extra",
+                                     "groups", "perfect_groups", "by_position", "by_third")},
+            {"sent": 100, "correct": 94, "substituted": 1, "dropped": 5, "extra": 5,
+             "groups": 20, "perfect_groups": 18, "by_position": [2, 1, 1, 1, 1],
+             "by_third": [6, 0, 0]})
+        self.assertAlmostEqual(report["cer"], 11 / 100)
+        sent, copied = self.wrong
+        confusions = report["confusions"]
+        self.assertEqual(sum(c["count"] for c in confusions), 11)
+        self.assertIn({"sent": sent, "copied": copied, "count": 1}, confusions)
+        self.assertIn({"sent": "", "copied": "Z", "count": 5}, confusions)
+        self.assertEqual(confusions[0]["count"], 5)
+        for c in confusions:
+            self.assertEqual(list(c), ["sent", "copied", "count"])
+            if c["copied"] == "":
+                self.assertIn(c["sent"], "".join(self.groups[2]))
+
+    def test_text_report_marks_every_error(self):
+        self.write("copia.txt", self.faulty_copy())
+        out = self.run_verifica("inviati.txt", "copia.txt")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        text = out.stdout
+        self.assertIn("Errori: 11,0 %", text)
+        self.assertIn("Gruppi perfetti: 18 su 20", text)
+        first = json.loads(self.run_verifica("inviati.txt", "copia.txt", "--json").stdout)
+        shown = [f"{c['sent'] or '(in più)'}→{c['copied'] or '(mancante)'} {c['count']}"
+                 for c in first["confusions"][:5]]
+        self.assertIn("Confusioni più frequenti: " + ", ".join(shown) + "\n", text)
+        self.assertEqual(shown[0], "(in più)→Z 5")
+        lines = text.splitlines()
+        rows = [k for k, line in enumerate(lines) if line.startswith("inviato  ")]
+        marks = {"*": 0, "-": 0, "+": 0}
+        shown = ""
+        for k in rows:
+            s, c, m = lines[k][9:], lines[k + 1][9:], lines[k + 2][9:]
+            self.assertTrue(lines[k + 1].startswith("copiato  "))
+            self.assertTrue(lines[k + 2] == "" or lines[k + 2].startswith("         "))
+            shown += s
+            for col, mark in enumerate(m):
+                if mark == " ":
+                    self.assertEqual(s[col], c[col])
+                    continue
+                marks[mark] += 1
+                self.assertNotEqual(s[col], c[col])
+                self.assertEqual(s[col] == "_", mark == "+")
+                self.assertEqual(c[col] == "_", mark == "-")
+        self.assertEqual(marks, {"*": 1, "-": 5, "+": 5})
+        self.assertEqual(shown.replace(" ", "").replace("_", ""), "".join(self.groups))
+
+    def test_perfect_copy_from_standard_input(self):
+        copy = " ".join(self.groups).lower()
+        for args in (["inviati.txt", "-"], ["-", "inviati.txt"]):
+            with self.subTest(args=args):
+                stdin = copy if args[1] == "-" else " ".join(self.groups) + " \n"
+                if args[0] == "-":
+                    self.write("copia.txt", copy)
+                    args = ["-", "copia.txt"]
+                out = self.run_verifica(*args, "--json", stdin=stdin)
+                self.assertEqual(out.returncode, 0, out.stderr)
+                report = json.loads(out.stdout)
+                self.assertEqual((report["correct"], report["cer"], report["perfect_groups"]),
+                                 (100, 0, 20))
+                self.assertEqual(report["confusions"], [])
+
+    def test_odd_characters_stay_valid_json(self):
+        self.write("copia.txt", self.groups[0][:4] + '" \\ \x01 è\n')
+        out = self.run_verifica("inviati.txt", "copia.txt", "--json")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        copied = {c["copied"] for c in json.loads(out.stdout)["confusions"]}
+        self.assertTrue({'"', "\\", "\x01", "è"} & copied)
+
+    def test_files_that_cannot_be_read_exit_1(self):
+        os.mkdir(os.path.join(self.dir.name, "cartella"))
+        self.write("lungo.txt", "ABCDE " * 20000)
+        self.write("vuoto.txt", " \n")
+        self.write("copia.txt", "ABCDE")
+        cases = [
+            (["manca.txt", "copia.txt"], "manca.txt"),
+            (["inviati.txt", "manca.txt"], "manca.txt"),
+            (["inviati.txt", "cartella"], "cartella"),
+            (["inviati.txt", "lungo.txt"], "lungo.txt"),
+            (["vuoto.txt", "copia.txt"], "vuoto.txt"),
+        ]
+        for args, named in cases:
+            with self.subTest(args=args):
+                out = self.run_verifica(*args)
+                self.assertEqual(out.returncode, 1)
+                self.assertEqual(out.stdout, "")
+                self.assertIn(named, out.stderr)
+                self.assertTrue(out.stderr.startswith("tikora-verifica: "))
+
+    def test_malformed_command_lines_exit_2(self):
+        for args in ([], ["inviati.txt"], ["inviati.txt", "copia.txt", "altro.txt"],
+                     ["inviati.txt", "copia.txt", "--xml"], ["-", "-"]):
+            with self.subTest(args=args):
+                out = self.run_verifica(*args)
+                self.assertEqual(out.returncode, 2)
+                self.assertIn("usage: tikora-verifica", out.stderr)
+                self.assertEqual(out.stdout, "")
+
+    def test_help(self):
+        out = self.run_verifica("--help")
+        self.assertEqual(out.returncode, 0)
+        self.assertIn("--json", out.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
