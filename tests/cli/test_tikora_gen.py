@@ -135,6 +135,29 @@ class GenTest(unittest.TestCase):
                 self.assertIn("usage: tikora-gen", out.stderr)
                 self.assertFalse(os.path.exists(self.path()))
 
+    def test_text_too_long_for_one_file_is_a_refused_value(self):
+        # 1000 groups of "00000" at 20 cpm and 44100 Hz would need 2.6 GB
+        out = self.run_gen("--text", "00000 " * 1000, "--cpm", "20", "--rate", "44100")
+        self.assertEqual(out.returncode, 1)
+        self.assertEqual(out.stderr, "tikora-gen: --text is too long for one WAV file\n")
+        self.assertEqual(out.stdout, "")
+        self.assertFalse(os.path.exists(self.path()))
+
+    def test_groups_that_cannot_be_printed_fail(self):
+        """The answer key is lost: standard output closed, or on a full disk."""
+        outputs = {"closed": ">&-"}
+        if os.path.exists("/dev/full"):
+            outputs["full"] = ">/dev/full"
+        for name, redirect in outputs.items():
+            for args in (["--groups", "2"], ["--help"]):
+                with self.subTest(output=name, args=args):
+                    out = subprocess.run(["sh", "-c", f'exec "$0" "$@" {redirect}', GEN, *args],
+                                         cwd=self.dir.name, capture_output=True, text=True,
+                                         timeout=60)
+                    self.assertEqual(out.returncode, 1)
+                    self.assertRegex(out.stderr,
+                                     r"^tikora-gen: cannot write on standard output: .+\n$")
+
     def test_help(self):
         out = self.run_gen("--help")
         self.assertEqual(out.returncode, 0)

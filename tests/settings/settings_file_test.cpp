@@ -275,8 +275,8 @@ TEST(SettingsFile, TheSixLinesMustEndWithinTheBound) {
       {fill + "x" + lines, true},          // the file ends there, without a line end
       {fill + "x" + lines + "\n", false},  // one byte more
       {fill + "xx" + lines, false},
-      {lines + "\n" + fill + fill, true},  // what follows the sixth line is not read
-      {std::string(3 * kMaxTextFileBytes, '5'), false},
+      {lines + "\n" + fill + "xx", true},  // what follows the sixth line is not read
+      {std::string(kMaxTextFileBytes + 1, '5'), false},
   };
   for (const auto& c : cases) {
     writeFile(kSettingsFile, c.contents);
