@@ -6,12 +6,11 @@ import os
 import signal
 import stat
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 
-from user_session_test import NEEDED, TIKORA, Display, wait_for
+from user_session_test import TIKORA, Display, Driver, finished_wav, main, wait_for
 
 VICTIM_TEXT = b"40\r\n10\r\n600\r\n3\r\n 44100 \r\n 30000 \r\n"
 # The fields as the tests leave them before the program ends.
@@ -49,7 +48,7 @@ def describe(path):
     return stat.S_IFMT(mode), os.readlink(path) if stat.S_ISLNK(mode) else None
 
 
-class HostileSessionTest(unittest.TestCase):
+class HostileSessionTest(Driver, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.display = Display()
@@ -74,14 +73,6 @@ class HostileSessionTest(unittest.TestCase):
         self.env = dict(self.display.env, HOME=home, XDG_RUNTIME_DIR=runtime)
 
     # --- the program ----------------------------------------------------------
-    def x(self, *args):
-        return self.display.run("xdotool", *args)
-
-    def keys(self, *keys):
-        for k in keys:
-            self.x("key", "--delay", "50", k)
-            time.sleep(0.2)
-
     def type(self, text):
         self.x("type", "--delay", "50", text)
         time.sleep(0.2)
@@ -128,15 +119,7 @@ class HostileSessionTest(unittest.TestCase):
         return os.path.join(self.work, name)
 
     def finished_wav(self):
-        """The exercise once its header holds its length, else None."""
-        try:
-            with open(self.path("drupo.wav"), "rb") as f:
-                data = f.read()
-        except OSError:
-            return None
-        if len(data) <= 44 or int.from_bytes(data[40:44], "little") != len(data) - 44:
-            return None
-        return data
+        return finished_wav(self.path("drupo.wav"))
 
     def saved(self):
         with open(self.path("DrupoSetup.txt"), "rb") as f:
@@ -149,39 +132,37 @@ class HostileSessionTest(unittest.TestCase):
         self.assertFalse(os.path.lexists(os.path.join(self.top.name, "elsewhere.txt")))
 
     # --- tests --------------------------------------------------------------
-    def test_hostile_exercise_file(self):
+    def in_hostile_folders(self, name, after_generating, after_the_end):
+        """Each hostile kind of `name`: start, set the fields, generate, exit."""
         for kind in KINDS:
             with self.subTest(kind=kind):
                 self.fresh_folder()
-                if not make_hostile(kind, self.path("drupo.wav")):
+                if not make_hostile(kind, self.path(name)):
                     self.skipTest(f"cannot make a {kind} here")
-                before = describe(self.path("drupo.wav"))
-                app = self.start()
-                self.set_fields()
-                self.keys("alt+g")  # refused at once: nothing waits on the file
-                time.sleep(0.5)
-                self.keys("alt+e")
-                self.ended(app)
-                self.assertEqual(self.saved(), SAVED)
-                self.check_untouched("drupo.wav", before)
-
-    def test_hostile_settings_file(self):
-        for kind in KINDS:
-            with self.subTest(kind=kind):
-                self.fresh_folder()
-                if not make_hostile(kind, self.path("DrupoSetup.txt")):
-                    self.skipTest(f"cannot make a {kind} here")
-                before = describe(self.path("DrupoSetup.txt"))
+                before = describe(self.path(name))
                 app = self.start()  # the window comes up: the start does not wait
                 self.set_fields()
                 self.keys("alt+g")
-                wav = wait_for(self.finished_wav, what="the exercise")
-                # nothing was read through a link: the rate is the first start's
-                self.assertEqual(int.from_bytes(wav[24:28], "little"), 11025)
+                after_generating()
                 self.keys("alt+e")
                 self.ended(app)
-                self.assertFalse(os.path.lexists(self.path("drupo.wav")))
-                self.check_untouched("DrupoSetup.txt", before)
+                after_the_end()
+                self.check_untouched(name, before)
+
+    def test_hostile_exercise_file(self):
+        def refused():  # at once: nothing waits on the file
+            time.sleep(0.5)
+
+        self.in_hostile_folders("drupo.wav", refused,
+                                lambda: self.assertEqual(self.saved(), SAVED))
+
+    def test_hostile_settings_file(self):
+        def first_start_rate():  # nothing was read through a link
+            wav = wait_for(self.finished_wav, what="the exercise")
+            self.assertEqual(int.from_bytes(wav[24:28], "little"), 11025)
+
+        self.in_hostile_folders("DrupoSetup.txt", first_start_rate,
+                                lambda: self.assertFalse(os.path.lexists(self.path("drupo.wav"))))
 
     def test_termination_signals_run_the_exit_sequence(self):
         for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
@@ -220,10 +201,4 @@ class HostileSessionTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    import shutil
-
-    missing = [t for t in NEEDED if shutil.which(t) is None]
-    if missing:
-        print("SKIP: not installed: " + ", ".join(missing))
-        sys.exit(77)
-    unittest.main()
+    main()
