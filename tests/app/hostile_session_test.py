@@ -57,10 +57,14 @@ class HostileSessionTest(Driver, unittest.TestCase):
     def tearDownClass(cls):
         cls.display.close()
 
+    def setUp(self):
+        self.app = None
+
     def fresh_folder(self):
         """A new working folder, with precious data beside it."""
         self.top = tempfile.TemporaryDirectory()
         self.addCleanup(self.top.cleanup)
+        self.addCleanup(self.stop)  # before the folder goes
         self.work = os.path.join(self.top.name, "work")
         os.mkdir(self.work)
         self.victim = os.path.join(self.top.name, "precious.txt")
@@ -86,18 +90,24 @@ class HostileSessionTest(Driver, unittest.TestCase):
             for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
                 signal.signal(number, signal.SIG_DFL)
 
+        self.stop()
         app = subprocess.Popen([TIKORA], cwd=self.work, env=self.env, preexec_fn=default_signals,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        def stop():
-            if app.poll() is None:
-                app.kill()
-                app.wait()
-            app.stderr.close()
-
-        self.addCleanup(stop)
+        self.app = app
         self.x("windowactivate", "--sync", self.main_window())
         time.sleep(0.2)
         return app
+
+    def stop(self):
+        """Kills the program a failed case left running, so that it does not
+        get the next case's input."""
+        app, self.app = self.app, None
+        if app is None:
+            return
+        if app.poll() is None:
+            app.kill()
+            app.wait()
+        app.stderr.close()
 
     def set_fields(self):
         """Speed 60 and one group; the focus starts in the speed field."""
