@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct HostileCase {
   const char* label;
   Kind kind;
 };
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.label; }
 
 // Puts the hostile thing in the place of `name`; returns a descriptor that
 // must stay open for the case (the FIFO's other end), or -1. Empty reason
