@@ -192,6 +192,20 @@ class HostileSessionTest(Driver, unittest.TestCase):
                 self.assertEqual(sorted(os.listdir(self.work)),
                                  ["DrupoSetup.txt", NOT_A_LEFTOVER])
 
+    def test_a_signal_during_a_long_generation_waits_for_its_end(self):
+        self.fresh_folder()
+        app = self.start()
+        self.keys("ctrl+a")
+        self.type("20")
+        self.keys("Tab", "ctrl+a")
+        self.type("100")
+        self.keys("alt+g")  # 100 groups at 20 cpm: tens of megabytes
+        wait_for(lambda: os.path.exists(self.path("drupo.wav")), what="the exercise to begin")
+        app.send_signal(signal.SIGTERM)
+        self.ended(app)
+        self.assertEqual(self.saved(), b"20\r\n100\r\n750\r\n5\r\n 11025 \r\n 20000 \r\n")
+        self.assertFalse(os.path.lexists(self.path("drupo.wav")))
+
     def test_a_signal_during_a_dialog_box_ends_the_run_too(self):
         self.fresh_folder()
         app = self.start()
