@@ -7,6 +7,7 @@
 
 #include "describe.h"
 #include "icon.h"
+#include "keyboard.h"
 #include "settings_file.h"
 #include "setup_logic.h"
 #include "twips.h"
@@ -36,10 +37,11 @@ CWsetup::CWsetup(Modulo1& shared) : QWidget(nullptr, Qt::Window), m_(shared) {
   amp_ = new QLineEdit(QStringLiteral("20000"), this);
   amp_->setObjectName(QStringLiteral("amp"));
   amp_->setGeometry(rectTw(1200, 1800, 615, 285));
+  withoutLengthLimit(amp_);
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("Command1"));
   ok_->setGeometry(rectTw(240, 2400, 2655, 375));
-  ok_->setAutoDefault(false);
+  pressedByEnter(ok_);
 
   describe(amp_, "Ampiezza", "Ampiezza di picco del tono, da 1000 a 32767");
   describe(ok_, "OK", "Applica la frequenza di campionamento e l'ampiezza");
@@ -58,6 +60,10 @@ void CWsetup::preset() {
   const int option = opzionePerFrequenza(m_.fcamp);
   if (option >= 0) options_[option]->setChecked(true);
   amp_->setText(QString::fromStdString(decimale(m_.ampiezza)));
+}
+
+bool CWsetup::focusNextPrevChild(bool next) {
+  return keepsFocus() || QWidget::focusNextPrevChild(next);
 }
 
 void CWsetup::Command1_Click() {

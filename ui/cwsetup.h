@@ -21,6 +21,9 @@ class CWsetup final : public QWidget {
   // Selects the option of the current sample rate and shows the amplitude.
   void preset();
 
+ protected:
+  bool focusNextPrevChild(bool next) override;
+
  private:
   void Command1_Click();
 
