@@ -11,6 +11,7 @@
 
 #include "describe.h"
 #include "finestra.h"
+#include "frame_margins.h"
 #include "icon.h"
 #include "input_drain.h"
 #include "keyboard.h"
@@ -179,8 +180,7 @@ void Tikora::setGroupsHeight(float twips) { finestra()->setAltezza(twips); }
 
 Finestra* Tikora::finestra() {
   if (!finestra_) {
-    const int frameExtra = frameGeometry().height() - geometry().height();
-    finestra_ = new Finestra(shared_.testogruppi, frameGeometry(), frameExtra);
+    finestra_ = new Finestra(shared_.testogruppi, frameGeometry(), frameMarginsOf(*this));
   }
   return finestra_;
 }
