@@ -26,7 +26,8 @@ void postUpArrows(int count) {
   if (target == nullptr) return;
   // A queued call is dropped if its target is destroyed first.
   for (int k = 0; k < count; ++k)
-    QMetaObject::invokeMethod(target, [target] { pressUp(target); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        target, [target] { pressUp(target); }, Qt::QueuedConnection);
 }
 
 bool handlingQueuedKey() { return handling > 0; }

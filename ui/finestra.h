@@ -42,10 +42,10 @@ class Finestra final : public QWidget {
 
   const std::string& testogruppi_;
   QLabel* gruppi_;
-  int outerHeight_;         // pixels
-  QMargins likelyFrame_;    // until the window's own frame is known
-  QPoint place_;            // where the outer top-left corner belongs
-  bool checked_ = false;    // the place has been checked against the real frame
+  int outerHeight_;       // pixels
+  QMargins likelyFrame_;  // until the window's own frame is known
+  QPoint place_;          // where the outer top-left corner belongs
+  bool checked_ = false;  // the place has been checked against the real frame
 };
 
 }  // namespace tikora

@@ -14,8 +14,8 @@
 #include "frame_margins.h"
 #include "icon.h"
 #include "input_drain.h"
-#include "keyboard.h"
 #include "key_queue.h"
+#include "keyboard.h"
 #include "player_strip.h"
 #include "twips.h"
 
