@@ -17,6 +17,7 @@
 #include "infor.h"
 #include "temp_dir.h"
 #include "tikora_window.h"
+#include "window_driver.h"
 
 using namespace tikora;
 
@@ -68,8 +69,7 @@ class TextFitsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::TempWorkingDir> dir_;
-  std::unique_ptr<Tikora> w_;
+  test::WindowDriver ui_;
 
   static void everyTextFits(QWidget* window) {
     int checked = 0;
@@ -91,41 +91,33 @@ class TextFitsTest : public QObject {
     // the face the windows are measured for is installed and used
     QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
   }
-  void init() {
-    dir_ = std::make_unique<test::TempWorkingDir>();
-    w_ = std::make_unique<Tikora>([] {});
-    w_->show();
-  }
-  void cleanup() {
-    w_.reset();
-    dir_.reset();
-  }
+  void cleanup() { ui_.stop(); }
 
   void mainWindow() {
-    everyTextFits(w_.get());
+    test::TempWorkingDir dir;
+    ui_.start();
+    everyTextFits(ui_.w.get());
     // the status line at its longest
-    w_->findChild<QLineEdit*>("shp")->setText("1000");
-    w_->findChild<QPushButton*>("trx")->click();
-    QCOMPARE(w_->findChild<QLabel*>("stato")->text(),
-             QStringLiteral("Stato: fattore di forma errato"));
-    everyTextFits(w_.get());
+    ui_.setField("shp", "1000");
+    ui_.generate();
+    QCOMPARE(ui_.status(), QStringLiteral("Stato: fattore di forma errato"));
+    everyTextFits(ui_.w.get());
+    ui_.stop();
   }
 
-  void setupDialog() {
-    w_->findChild<QAction*>("setup")->trigger();
-    everyTextFits(w_->existingSetup());
-  }
-
-  void aboutDialog() {
-    w_->findChild<QAction*>("About")->trigger();
-    everyTextFits(w_->existingAbout());
-  }
-
-  void groupsWindow() {
-    w_->findChild<QLineEdit*>("grp")->setText("100");
-    w_->findChild<QPushButton*>("trx")->click();
-    w_->findChild<QPushButton*>("Command1")->click();
-    everyTextFits(w_->existingFinestra());
+  void dialogsAndGroupsWindow() {
+    test::TempWorkingDir dir;
+    ui_.start();
+    ui_.w->findChild<QAction*>("setup")->trigger();
+    everyTextFits(ui_.w->existingSetup());
+    ui_.w->findChild<QAction*>("About")->trigger();
+    everyTextFits(ui_.w->existingAbout());
+    // the most groups
+    ui_.setField("grp", "100");
+    ui_.generate();
+    ui_.click("Command1");
+    everyTextFits(ui_.w->existingFinestra());
+    ui_.stop();
   }
 };
 
