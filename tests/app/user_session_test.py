@@ -203,6 +203,22 @@ class UserSessionTest(unittest.TestCase):
                 self.assertEqual(at_once[:2], below, "shown right below the main window")
                 self.assertEqual(settled[:2], below, "and stays there")
 
+    def test_focus_stays_on_the_clicked_button(self):
+        app = self.start()
+        trx = (CLIENT[0] + 136 + 68, CLIENT[1] + 24 + 16)  # "Genera & Tx"
+        self.click(*trx)
+        wait_for(self.finished_wav, what="the exercise")
+        time.sleep(0.5)  # the queued Up presses
+        os.remove(self.path("drupo.wav"))
+        # a digit typed now goes nowhere (the focus is still on the button),
+        # and Enter presses the button once more
+        self.keys("9", "Return")
+        wait_for(self.finished_wav, what="the exercise made by Enter")
+        self.keys("alt+e")
+        self.assertEqual(app.wait(timeout=20), 0, app.stderr.read())
+        with open(self.path("DrupoSetup.txt"), "rb") as f:
+            self.assertEqual(f.read().split(b"\r\n")[:4], [b"35", b"48", b"750", b"5"])
+
     def test_about_window_shows_no_icon(self):
         self.start()
         self.keys("alt+i", "a")
