@@ -84,9 +84,19 @@ class UserSessionTest(unittest.TestCase):
         field = lambda name: int(info.split(name + ":")[1].split()[0])
         left, top = field("Absolute upper-left X"), field("Absolute upper-left Y")
         width, height = field("Width"), field("Height")
-        extents = self.display.run("xprop", "-id", wid, "_NET_FRAME_EXTENTS")
-        l, r, t, b = (int(v) for v in extents.split("=")[1].split(","))
+        l, r, t, b = self.extents(wid)
         return left - l, top - t, width + l + r, height + t + b
+
+    def extents(self, wid):
+        """The frame's widths that the window manager reports: left, right, top, bottom."""
+        extents = self.display.run("xprop", "-id", wid, "_NET_FRAME_EXTENTS")
+        return tuple(int(v) for v in extents.split("=")[1].split(","))
+
+    def click_close_box(self, wid):
+        """Clicks the close box at the right end of a window's title bar."""
+        left, top, width, _ = self.frame(wid)
+        title = self.extents(wid)[2]
+        self.click(left + width - title // 2 - 2, top + title // 2)
 
     def activate_main(self):
         self.x("windowactivate", "--sync", self.window("Tikora"))
@@ -196,8 +206,7 @@ class UserSessionTest(unittest.TestCase):
                 at_once = self.frame(groups)
                 time.sleep(0.5)
                 settled = self.frame(groups)
-                self.x("windowactivate", "--sync", groups)
-                self.keys("alt+F4")
+                self.click_close_box(groups)
                 wait_for(lambda: not self.visible("Gruppi"), what="the groups window to close")
                 below = (place[0], place[1] + place[3])
                 self.assertEqual(at_once[:2], below, "shown right below the main window")
