@@ -1,5 +1,6 @@
 #include "cwsetup.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@ CWsetup::CWsetup(Modulo1& shared) : QWidget(nullptr, Qt::Window), m_(shared) {
     options_[k] = new QRadioButton(QString::fromLatin1(captions[k]), this);
     options_[k]->setObjectName(QStringLiteral("Option%1").arg(k + 1));
     options_[k]->setGeometry(rectTw(240, 480 + 360 * k, 975, 375));
+    options_[k]->installEventFilter(this);
   }
   options_[0]->setChecked(true);
   auto* ampLabel = new QLabel(QStringLiteral("Ampiezza:"), this);
@@ -64,6 +66,13 @@ void CWsetup::preset() {
 
 bool CWsetup::focusNextPrevChild(bool next) {
   return keepsFocus() || QWidget::focusNextPrevChild(next);
+}
+
+// An option takes the arrow keys to move to the next option and select it:
+// a queued key press never reaches it.
+bool CWsetup::eventFilter(QObject* watched, QEvent* event) {
+  if (keepsFocus() && event->type() == QEvent::KeyPress) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void CWsetup::Command1_Click() {

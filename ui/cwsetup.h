@@ -23,6 +23,7 @@ class CWsetup final : public QWidget {
 
  protected:
   bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Command1_Click();

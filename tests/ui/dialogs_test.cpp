@@ -182,6 +182,19 @@ class DialogsTest : public QObject {
     }
   }
 
+  void aGenerationMovesNothingInTheSetupDialog() {
+    CWsetup* s = openSetup();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    in(s, "Option2")->setFocus();
+    in<QRadioButton>(s, "Option2")->setChecked(true);
+    QCOMPARE(QApplication::focusWidget(), in(s, "Option2"));
+    // a generation while the dialog has the focus queues its presses there
+    w_->findChild<QPushButton*>("trx")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), in(s, "Option2"));
+    QVERIFY(in<QRadioButton>(s, "Option2")->isChecked());
+  }
+
   void setupOkIsPressedByEnterOnlyWithTheFocus_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
