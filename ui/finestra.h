@@ -16,8 +16,11 @@ class Finestra final : public QWidget {
  public:
   // Created hidden and placed with its top edge on the bottom edge of
   // `mainFrame` (the main window's outer rectangle), left edges aligned.
-  // `testogruppi` is read at every refresh.
-  Finestra(const std::string& testogruppi, const QRect& mainFrame, int frameExtraHeight);
+  // `mainFrameMargins`, the main window's frame, stands for this window's
+  // own until the window system has framed it. `testogruppi` is read at
+  // every refresh.
+  Finestra(const std::string& testogruppi, const QRect& mainFrame,
+           const QMargins& mainFrameMargins);
 
   QLabel* gruppi() const { return gruppi_; }
   void setGruppi(const std::string& text);
@@ -32,15 +35,17 @@ class Finestra final : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  QMargins frame() const;
   void applyHeight();
+  void putInPlace();
   void keepPlace();
 
   const std::string& testogruppi_;
   QLabel* gruppi_;
   int outerHeight_;       // pixels
-  int frameExtraHeight_;  // until the window's own frame is known
+  QMargins likelyFrame_;  // until the window's own frame is known
   QPoint place_;          // where the outer top-left corner belongs
-  bool placed_ = false;   // the place has been checked against a real frame
+  bool checked_ = false;  // the place has been checked against the real frame
 };
 
 }  // namespace tikora

@@ -9,4 +9,9 @@ namespace tikora {
 QIcon programIcon();
 QPixmap programPixmap(int size);
 
+// A fully transparent icon, for a window that shows no icon. A window must
+// still carry one: window managers draw a stand-in of their own (openbox its
+// generic icon) on a window that has none.
+QIcon noIcon();
+
 }  // namespace tikora

@@ -11,9 +11,11 @@
 
 #include "describe.h"
 #include "finestra.h"
+#include "frame_margins.h"
 #include "icon.h"
 #include "input_drain.h"
 #include "key_queue.h"
+#include "keyboard.h"
 #include "player_strip.h"
 #include "twips.h"
 
@@ -36,8 +38,14 @@ Control* control(QWidget* parent, const char* name, const char* text, QRect wher
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect where) {
   auto* b = control<QPushButton>(parent, name, caption, where);
-  b->setAutoDefault(false);
+  pressedByEnter(b);
   return b;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name, const char* text, QRect where) {
+  auto* box = control<QLineEdit>(parent, name, text, where);
+  withoutLengthLimit(box);
+  return box;
 }
 
 // Labels that size themselves to their text grow or shrink sideways.
@@ -68,10 +76,10 @@ Tikora::Tikora(std::function<void()> endProgram)
   auto* client = new QWidget(this);
   setCentralWidget(client);
   // In tab order; the labels never take the focus.
-  cpm_ = control<QLineEdit>(client, "cpm", "35", rectTw(1080, 330, 615, 285));
-  grp_ = control<QLineEdit>(client, "grp", "48", rectTw(1080, 840, 615, 285));
-  frqz_ = control<QLineEdit>(client, "frqz", "750", rectTw(1080, 1320, 615, 285));
-  shp_ = control<QLineEdit>(client, "shp", "5", rectTw(1080, 1800, 615, 285));
+  cpm_ = textBox(client, "cpm", "35", rectTw(1080, 330, 615, 285));
+  grp_ = textBox(client, "grp", "48", rectTw(1080, 840, 615, 285));
+  frqz_ = textBox(client, "frqz", "750", rectTw(1080, 1320, 615, 285));
+  shp_ = textBox(client, "shp", "5", rectTw(1080, 1800, 615, 285));
   trx_ = button(client, "trx", "&Genera && Tx", rectTw(2040, 360, 2055, 495));
   esci_ = button(client, "esci", "&Esci", rectTw(2040, 1800, 2055, 375));
   QLabel* captions[] = {
@@ -172,8 +180,7 @@ void Tikora::setGroupsHeight(float twips) { finestra()->setAltezza(twips); }
 
 Finestra* Tikora::finestra() {
   if (!finestra_) {
-    const int frameExtra = frameGeometry().height() - geometry().height();
-    finestra_ = new Finestra(shared_.testogruppi, frameGeometry(), frameExtra);
+    finestra_ = new Finestra(shared_.testogruppi, frameGeometry(), frameMarginsOf(*this));
   }
   return finestra_;
 }
@@ -213,6 +220,10 @@ void Tikora::setup_Click() {
 void Tikora::About_Click() {
   if (!aboutDialog_) aboutDialog_ = new Infor(registry_, launcher_);
   bringUp(aboutDialog_);
+}
+
+bool Tikora::focusNextPrevChild(bool next) {
+  return keepsFocus() || QMainWindow::focusNextPrevChild(next);
 }
 
 void Tikora::closeEvent(QCloseEvent* event) {

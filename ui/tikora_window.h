@@ -59,6 +59,7 @@ class Tikora final : public QMainWindow, public CommandView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void trx_Click();
