@@ -1,11 +1,14 @@
 #include "finestra.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 
+#include "announcer.h"
 #include "describe.h"
 #include "groups.h"
 #include "icon.h"
+#include "spoken_groups.h"
 #include "twips.h"
 
 namespace tikora {
@@ -21,6 +24,7 @@ Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame, int f
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       testogruppi_(testogruppi),
       gruppi_(new QLabel(this)),
+      announcer_(new Announcer(this)),
       outerHeight_(px(kClientHeight) + frameExtraHeight),
       frameExtraHeight_(frameExtraHeight) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -70,6 +74,19 @@ void Finestra::Form_GotFocus() {
 void Finestra::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   Form_GotFocus();
+  announcer_->announce(QString::fromStdString(spokenGroups(testogruppi_)));
+}
+
+void Finestra::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      announcer_->announce(QString::fromStdString(spokenGroups(testogruppi_)));
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void Finestra::showEvent(QShowEvent* event) {
