@@ -11,7 +11,8 @@ std::string spokenGroups(const std::string& testogruppi) {
   for (std::string word; words >> word;) groups.push_back(word);
   if (groups.empty()) return "Nessun gruppo.";
 
-  std::string spoken = std::to_string(groups.size()) + (groups.size() == 1 ? " gruppo." : " gruppi.");
+  std::string spoken =
+      std::to_string(groups.size()) + (groups.size() == 1 ? " gruppo." : " gruppi.");
   for (const std::string& group : groups) {
     spoken += ' ';
     for (std::size_t k = 0; k < group.size(); ++k) {

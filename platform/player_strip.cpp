@@ -91,7 +91,9 @@ qint64 PlayerStrip::positionMs() const { return player_->position(); }
 
 qint64 PlayerStrip::durationMs() const { return player_->duration(); }
 
-void PlayerStrip::seekTo(qint64 ms) { player_->setPosition(std::clamp<qint64>(ms, 0, durationMs())); }
+void PlayerStrip::seekTo(qint64 ms) {
+  player_->setPosition(std::clamp<qint64>(ms, 0, durationMs()));
+}
 
 QString PlayerStrip::message() const { return message_->text(); }
 

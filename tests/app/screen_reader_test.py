@@ -11,6 +11,7 @@ line by line, as it is spoken.
 Run with the system Python (/usr/bin/python3), which has pyatspi.
 """
 
+import importlib.util
 import json
 import os
 import pty
@@ -146,6 +147,7 @@ class Desktop:
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        bus.stdout.close()
         self.start(["openbox"])
         wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run("xprop", "-root"),
                  what="openbox")
@@ -166,9 +168,7 @@ class Desktop:
         # before Orca has opened it.
         master, self.terminal = pty.openpty()
         self.speech = Speech(master, open(LOG, "w"))
-        self.orca = self.start(["orca", "-u", prefs, "--debug-file", os.ttyname(self.terminal)],
-                               stdout=open(os.path.join(root, "orca.out"), "w"),
-                               stderr=subprocess.STDOUT)
+        self.orca = self.start(["orca", "-u", prefs, "--debug-file", os.ttyname(self.terminal)])
 
     def start(self, args, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
@@ -272,7 +272,7 @@ class ScreenReaderTest(unittest.TestCase):
         # A refused speed: the status is spoken at once, whatever has the focus.
         self.keys("ctrl+a")
         self.type("10")
-        said, took = self.press("alt+g", r"Stato: velocità errata")
+        _, took = self.press("alt+g", r"Stato: velocità errata")
         print(f"status spoken {took:.2f} s after Alt+G", file=sys.stderr)
         self.keys("ctrl+a")
         self.type("35")
@@ -280,7 +280,7 @@ class ScreenReaderTest(unittest.TestCase):
 
         # The player strip: its name, role and state when it takes the focus.
         self.keys("Tab", "Tab", "Tab", "Tab", "Tab")  # speed, groups, frequency, rise, Genera, Esci
-        said, _ = self.press("Tab", r"Lettore dell'esercizio.*(?:riproduzione|pausa|Fermo)")
+        said, _ = self.press("Tab", r"Lettore dell'esercizio.*(?:In riproduzione|In pausa)")
         self.assertIn("slider", said.string)
         self.assertRegex(said.string, CLOCK)
 
@@ -312,7 +312,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertIn("0:42 di", strip.description)
 
         # The groups window reads the groups when it opens, and again on demand.
-        said, _ = self.press("Tab", r"Visualizza gruppi")
+        self.press("Tab", r"Visualizza gruppi")
         reading = r"48 gruppi\.(?: (?:%s)\.){48}" % SPELLED
         groups = self.press("space", reading)[0].group(0)
         label = self.accessible("label", name_pattern=r"(?:(?:%s) ){48}" % GROUP)
@@ -331,7 +331,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.press("alt+F4", r"Tikora frame")
         time.sleep(1)
         self.press("alt+i", r"Setup")
-        about, _ = self.press("a", r"Informazioni su Tikora dialog.*Versione 1\.0\.0")
+        self.press("a", r"Informazioni su Tikora dialog.*Versione 1\.0\.0")
         self.keys("Escape")
 
         # Each status change was spoken once; and our events broke nothing in Orca.
@@ -342,9 +342,6 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertNotIn("Traceback", log)
         self.assertNotIn("bad content sent to speak()", log)
 
-        self.activate_and_exit(app)
-
-    def activate_and_exit(self, app):
         self.keys("alt+e")
         self.assertEqual(app.wait(timeout=20), 0)
 
@@ -352,6 +349,8 @@ class ScreenReaderTest(unittest.TestCase):
 if __name__ == "__main__":
     missing = [t for t in NEEDED if shutil.which(t) is None]
     missing += [p for p in (BUS_LAUNCHER, REGISTRY) if not os.path.exists(p)]
+    if importlib.util.find_spec("pyatspi") is None:  # imported once the buses run
+        missing.append("pyatspi (python3-pyatspi)")
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
         sys.exit(77)
