@@ -8,11 +8,6 @@ namespace tikora {
 PlayerStripAccessible::PlayerStripAccessible(PlayerStrip* strip)
     : QAccessibleWidget(strip, QAccessible::Slider) {}
 
-QAccessibleInterface* PlayerStripAccessible::create(const QString& className, QObject* object) {
-  if (className != QLatin1String(PlayerStrip::staticMetaObject.className())) return nullptr;
-  return new PlayerStripAccessible(static_cast<PlayerStrip*>(object));
-}
-
 PlayerStrip* PlayerStripAccessible::strip() const { return static_cast<PlayerStrip*>(widget()); }
 
 QString PlayerStripAccessible::text(QAccessible::Text t) const {

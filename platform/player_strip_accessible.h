@@ -16,9 +16,6 @@ class PlayerStripAccessible final : public QAccessibleWidget, public QAccessible
  public:
   explicit PlayerStripAccessible(PlayerStrip* strip);
 
-  // For QAccessible::installFactory: this interface for every player strip.
-  static QAccessibleInterface* create(const QString& className, QObject* object);
-
   QString text(QAccessible::Text t) const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 

@@ -3,8 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "accessible_factory.h"
+#include "announcer.h"
 #include "announcer_accessible.h"
 #include "cwsetup.h"
+#include "player_strip.h"
 #include "player_strip_accessible.h"
 
 namespace tikora {
@@ -21,8 +24,8 @@ QAccessibleInterface* setupDialog(const QString& className, QObject* object) {
 
 void installAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(AnnouncerAccessible::create);
-    QAccessible::installFactory(PlayerStripAccessible::create);
+    QAccessible::installFactory(accessibleFor<Announcer, AnnouncerAccessible>);
+    QAccessible::installFactory(accessibleFor<PlayerStrip, PlayerStripAccessible>);
     QAccessible::installFactory(setupDialog);
     return true;
   }();

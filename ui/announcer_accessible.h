@@ -13,9 +13,6 @@ class AnnouncerAccessible final : public QAccessibleWidget {
  public:
   explicit AnnouncerAccessible(Announcer* announcer);
 
-  // For QAccessible::installFactory: this interface for every announcer.
-  static QAccessibleInterface* create(const QString& className, QObject* object);
-
   QString text(QAccessible::Text t) const override;
 };
 

@@ -24,29 +24,21 @@ import threading
 import time
 import unittest
 
+from waiting import wait_for
+
 TIKORA = os.environ.get("TIKORA", "tikora")
 NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "dbus-daemon", "orca")
 LIBEXEC = "/usr/libexec"
 BUS_LAUNCHER = os.path.join(LIBEXEC, "at-spi-bus-launcher")
 REGISTRY = os.path.join(LIBEXEC, "at-spi2-registryd")
-# Orca allows one instance per user; concurrent runs of this test take turns.
 # A copy of Orca's whole debug output, left behind for reading after a run.
 LOG = os.path.abspath(os.environ.get("ORCA_LOG", "orca-debug.log"))
+# Orca allows one instance per user; concurrent runs of this test take turns.
 LOCK = os.path.join(tempfile.gettempdir(), "tikora-screen-reader-test.lock")
 
 GROUP = r"[A-Z]{5}|[0-9]{5}"
 SPELLED = r"[A-Z](?: [A-Z]){4}|[0-9](?: [0-9]){4}"  # a group as it is read
 CLOCK = r"(\d+):(\d\d) di (\d+):(\d\d)"
-
-
-def wait_for(condition, timeout=20.0, what="condition"):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class Speech:
