@@ -256,8 +256,16 @@ class ScreenReaderTest(unittest.TestCase):
         work = tempfile.TemporaryDirectory()
         self.addCleanup(work.cleanup)
         env = dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        # Under the sanitizers, leaks are not checked here: Qt 6.4 hands each
+        # key event to the screen reader and keeps a copy until it answers,
+        # and the copy of one whose answer times out (Orca is slow to answer
+        # under load) is never freed. The other tests check the leaks.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        errors = open(os.path.join(work.name, "stderr"), "w+")
+        self.addCleanup(errors.close)
         app = subprocess.Popen([TIKORA], cwd=work.name, env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                               stdout=subprocess.DEVNULL, stderr=errors)
         self.addCleanup(lambda: app.poll() is None and app.kill())
         self.speech.wait(r"Velocit", 0, timeout=30)  # the main window, focus on the speed
 
@@ -335,7 +343,9 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertNotIn("bad content sent to speak()", log)
 
         self.keys("alt+e")
-        self.assertEqual(app.wait(timeout=20), 0)
+        status = app.wait(timeout=20)
+        errors.seek(0)
+        self.assertEqual(status, 0, errors.read()[-20000:])
 
 
 if __name__ == "__main__":
