@@ -210,11 +210,13 @@ class ScreenReaderTest(unittest.TestCase):
             self.desktop.run("xdotool", "keydown", m)
         if modifiers:
             time.sleep(0.2)
+        pressed = time.monotonic()
         self.desktop.run("xdotool", "key", key)
         if modifiers:
             time.sleep(0.2)
         for m in reversed(modifiers):
             self.desktop.run("xdotool", "keyup", m)
+        return pressed
 
     def keys(self, *keys):
         for k in keys:
@@ -226,12 +228,12 @@ class ScreenReaderTest(unittest.TestCase):
         time.sleep(0.2)
 
     def press(self, key, pattern, timeout=20.0):
-        """Presses one key; what Orca says for it, matched, and how long it took."""
+        """Presses one key; what Orca says for it, matched, and how long after
+        the key went down it was said."""
         mark = self.speech.mark()
-        start = time.monotonic()
-        self.key(key)
+        pressed = self.key(key)
         t, m = self.speech.wait(pattern, mark, timeout)
-        return m, t - start
+        return m, t - pressed
 
     # --- the program from outside, through AT-SPI -------------------------------
     def accessible(self, role, name=None, name_pattern=None):
@@ -273,7 +275,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.keys("ctrl+a")
         self.type("10")
         _, took = self.press("alt+g", r"Stato: velocità errata")
-        print(f"status spoken {took:.2f} s after Alt+G", file=sys.stderr)
+        print(f"status spoken {took:.2f} s after the G of Alt+G", file=sys.stderr)
         self.keys("ctrl+a")
         self.type("35")
         self.press("alt+g", r"Stato: pronto")
