@@ -7,17 +7,21 @@
 #include "announcer.h"
 #include "announcer_accessible.h"
 #include "cwsetup.h"
+#include "finestra.h"
+#include "groups_text_accessible.h"
 #include "player_strip.h"
 #include "player_strip_accessible.h"
 
 namespace tikora {
 namespace {
 
-// The setup window is an ordinary window to the window system, and a dialog
-// to the listener, who is then told its caption and role when it opens.
-QAccessibleInterface* setupDialog(const QString& className, QObject* object) {
-  if (className != QLatin1String(CWsetup::staticMetaObject.className())) return nullptr;
-  return new QAccessibleWidget(static_cast<CWsetup*>(object), QAccessible::Dialog);
+// The setup and groups windows are ordinary windows to the window system,
+// and dialogs to the listener, who is then told their caption and role when
+// they open.
+template <typename Window>
+QAccessibleInterface* dialog(const QString& className, QObject* object) {
+  if (className != QLatin1String(Window::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<Window*>(object), QAccessible::Dialog);
 }
 
 }  // namespace
@@ -26,7 +30,9 @@ void installAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(accessibleFor<Announcer, AnnouncerAccessible>);
     QAccessible::installFactory(accessibleFor<PlayerStrip, PlayerStripAccessible>);
-    QAccessible::installFactory(setupDialog);
+    QAccessible::installFactory(dialog<CWsetup>);
+    QAccessible::installFactory(dialog<Finestra>);
+    QAccessible::installFactory(GroupsTextAccessible::create);
     return true;
   }();
   (void)installed;

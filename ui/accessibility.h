@@ -3,7 +3,8 @@
 namespace tikora {
 
 // Installs what the program's own widgets show to assistive technology: the
-// announcers, the player strip, and the setup window as a dialog. Safe to call
+// announcers, the player strip, the setup and groups windows as dialogs, and
+// the groups text. Safe to call
 // more than once.
 void installAccessibility();
 

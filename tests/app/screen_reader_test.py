@@ -316,8 +316,10 @@ class ScreenReaderTest(unittest.TestCase):
         # The groups window reads the groups when it opens, and again on demand.
         self.press("Tab", r"Visualizza gruppi")
         reading = r"48 gruppi\.(?: (?:%s)\.){48}" % SPELLED
-        groups = self.press("space", reading)[0].group(0)
-        label = self.accessible("label", name_pattern=r"(?:(?:%s) ){48}" % GROUP)
+        opened, _ = self.press("space", r"Gruppi dialog.*?" + reading)
+        groups = re.search(reading, opened.group(0)).group(0)
+        self.assertEqual(len(re.findall(reading, opened.string)), 1, "read once")
+        label = self.accessible("paragraph", name_pattern=r"(?:(?:%s) ){48}" % GROUP)
         spelled = [g.replace(" ", "") for g in re.findall(SPELLED, groups)]
         self.assertEqual(spelled, label.name.split())
         again, _ = self.press("space", reading)  # read again on demand

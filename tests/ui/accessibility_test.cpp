@@ -221,6 +221,10 @@ class AccessibilityTest : public QObject {
     QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     Finestra* f = w_->existingFinestra();
     QVERIFY(QTest::qWaitForWindowActive(f));
+    // Introduced as a dialog; its text is no label that would be read with
+    // the introduction, raw.
+    QCOMPARE(role(f), QAccessible::Dialog);
+    QCOMPARE(role(f->gruppi()), QAccessible::Paragraph);
     const QString groups = QString::fromStdString(spokenGroups(w_->shared().testogruppi));
     QVERIFY(groups.startsWith(QStringLiteral("48 gruppi. ")));
     QTRY_COMPARE(announced(mark), QStringList{groups});
