@@ -332,7 +332,7 @@ class ScreenReaderTest(unittest.TestCase):
         time.sleep(1)  # the window manager settles the focus back on the main window
         self.press("alt+i", r"Setup")
         self.press("s", r"Setup dialog")
-        self.press("alt+F4", r"Tikora frame")
+        self.press("alt+F4", r"Visualizza gruppi push button\. Mostra i gruppi")
         time.sleep(1)
         self.press("alt+i", r"Setup")
         self.press("a", r"Informazioni su Tikora dialog.*Versione 1\.0\.0")
