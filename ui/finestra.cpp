@@ -1,12 +1,15 @@
 #include "finestra.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 
+#include "announcer.h"
 #include "describe.h"
 #include "frame_margins.h"
 #include "groups.h"
 #include "icon.h"
+#include "spoken_groups.h"
 #include "twips.h"
 
 namespace tikora {
@@ -23,6 +26,7 @@ Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       testogruppi_(testogruppi),
       gruppi_(new QLabel(this)),
+      announcer_(new Announcer(this)),
       outerHeight_(px(kClientHeight) + mainFrameMargins.top() + mainFrameMargins.bottom()),
       likelyFrame_(mainFrameMargins) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -85,6 +89,19 @@ void Finestra::Form_GotFocus() {
 void Finestra::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   Form_GotFocus();
+  announcer_->announce(QString::fromStdString(spokenGroups(testogruppi_)));
+}
+
+void Finestra::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      announcer_->announce(QString::fromStdString(spokenGroups(testogruppi_)));
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void Finestra::showEvent(QShowEvent* event) {

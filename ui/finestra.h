@@ -7,9 +7,12 @@ class QLabel;
 
 namespace tikora {
 
+class Announcer;
+
 // The groups window: the text of the last exercise, below the main window.
 // It reads the groups text whenever it gets the focus and sets its outer
-// height from the text's length.
+// height from the text's length. A screen reader reads the groups whenever
+// the window gets the focus, and again at Space or Enter.
 class Finestra final : public QWidget {
   Q_OBJECT
 
@@ -31,6 +34,7 @@ class Finestra final : public QWidget {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
@@ -42,6 +46,7 @@ class Finestra final : public QWidget {
 
   const std::string& testogruppi_;
   QLabel* gruppi_;
+  Announcer* announcer_;
   int outerHeight_;       // pixels
   QMargins likelyFrame_;  // until the window's own frame is known
   QPoint place_;          // where the outer top-left corner belongs

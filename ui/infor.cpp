@@ -97,6 +97,9 @@ void Infor::Form_Load() {
   lblVersion_->setText(
       QStringLiteral("Versione %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
   lblTitle_->setText(QStringLiteral("Tikora  by ") + QString::fromUtf8(kCredit));
+  // Screen readers summarise a dialog by its longer texts (three words or
+  // more): the version is named so that it is among them.
+  lblVersion_->setAccessibleName(lblVersion_->text() + QStringLiteral(" di Tikora"));
 }
 
 bool Infor::focusNextPrevChild(bool next) {

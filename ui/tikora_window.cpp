@@ -1,6 +1,5 @@
 #include "tikora_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "accessibility.h"
+#include "announcer.h"
 #include "describe.h"
 #include "finestra.h"
 #include "frame_margins.h"
@@ -69,6 +70,7 @@ Tikora::Tikora(std::function<void()> endProgram)
     : generator_(shared_, files_, rnd_),
       sessione_(shared_, generator_.intestazione(), rnd_, store_, *this, *this,
                 endProgram ? std::move(endProgram) : endTheRun) {
+  installAccessibility();
   setObjectName(QStringLiteral("Tikora"));
   setWindowTitle(QStringLiteral("Tikora"));
   setWindowIcon(programIcon());
@@ -98,6 +100,7 @@ Tikora::Tikora(std::function<void()> endProgram)
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
   stato_->setPalette(blue);
   fitWidth(stato_);
+  announcer_ = new Announcer(client);
   player_ = new PlayerStrip(client);
   player_->setObjectName(QStringLiteral("Player"));
   player_->setGeometry(rectTw(120, 2520, 4215, 615));
@@ -128,6 +131,7 @@ Tikora::Tikora(std::function<void()> endProgram)
   connect(command1_, &QPushButton::clicked, this, &Tikora::Command1_Click);
   connect(setup_, &QAction::triggered, this, &Tikora::setup_Click);
   connect(about_, &QAction::triggered, this, &Tikora::About_Click);
+  connect(player_, &PlayerStrip::spoken, announcer_, &Announcer::announce);
 
   // The client area, below the menu bar, has a fixed size and screen place.
   const int menu = menuBar()->sizeHint().height();
@@ -167,8 +171,7 @@ void Tikora::carica(const std::string& nome) { player_->carica(nome); }
 void Tikora::setStatus(std::string_view text) {
   stato_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   fitWidth(stato_);
-  QAccessibleEvent announce(stato_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&announce);
+  announcer_->announce(stato_->text());
   emit statusChanged(stato_->text());
 }
 

@@ -10,22 +10,14 @@ import tempfile
 import time
 import unittest
 
+from waiting import wait_for
+
 TIKORA = os.environ.get("TIKORA", "tikora")
 NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
 
 # The main window's client area (below the menu bar) has its top-left corner
 # here on the screen; controls are placed from it in pixels.
 CLIENT = (153, 165)
-
-
-def wait_for(condition, timeout=20.0, what="condition"):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class Display:
