@@ -1,53 +1,86 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "player.h"
 
-class QAudioOutput;
+class QAudioSink;
 class QLabel;
-class QMediaPlayer;
+class QMediaDevices;
 class QSlider;
+class QTimer;
 class QToolButton;
 
 namespace tikora {
 
+class PcmFileSource;
+
 // The media player strip of the main window: play/pause, stop, a position
 // slider and the time. It is a single tab stop and is worked from the
 // keyboard: Space plays or pauses, Left and Right seek, Up and Down set the
-// volume. Without an audio output it still loads and releases files and
-// says that nothing can be heard.
+// volume. It plays the loaded file straight from disk into the default audio
+// output, starting again from the shown position after every seek, pause or
+// change of output. Without an audio output it still loads and releases
+// files and says that nothing can be heard; an output that appears later is
+// used at once.
 class PlayerStrip final : public QWidget, public Player {
   Q_OBJECT
 
  public:
   explicit PlayerStrip(QWidget* parent = nullptr);
+  ~PlayerStrip() override;
 
   void carica(const std::string& nome) override;
 
-  QString source() const;  // the loaded file, empty when none
-  bool playing() const;
-  float volume() const;
+  QString source() const { return path_; }  // the loaded file, empty when none
+  bool playing() const { return state_ == State::Playing; }
+  float volume() const { return volume_; }
   QString message() const;  // what the strip says besides the time
-  bool hasAudioOutput() const { return hasOutput_; }
+  bool hasAudioOutput() const;
+  qint64 positionMs() const;  // where what is heard now is in the file
+  qint64 durationMs() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  enum class State { Stopped, Playing, Paused };
+  enum class Output { Ready, Missing, Lost };
+
   void togglePlay();
   void stop();
-  void seekBy(qint64 ms);
+  void seekTo(qint64 sample);
+  void seekByMs(qint64 ms);
+  void setVolume(float volume);
+  void startOutput();
+  void stopOutput();
+  void outputFailed();
+  void outputsChanged();
+  void tick();
+  qint64 heardSample() const;
+  qint64 toMs(qint64 samples) const;
   void showState();
 
-  QMediaPlayer* player_;
-  QAudioOutput* output_;
+  QMediaDevices* devices_;
+  QTimer* clock_;
   QToolButton* playButton_;
   QToolButton* stopButton_;
   QSlider* position_;
   QLabel* time_;
   QLabel* message_;
-  bool hasOutput_;
+  std::unique_ptr<PcmFileSource> file_;  // open only while a file is loaded
+  QAudioSink* sink_ = nullptr;           // exists only while sound is sent out
+  QString path_;
+  State state_ = State::Stopped;
+  Output output_;
+  bool unreadable_ = false;
+  bool updatingSlider_ = false;
+  qint64 base_ = 0;  // the sample the output started from, or where it stopped
+  float volume_ = 1.0f;
 };
 
 }  // namespace tikora
