@@ -1,0 +1,100 @@
+"""A private PulseAudio daemon with one null sink, and a recorder of that
+sink's monitor whose samples carry the monotonic time they arrived at."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+NEEDED = ("pulseaudio", "pactl", "parecord")
+
+
+def missing_tools():
+    return [tool for tool in NEEDED if shutil.which(tool) is None]
+
+
+class PulseServer:
+    """Started with its own HOME and XDG_RUNTIME_DIR in a temporary folder, so
+    that it works for root too (PulseAudio only warns there), and stopped by
+    its pid. `env` points clients at it."""
+
+    def __init__(self):
+        self.dir = tempfile.TemporaryDirectory(prefix="pulse-")
+        home = os.path.join(self.dir.name, "home")
+        runtime = os.path.join(self.dir.name, "run")
+        os.mkdir(home)
+        os.mkdir(runtime, 0o700)
+        self.socket = os.path.join(runtime, "native")
+        self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                        PULSE_SERVER="unix:" + self.socket)
+        self.env.pop("DISPLAY", None)
+        self.log = open(os.path.join(self.dir.name, "daemon.log"), "w+")
+        self.daemon = subprocess.Popen(
+            ["pulseaudio", "--daemonize=no", "--system=false", "-n", "--exit-idle-time=-1",
+             "--disallow-exit", "--use-pid-file=false", "--log-target=stderr",
+             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + self.socket,
+             "--load=module-null-sink sink_name=v norewinds=1"],
+            env=self.env, stdout=self.log, stderr=self.log)
+        deadline = time.monotonic() + 30
+        while not self.ready():
+            if self.daemon.poll() is not None or time.monotonic() > deadline:
+                self.stop()
+                raise RuntimeError("PulseAudio did not start:\n" + self.daemon_log())
+            time.sleep(0.1)
+
+    def ready(self):
+        return subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode == 0
+
+    def daemon_log(self):
+        self.log.seek(0)
+        return self.log.read()
+
+    def stop(self):
+        if self.daemon.poll() is None:
+            self.daemon.terminate()
+            try:
+                self.daemon.wait(10)
+            except subprocess.TimeoutExpired:
+                self.daemon.kill()
+                self.daemon.wait()
+        self.log.close()
+        self.dir.cleanup()
+
+
+class Recorder:
+    """Records v.monitor as 16-bit mono samples at `rate`. `start_time` is the
+    monotonic time of the first sample: each chunk can only arrive after its
+    last sample was played, so the earliest arrival fixes the clock."""
+
+    CHUNK = 64  # samples per read: small, for a fine clock
+
+    def __init__(self, server, rate):
+        self.rate = rate
+        self.data = bytearray()
+        self.offsets = []  # (arrival time - samples so far / rate) per chunk
+        self.process = subprocess.Popen(
+            ["parecord", "--raw", "--device=v.monitor", "--format=s16le", "--channels=1",
+             "--rate=%d" % rate, "--latency-msec=5"],
+            env=server.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        while True:
+            chunk = self.process.stdout.read1(2 * self.CHUNK)
+            if not chunk:
+                return
+            now = time.monotonic()
+            self.data += chunk
+            self.offsets.append(now - len(self.data) / 2 / self.rate)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.thread.join()
+
+    @property
+    def start_time(self):
+        return min(self.offsets)
