@@ -285,12 +285,12 @@ void PlayerStrip::showState() {
   updatingSlider_ = false;
 
   QString text;
-  if (output_ == Output::Lost)
+  if (unreadable_)
+    text = tr("File audio non leggibile");
+  else if (output_ == Output::Lost)
     text = tr("Uscita audio interrotta");
   else if (!hasAudioOutput())
     text = tr("Nessuna uscita audio disponibile");
-  else if (unreadable_)
-    text = tr("File audio non leggibile");
   else if (file_)
     text = QString::number(qRound(volume_ * 100)) + tr("% volume");
   message_->setText(text);
