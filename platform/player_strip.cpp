@@ -1,12 +1,8 @@
 #include "player_strip.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaDevices>
 #include <QPainter>
 #include <QSlider>
 #include <QStyle>
@@ -15,18 +11,16 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "pcm_file_source.h"
+#include "pcm_file.h"
+#include "pulse_output.h"
 
 namespace tikora {
 namespace {
 
 constexpr qint64 kSeekStepMs = 5000;
 constexpr float kVolumeStep = 0.1f;
-// What the output holds ahead of the ear. A volume change applies to the
-// samples sent after it, so it is heard within this time; a seek or a pause
-// throws the held samples away.
-constexpr qint64 kBufferMs = 60;
 constexpr int kClockTickMs = 50;
+constexpr int kLookoutMs = 2000;
 
 QString clock(qint64 ms) {
   const qint64 s = ms / 1000;
@@ -37,14 +31,15 @@ QString clock(qint64 ms) {
 
 PlayerStrip::PlayerStrip(QWidget* parent)
     : QWidget(parent),
-      devices_(new QMediaDevices(this)),
+      sound_(new PulseOutput(this)),
       clock_(new QTimer(this)),
+      lookout_(new QTimer(this)),
       playButton_(new QToolButton(this)),
       stopButton_(new QToolButton(this)),
       position_(new QSlider(Qt::Horizontal, this)),
       time_(new QLabel(this)),
       message_(new QLabel(this)),
-      output_(QMediaDevices::audioOutputs().isEmpty() ? Output::Missing : Output::Ready) {
+      output_(sound_->available() ? Output::Ready : Output::Missing) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   setAccessibleName(tr("Lettore dell'esercizio"));
@@ -66,8 +61,16 @@ PlayerStrip::PlayerStrip(QWidget* parent)
   message_->setGeometry(4, 23, 272, 16);
 
   clock_->setInterval(kClockTickMs);
-  connect(clock_, &QTimer::timeout, this, &PlayerStrip::tick);
-  connect(devices_, &QMediaDevices::audioOutputsChanged, this, &PlayerStrip::outputsChanged);
+  connect(clock_, &QTimer::timeout, this, &PlayerStrip::showState);
+  lookout_->setInterval(kLookoutMs);
+  connect(lookout_, &QTimer::timeout, this, &PlayerStrip::lookForOutput);
+  connect(sound_, &PulseOutput::lost, this, &PlayerStrip::outputLost);
+  connect(sound_, &PulseOutput::finished, this, [this] {
+    stopOutput();
+    state_ = State::Stopped;
+    base_ = heard_ = 0;
+    showState();
+  });
   connect(playButton_, &QToolButton::clicked, this, &PlayerStrip::togglePlay);
   connect(stopButton_, &QToolButton::clicked, this, &PlayerStrip::stop);
   connect(position_, &QSlider::valueChanged, this, [this](int ms) {
@@ -77,10 +80,11 @@ PlayerStrip::PlayerStrip(QWidget* parent)
   connect(position_, &QSlider::sliderReleased, this, [this] {
     if (file_) seekTo(position_->value() * qint64{file_->sampleRate()} / 1000);
   });
+  if (output_ != Output::Ready) lookout_->start();
   showState();
 }
 
-PlayerStrip::~PlayerStrip() { stopOutput(); }
+PlayerStrip::~PlayerStrip() { sound_->stop(); }
 
 void PlayerStrip::carica(const std::string& nome) {
   stopOutput();
@@ -88,11 +92,11 @@ void PlayerStrip::carica(const std::string& nome) {
   path_.clear();
   unreadable_ = false;
   state_ = State::Stopped;
-  base_ = 0;
+  base_ = heard_ = 0;
   if (!nome.empty()) {
     path_ = QFileInfo(QString::fromStdString(nome)).absoluteFilePath();
-    auto file = std::make_unique<PcmFileSource>(path_);
-    if (file->openFile()) {
+    auto file = std::make_unique<PcmFile>();
+    if (file->open(path_.toStdString())) {
       file_ = std::move(file);
       state_ = State::Playing;
       startOutput();
@@ -105,9 +109,7 @@ void PlayerStrip::carica(const std::string& nome) {
 
 QString PlayerStrip::message() const { return message_->text(); }
 
-bool PlayerStrip::hasAudioOutput() const {
-  return output_ == Output::Ready && !QMediaDevices::audioOutputs().isEmpty();
-}
+bool PlayerStrip::hasAudioOutput() const { return output_ == Output::Ready; }
 
 qint64 PlayerStrip::positionMs() const { return toMs(heardSample()); }
 
@@ -117,16 +119,17 @@ qint64 PlayerStrip::toMs(qint64 samples) const {
   return file_ ? samples * 1000 / file_->sampleRate() : 0;
 }
 
+// Within one stream the heard position only grows; when the server has gone
+// it can no longer say, and the last one known stands.
 qint64 PlayerStrip::heardSample() const {
-  if (!sink_ || !file_) return base_;
-  const qint64 played = sink_->processedUSecs() * file_->sampleRate() / 1000000;
-  return std::min({base_ + played, file_->nextSample(), file_->samples()});
+  if (!sound_->running()) return base_;
+  heard_ = std::max<qint64>(heard_, std::min<qint64>(base_ + sound_->heard(), file_->samples()));
+  return heard_;
 }
 
 void PlayerStrip::togglePlay() {
   if (!file_) return;
   if (playing()) {
-    base_ = heardSample();
     stopOutput();
     state_ = State::Paused;
   } else {
@@ -156,76 +159,48 @@ void PlayerStrip::seekByMs(qint64 ms) {
 
 void PlayerStrip::setVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (sink_) sink_->setVolume(volume_);
+  sound_->setVolume(volume_);
 }
 
-// Sends the file from `base_` to the default output through a new stream;
-// whatever the previous stream still held is dropped.
+// Sends the file from `base_` to the sound server in a new stream; whatever
+// the previous stream still held is dropped.
 void PlayerStrip::startOutput() {
-  stopOutput();
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) {
+  clock_->stop();
+  sound_->stop();
+  file_->seek(base_);
+  heard_ = base_;
+  if (sound_->start(*file_, volume_)) {
+    output_ = Output::Ready;
+    lookout_->stop();
+    clock_->start();
+  } else {
     output_ = Output::Missing;
-    return;
+    lookout_->start();
   }
-  QAudioFormat format;
-  format.setSampleRate(file_->sampleRate());
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
-  sink_ = new QAudioSink(device, format, this);
-  sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-  sink_->setVolume(volume_);
-  file_->seekSample(base_);
-  sink_->start(file_.get());
-  if (sink_->state() == QAudio::StoppedState || sink_->error() != QAudio::NoError) {
-    stopOutput();
-    output_ = Output::Missing;
-    return;
-  }
-  output_ = Output::Ready;
-  connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-    if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) outputFailed();
-  });
-  clock_->start();
 }
 
-// The output's stream ends at once; the object goes when control returns to
-// the event loop, since destroying it runs the event loop.
 void PlayerStrip::stopOutput() {
   clock_->stop();
-  if (!sink_) return;
-  QAudioSink* sink = std::exchange(sink_, nullptr);
-  sink->disconnect(this);
-  sink->stop();
-  sink->deleteLater();
+  if (sound_->running()) base_ = heardSample();
+  sound_->stop();
 }
 
-// The sound server went away or refused the stream while playing: the strip
-// keeps its place and says so; a new output, Space or the next file tries
-// again.
-void PlayerStrip::outputFailed() {
-  base_ = heardSample();
+// The sound server went away or dropped the stream: the strip keeps its
+// place and says so, and looks for a server again.
+void PlayerStrip::outputLost() {
   stopOutput();
   output_ = Output::Lost;
+  lookout_->start();
   showState();
 }
 
-void PlayerStrip::outputsChanged() {
-  if (QMediaDevices::audioOutputs().isEmpty()) {
-    if (!sink_) output_ = Output::Missing;
-  } else if (!sink_) {
-    output_ = Output::Ready;
-    if (file_ && playing()) startOutput();
-  }
-  showState();
-}
-
-void PlayerStrip::tick() {
-  if (file_ && sink_ && heardSample() >= file_->samples()) {
-    stopOutput();
-    state_ = State::Stopped;
-    base_ = 0;
-  }
+// Without a server: when one answers, the message goes and a file that
+// should be playing is played from where it stands.
+void PlayerStrip::lookForOutput() {
+  if (!sound_->available()) return;
+  lookout_->stop();
+  output_ = Output::Ready;
+  if (file_ && playing()) startOutput();
   showState();
 }
 

@@ -5,25 +5,24 @@
 
 #include "player.h"
 
-class QAudioSink;
 class QLabel;
-class QMediaDevices;
 class QSlider;
 class QTimer;
 class QToolButton;
 
 namespace tikora {
 
-class PcmFileSource;
+class PcmFile;
+class PulseOutput;
 
 // The media player strip of the main window: play/pause, stop, a position
 // slider and the time. It is a single tab stop and is worked from the
 // keyboard: Space plays or pauses, Left and Right seek, Up and Down set the
-// volume. It plays the loaded file straight from disk into the default audio
-// output, starting again from the shown position after every seek, pause or
-// change of output. Without an audio output it still loads and releases
-// files and says that nothing can be heard; an output that appears later is
-// used at once.
+// volume. It plays the loaded file straight from disk on the sound server,
+// starting a new stream from the shown position after every seek or pause.
+// Without a sound server it still loads and releases files and says that
+// nothing can be heard; a server that appears later is used, and one lost
+// while playing is reported in Italian.
 class PlayerStrip final : public QWidget, public Player {
   Q_OBJECT
 
@@ -58,28 +57,28 @@ class PlayerStrip final : public QWidget, public Player {
   void setVolume(float volume);
   void startOutput();
   void stopOutput();
-  void outputFailed();
-  void outputsChanged();
-  void tick();
+  void outputLost();
+  void lookForOutput();
   qint64 heardSample() const;
   qint64 toMs(qint64 samples) const;
   void showState();
 
-  QMediaDevices* devices_;
+  PulseOutput* sound_;
   QTimer* clock_;
+  QTimer* lookout_;  // while there is no sound server
   QToolButton* playButton_;
   QToolButton* stopButton_;
   QSlider* position_;
   QLabel* time_;
   QLabel* message_;
-  std::unique_ptr<PcmFileSource> file_;  // open only while a file is loaded
-  QAudioSink* sink_ = nullptr;           // exists only while sound is sent out
+  std::unique_ptr<PcmFile> file_;  // open only while a file is loaded
   QString path_;
   State state_ = State::Stopped;
   Output output_;
   bool unreadable_ = false;
   bool updatingSlider_ = false;
-  qint64 base_ = 0;  // the sample the output started from, or where it stopped
+  qint64 base_ = 0;           // the sample the stream started from, or where it stopped
+  mutable qint64 heard_ = 0;  // the last sample known to be heard
   float volume_ = 1.0f;
 };
 

@@ -34,10 +34,10 @@ here=$(cd "$work" && HOME="$work/home" eval "${exec_line/exec tikora/exec pwd}")
 cpack -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >/dev/null
 deb=$(ls "$work"/pkg/tikora_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6multimedia6; do
+for needed in libqt6widgets6 libpulse0; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
-# The player sends samples straight to the sound server: no GStreamer plug-ins.
+# The player sends the samples straight to the sound server: no media framework.
 grep -q gstreamer <<<"$depends" && fail "the package depends on GStreamer: $depends"
 contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/tikora usr/bin/tikora-gen "usr/share/applications/$id.desktop" \

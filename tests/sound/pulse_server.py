@@ -20,7 +20,7 @@ class PulseServer:
     that it works for root too (PulseAudio only warns there), and stopped by
     its pid. `env` points clients at it."""
 
-    def __init__(self):
+    def __init__(self, running=True):
         self.dir = tempfile.TemporaryDirectory(prefix="pulse-")
         home = os.path.join(self.dir.name, "home")
         runtime = os.path.join(self.dir.name, "run")
@@ -31,6 +31,12 @@ class PulseServer:
                         PULSE_SERVER="unix:" + self.socket)
         self.env.pop("DISPLAY", None)
         self.log = open(os.path.join(self.dir.name, "daemon.log"), "w+")
+        self.daemon = None
+        if running:
+            self.start()
+
+    def start(self):
+        """Starts the daemon (again), on the same socket."""
         self.daemon = subprocess.Popen(
             ["pulseaudio", "--daemonize=no", "--system=false", "-n", "--exit-idle-time=-1",
              "--disallow-exit", "--use-pid-file=false", "--log-target=stderr",
@@ -40,8 +46,9 @@ class PulseServer:
         deadline = time.monotonic() + 30
         while not self.ready():
             if self.daemon.poll() is not None or time.monotonic() > deadline:
+                log = self.daemon_log()
                 self.stop()
-                raise RuntimeError("PulseAudio did not start:\n" + self.daemon_log())
+                raise RuntimeError("PulseAudio did not start:\n" + log)
             time.sleep(0.1)
 
     def ready(self):
@@ -51,14 +58,20 @@ class PulseServer:
         self.log.seek(0)
         return self.log.read()
 
+    def kill(self):
+        """Ends the daemon by its pid, as a crash would."""
+        if self.daemon and self.daemon.poll() is None:
+            self.daemon.kill()
+        if self.daemon:
+            self.daemon.wait()
+
     def stop(self):
-        if self.daemon.poll() is None:
+        if self.daemon and self.daemon.poll() is None:
             self.daemon.terminate()
             try:
                 self.daemon.wait(10)
             except subprocess.TimeoutExpired:
-                self.daemon.kill()
-                self.daemon.wait()
+                self.kill()
         self.log.close()
         self.dir.cleanup()
 
@@ -94,6 +107,7 @@ class Recorder:
         self.process.terminate()
         self.process.wait()
         self.thread.join()
+        self.process.stdout.close()
 
     @property
     def start_time(self):

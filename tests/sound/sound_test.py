@@ -178,9 +178,75 @@ class SoundServerTest(unittest.TestCase):
             print("volume %s heard after %.3f s" % (what, lag), file=sys.stderr)
             self.assertLess(lag, RESTART + 1.0)
 
+    def test_left_and_right_move_five_seconds(self):
+        moves = 0
+        for a in self.actions:
+            if a["what"] not in ("right", "left"):
+                continue
+            before = [e for e in self.events if e["what"] == "tick" and e["t"] < a["t"]][-1]
+            step = 5000 if a["what"] == "right" else -5000
+            with self.subTest(action=a["what"], at=a["position"]):
+                # the shown position moves on by at most a tick between the two reports
+                self.assertGreaterEqual(a["position"], before["position"] + step - 50)
+                self.assertLessEqual(a["position"], before["position"] + step + 250)
+                moves += 1
+        self.assertEqual(moves, 12)
+
     def test_the_strip_never_speaks_english(self):
         for a in self.actions:
             self.assertIn(a["message"], ("", "%d%% volume" % round(a["volume"] * 100)))
+
+
+@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
+class ServerComingAndGoingTest(unittest.TestCase):
+    """No server when the strip loads the file; one appears, dies while it plays, and
+    comes back: the strip follows, in Italian, and plays on from where it was."""
+
+    def test_the_strip_follows_the_server(self):
+        work = tempfile.TemporaryDirectory()
+        self.addCleanup(work.cleanup)
+        wav = os.path.join(work.name, "drupo.wav")
+        subprocess.run([TIKORA_GEN, "--cpm", "60", "--groups", "10", "--seed", "5", "--out", wav],
+                       check=True, stdout=subprocess.DEVNULL)
+        server = PulseServer(running=False)
+        self.addCleanup(server.stop)
+        driver = subprocess.Popen([DRIVER, wav, "30"], env=dict(server.env, QT_QPA_PLATFORM="offscreen"),
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(lambda: driver.poll() is None and (driver.kill(), driver.wait()))
+        events = []
+
+        def until(condition, what):
+            for line in driver.stdout:
+                events.append(json.loads(line))
+                if condition(events[-1]):
+                    return events[-1]
+            self.fail("the strip never showed " + what)
+
+        none = "Nessuna uscita audio disponibile"
+        until(lambda e: e["what"] == "load", "the file loaded")
+        self.assertEqual(events[-1]["message"], none)
+        self.assertTrue(events[-1]["playing"])
+        server.start()
+        recorder = Recorder(server, RATE)
+        heard = until(lambda e: e["message"] == "100% volume", "the server that appeared")
+        until(lambda e: e["position"] > heard["position"] + 2000, "the exercise playing")
+        recorder.stop()
+        self.assertGreater(max(envelope(samples(bytes(recorder.data)))), TONE)
+
+        server.kill()
+        lost = until(lambda e: e["message"] != "100% volume", "the server lost")
+        self.assertEqual(lost["message"], "Uscita audio interrotta")
+        self.assertTrue(lost["playing"])
+        server.start()
+        back = until(lambda e: e["message"] == "100% volume", "the server back")
+        # it plays on from where it was when the server went
+        self.assertLess(abs(back["position"] - lost["position"]), 300)
+        until(lambda e: e["position"] > back["position"] + 1000, "the exercise playing again")
+        driver.kill()
+        driver.wait()
+        driver.stdout.close()
+        messages = {e["message"] for e in events}
+        self.assertLessEqual(messages, {"", none, "Uscita audio interrotta", "100% volume"})
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -40,27 +41,13 @@ void report(const PlayerStrip& strip, const char* what) {
   std::fflush(stdout);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: strip_driver FILE.wav\n");
-    return 2;
-  }
-  const std::string file = argv[1];
-  PlayerStrip strip;
-  strip.resize(281, 41);
-  strip.show();
-  strip.setFocus();
+// A learner replaying passages: forward and back a dozen times, the slider,
+// pause, stop, and the volume down and up.
+void learner(PlayerStrip& strip, std::vector<Step>& steps) {
   QSlider* slider = strip.findChild<QSlider*>();
   QToolButton* stop = nullptr;
   for (QToolButton* b : strip.findChildren<QToolButton*>())
     if (b->accessibleName() == QStringLiteral("Ferma")) stop = b;
-
-  std::vector<Step> steps;
-  steps.push_back({500, "load", [&file](PlayerStrip& s) { s.carica(file); }});
-  // A learner replaying passages: forward and back, a dozen times.
   for (int k = 0; k < 12; ++k)
     steps.push_back({k == 0 ? 2500 : 2200, k % 2 == 0 ? "right" : "left", [k](PlayerStrip& s) {
                        keys(s, k % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, 1);
@@ -77,6 +64,30 @@ int main(int argc, char** argv) {
   steps.push_back({2500, "up5", [](PlayerStrip& s) { keys(s, Qt::Key_Up, 5); }});
   steps.push_back({2500, "down10", [](PlayerStrip& s) { keys(s, Qt::Key_Down, 10); }});
   steps.push_back({1500, "up10", [](PlayerStrip& s) { keys(s, Qt::Key_Up, 10); }});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: strip_driver FILE.wav [SECONDS]\n");
+    return 2;
+  }
+  const std::string file = argv[1];
+  // With a number of seconds: load, then only listen that long.
+  const int listenMs = argc == 3 ? std::atoi(argv[2]) * 1000 : 0;
+  PlayerStrip strip;
+  strip.resize(281, 41);
+  strip.show();
+  strip.setFocus();
+
+  std::vector<Step> steps;
+  steps.push_back({500, "load", [&file](PlayerStrip& s) { s.carica(file); }});
+  if (listenMs > 0)
+    steps.push_back({listenMs, "listened", [](PlayerStrip&) {}});
+  else
+    learner(strip, steps);
   steps.push_back({2500, "release", [](PlayerStrip& s) { s.carica(""); }});
   steps.push_back({300, "end", [&app](PlayerStrip&) { app.quit(); }});
 

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""How long after Alt+G the first tone of the default exercise is heard.
+
+Starts a private PulseAudio server with a null sink, a virtual X display with
+openbox, and the real tikora program in an empty folder (so with the default
+exercise: 48 groups, 35 cpm, 11025 Hz), presses Alt+G with xdotool and
+takes the time from just before the key is sent to
+the first sample above silence that reaches the recorder of the sink's
+monitor; the same again with a new program, a few times. Prints each time
+and the median.
+
+    bench/first_tone.py [path/to/tikora] [presses]     (default: build/app/tikora, 7)
+"""
+
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "sound"))
+from pulse_server import PulseServer, Recorder  # noqa: E402
+
+TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+TIKORA = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, "build/app/tikora"))
+PRESSES = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+RATE = 11025
+TONE = 300
+
+
+def wait_for(condition, timeout=30.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise RuntimeError("timed out")
+
+
+def first_tone(recorder, after):
+    """Monotonic time of the first recorded sample above silence after sample `after`."""
+    data = memoryview(bytes(recorder.data))[2 * after:].cast("h")
+    for k, v in enumerate(data):
+        if abs(v) > TONE:
+            return recorder.start_time + (after + k) / RATE
+    return None
+
+
+def main():
+    started = []
+    server = PulseServer()
+    work = tempfile.TemporaryDirectory()
+    try:
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp"], pass_fds=(write,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append(xvfb)
+        os.close(write)
+        with os.fdopen(read) as f:
+            display = ":" + f.readline().strip()
+        env = dict(server.env, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        x = lambda *args: subprocess.run(args, env=env, capture_output=True, text=True).stdout
+        started.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL))
+        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in x("xprop", "-root"))
+        recorder = Recorder(server, RATE)
+        times = []
+        for _ in range(PRESSES):
+            # a new program each time, so that nothing is playing yet
+            tikora = subprocess.Popen([TIKORA], cwd=work.name, env=env,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            window = wait_for(lambda: x("xdotool", "search", "--onlyvisible", "--name",
+                                        "^Tikora$").split())[-1]
+            x("xdotool", "windowactivate", "--sync", window)
+            time.sleep(1.0)
+            mark = len(recorder.data) // 2
+            pressed = time.monotonic()
+            x("xdotool", "key", "alt+g")
+            heard = wait_for(lambda: first_tone(recorder, mark))
+            times.append(heard - pressed)
+            print("first tone after %.3f s" % times[-1])
+            tikora.terminate()
+            tikora.wait()
+        recorder.stop()
+        print("median %.3f s, slowest %.3f s over %d presses"
+              % (statistics.median(times), max(times), len(times)))
+    finally:
+        for p in reversed(started):
+            p.terminate()
+            p.wait()
+        server.stop()
+        work.cleanup()
+
+
+if __name__ == "__main__":
+    main()
