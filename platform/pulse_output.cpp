@@ -2,17 +2,15 @@
 
 #include <pulse/pulseaudio.h>
 
-#include <QtEndian>
-#include <cmath>
-
 #include "pcm_file.h"
 
 namespace tikora {
 namespace {
 
-// What the stream holds ahead of the ear: a volume change is heard within
-// this time, and a seek or a pause throws the held samples away.
-constexpr pa_usec_t kBufferUsec = 60000;
+// What the stream holds ahead of the ear: enough to ride out a busy machine.
+// A seek or a pause drops it with the stream, and the volume is applied by
+// the server after it, so neither waits for it to play out.
+constexpr pa_usec_t kBufferUsec = 250000;
 
 // Holds the sound thread's lock for a scope.
 class Lock {
@@ -26,13 +24,11 @@ class Lock {
   pa_threaded_mainloop* loop_;
 };
 
-void scale(void* data, long bytes, float volume) {
-  if (volume >= 1.0f) return;
-  auto* p = static_cast<unsigned char*>(data);
-  for (long k = 0; k + 1 < bytes; k += 2) {
-    const auto v = static_cast<float>(qFromLittleEndian<qint16>(p + k));
-    qToLittleEndian<qint16>(static_cast<qint16>(std::lround(v * volume)), p + k);
-  }
+// A linear factor as the server's volume of a mono stream (the same factor).
+pa_cvolume monoVolume(float volume) {
+  pa_cvolume v;
+  pa_cvolume_set(&v, 1, pa_sw_volume_from_linear(volume));
+  return v;
 }
 
 }  // namespace
@@ -65,7 +61,9 @@ bool PulseOutput::connectContext() {
   context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Tikora");
   if (!context_) return false;
   pa_context_set_state_callback(context_, &PulseOutput::onContextState, this);
-  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+  // No autospawn: a desktop starts its sound server itself, and the strip asks
+  // again every few seconds while there is none.
+  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
     dropContext();
     return false;
   }
@@ -104,6 +102,7 @@ bool PulseOutput::start(PcmFile& file, float volume) {
   sent_ = 0;
   draining_ = false;
   volume_ = volume;
+  const pa_cvolume startVolume = monoVolume(volume);
   pa_stream_set_state_callback(stream_, &PulseOutput::onStreamState, this);
   pa_stream_set_write_callback(stream_, &PulseOutput::onWrite, this);
   pa_buffer_attr attr{};
@@ -114,7 +113,7 @@ bool PulseOutput::start(PcmFile& file, float volume) {
   attr.fragsize = static_cast<std::uint32_t>(-1);
   const auto flags = static_cast<pa_stream_flags_t>(
       PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
-  bool ok = pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) == 0;
+  bool ok = pa_stream_connect_playback(stream_, nullptr, &attr, flags, &startVolume, nullptr) == 0;
   while (ok) {
     const pa_stream_state_t state = pa_stream_get_state(stream_);
     if (state == PA_STREAM_READY) break;
@@ -129,6 +128,16 @@ bool PulseOutput::start(PcmFile& file, float volume) {
     file_ = nullptr;
   }
   return ok;
+}
+
+void PulseOutput::setVolume(float volume) {
+  Lock lock(loop_);
+  volume_ = volume;
+  if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY) return;
+  const pa_cvolume v = monoVolume(volume);
+  if (pa_operation* op = pa_context_set_sink_input_volume(context_, pa_stream_get_index(stream_),
+                                                          &v, nullptr, nullptr))
+    pa_operation_unref(op);
 }
 
 void PulseOutput::stop() {
@@ -164,7 +173,6 @@ void PulseOutput::feed(std::size_t bytes) {
         pa_operation_unref(op);
       return;
     }
-    scale(data, got, volume_);
     pa_stream_write(stream_, data, static_cast<std::size_t>(got), nullptr, 0, PA_SEEK_RELATIVE);
     sent_ += got / 2;
     bytes -= static_cast<std::size_t>(got);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
 #include <cstdint>
 
 struct pa_context;
@@ -34,9 +33,8 @@ class PulseOutput final : public QObject {
   bool running() const { return stream_ != nullptr; }
   // Samples of the current stream that have been heard so far.
   std::int64_t heard();
-  // Applies to the samples sent from now on: the stream holds only a few
-  // hundredths of a second ahead of the ear.
-  void setVolume(float volume) { volume_ = volume; }
+  // The server scales the stream, so the change is heard at once.
+  void setVolume(float volume);
 
  signals:
   void finished();  // the whole file has been heard
@@ -62,7 +60,7 @@ class PulseOutput final : public QObject {
   bool ready_ = false;     // the context reached the ready state
   bool draining_ = false;
   std::uint64_t generation_ = 0;  // counts streams, so that late news of an old one is dropped
-  std::atomic<float> volume_{1.0f};
+  float volume_ = 1.0f;
 };
 
 }  // namespace tikora

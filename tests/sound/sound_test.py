@@ -102,10 +102,11 @@ class SoundServerTest(unittest.TestCase):
         return next(k for k, a in enumerate(self.actions) if a["what"] == what)
 
     def spans(self):
-        """(action, end time) for each stretch between two actions in which the strip played."""
+        """(action, end time) for each stretch between two actions in which the strip played:
+        from when the action was done to when the next one began."""
         for a, b in zip(self.actions, self.actions[1:]):
             if a["playing"]:
-                yield a, b["t"]
+                yield a, b["began"]
 
     def locate(self, begin, end, near, before, after):
         """Where in the file, between frames near-before and near+after, the recorded frames
@@ -161,10 +162,13 @@ class SoundServerTest(unittest.TestCase):
     def test_the_level_follows_the_volume(self):
         for a, end in self.spans():
             with self.subTest(action=a["what"], volume=a["volume"]):
+                # clear of both changes, with the recording's clock as uncertain as a shown
+                # position
+                level = self.level(a["t"] + RESTART, end - SHOWN)
                 if a["volume"] < 0.05:
-                    self.assertLess(self.level(a["t"] + RESTART, end), 0.01)
+                    self.assertLess(level, 0.01)
                 else:
-                    self.assertAlmostEqual(self.level(a["t"] + RESTART, end), a["volume"],
+                    self.assertAlmostEqual(level, a["volume"],
                                            delta=0.06)
 
     def test_a_volume_change_is_heard_at_once(self):
@@ -172,9 +176,9 @@ class SoundServerTest(unittest.TestCase):
         for what, heard in (("down5", lambda level: level < 0.6),
                             ("up10", lambda level: level > 0.9)):
             press = self.actions[self.action(what)]
-            first = next(f for f in range(self.at(press["t"]), len(self.rec))
+            first = next(f for f in range(self.at(press["began"]), len(self.rec))
                          if self.rec[f] > TONE and heard(self.rec[f] / PEAK))
-            lag = seconds(first) - (press["t"] - self.start)
+            lag = seconds(first) - (press["began"] - self.start)
             print("volume %s heard after %.3f s" % (what, lag), file=sys.stderr)
             self.assertLess(lag, RESTART + 1.0)
 
@@ -183,7 +187,7 @@ class SoundServerTest(unittest.TestCase):
         for a in self.actions:
             if a["what"] not in ("right", "left"):
                 continue
-            before = [e for e in self.events if e["what"] == "tick" and e["t"] < a["t"]][-1]
+            before = [e for e in self.events if e["what"] == "tick" and e["t"] < a["began"]][-1]
             step = 5000 if a["what"] == "right" else -5000
             with self.subTest(action=a["what"], at=a["position"]):
                 # the shown position moves on by at most a tick between the two reports

@@ -29,13 +29,17 @@ void keys(PlayerStrip& strip, Qt::Key key, int count) {
   for (int k = 0; k < count; ++k) QTest::keyClick(&strip, key);
 }
 
-void report(const PlayerStrip& strip, const char* what) {
-  const double now =
-      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+double now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// `began`: when the action began; `t`: when it was done and this was read.
+void report(const PlayerStrip& strip, const char* what, double began) {
   std::printf(
-      "{\"t\": %.6f, \"what\": \"%s\", \"position\": %lld, \"duration\": %lld, \"playing\": %s, "
+      "{\"began\": %.6f, \"t\": %.6f, \"what\": \"%s\", \"position\": %lld, \"duration\": %lld, "
+      "\"playing\": %s, "
       "\"volume\": %.3f, \"message\": \"%s\"}\n",
-      now, what, static_cast<long long>(strip.positionMs()),
+      began, now(), what, static_cast<long long>(strip.positionMs()),
       static_cast<long long>(strip.durationMs()), strip.playing() ? "true" : "false",
       static_cast<double>(strip.volume()), qPrintable(strip.message()));
   std::fflush(stdout);
@@ -92,14 +96,15 @@ int main(int argc, char** argv) {
   steps.push_back({300, "end", [&app](PlayerStrip&) { app.quit(); }});
 
   QTimer ticks;
-  QObject::connect(&ticks, &QTimer::timeout, [&strip] { report(strip, "tick"); });
+  QObject::connect(&ticks, &QTimer::timeout, [&strip] { report(strip, "tick", now()); });
   ticks.start(100);
   int due = 0;
   for (const Step& step : steps) {
     due += step.afterMs;
     QTimer::singleShot(due, &strip, [&strip, &step] {
+      const double began = now();
       step.act(strip);
-      report(strip, step.what);
+      report(strip, step.what, began);
     });
   }
   return app.exec();
