@@ -3,15 +3,17 @@
 
 Starts a private PulseAudio server with a null sink, a virtual X display with
 openbox, and the real tikora program in an empty folder (so with the default
-exercise: 48 groups, 35 cpm, 11025 Hz), presses Alt+G with xdotool and
-takes the time from just before the key is sent to
+exercise: 48 groups, 35 cpm, 11025 Hz), presses Alt+G and
+takes the time from the moment the key is sent to
 the first sample above silence that reaches the recorder of the sink's
 monitor; the same again with a new program, a few times. Prints each time
-and the median.
+and the median. The key goes through the XTEST extension from this process,
+so that starting a helper program is not counted.
 
     bench/first_tone.py [path/to/tikora] [presses]     (default: build/app/tikora, 7)
 """
 
+import ctypes
 import os
 import statistics
 import subprocess
@@ -37,6 +39,43 @@ def wait_for(condition, timeout=30.0):
             return value
         time.sleep(0.02)
     raise RuntimeError("timed out")
+
+
+class Keyboard:
+    """Alt+G through XTEST on a display: `press` returns the time the key left."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        code = lambda name: self.x11.XKeysymToKeycode(self.display,
+                                                      self.x11.XStringToKeysym(name))
+        self.alt, self.g = code(b"Alt_L"), code(b"g")
+
+    def key(self, code, down):
+        self.xtst.XTestFakeKeyEvent(self.display, code, down, 0)
+
+    def press_alt_g(self):
+        self.key(self.alt, True)
+        self.key(self.g, True)
+        pressed = time.monotonic()
+        self.x11.XFlush(self.display)
+        self.key(self.g, False)
+        self.key(self.alt, False)
+        self.x11.XFlush(self.display)
+        return pressed
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
 
 
 def first_tone(recorder, after):
@@ -67,6 +106,7 @@ def main():
                                         stderr=subprocess.DEVNULL))
         wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in x("xprop", "-root"))
         recorder = Recorder(server, RATE)
+        keyboard = Keyboard(display)
         times = []
         for _ in range(PRESSES):
             # a new program each time, so that nothing is playing yet
@@ -77,14 +117,14 @@ def main():
             x("xdotool", "windowactivate", "--sync", window)
             time.sleep(1.0)
             mark = len(recorder.data) // 2
-            pressed = time.monotonic()
-            x("xdotool", "key", "alt+g")
+            pressed = keyboard.press_alt_g()
             heard = wait_for(lambda: first_tone(recorder, mark))
             times.append(heard - pressed)
             print("first tone after %.3f s" % times[-1])
             tikora.terminate()
             tikora.wait()
         recorder.stop()
+        keyboard.close()
         print("median %.3f s, slowest %.3f s over %d presses"
               % (statistics.median(times), max(times), len(times)))
     finally:
