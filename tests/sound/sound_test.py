@@ -153,6 +153,9 @@ class SoundServerTest(unittest.TestCase):
                 silent = longest_silence(self.rec, self.at(a["t"]), self.at(end))
                 self.assertLessEqual(seconds(silent), seconds(gap) + RESTART)
 
+    def level_at(self, frame):
+        return self.rec[frame] / PEAK if self.rec[frame] > TONE else 0
+
     def level(self, begin_t, end_t):
         """The typical peak of the frames holding tone, over the full amplitude: the level
         of the steady tone, not of the overshoots at its edges."""
@@ -172,15 +175,25 @@ class SoundServerTest(unittest.TestCase):
                                            delta=0.06)
 
     def test_a_volume_change_is_heard_at_once(self):
-        """From the key presses to the first tone at the new level (an upper bound of the lag)."""
-        for what, heard in (("down5", lambda level: level < 0.6),
-                            ("up10", lambda level: level > 0.9)):
-            press = self.actions[self.action(what)]
-            first = next(f for f in range(self.at(press["began"]), len(self.rec))
-                         if self.rec[f] > TONE and heard(self.rec[f] / PEAK))
-            lag = seconds(first) - (press["began"] - self.start)
-            print("volume %s heard after %.3f s" % (what, lag), file=sys.stderr)
-            self.assertLess(lag, RESTART + 1.0)
+        """From "play" on the strip plays without a break, so each recorded frame is known to
+        come from one frame of the file. For each change of volume: how much of the tone that
+        the file holds after the keys began was still heard at the old level."""
+        play = self.actions[self.action("play")]
+        begin = self.at(play["t"] + RESTART)
+        found, agree = self.locate(begin, self.at(self.actions[self.action("down5")]["began"]),
+                                   frames(play["position"] / 1000 + RESTART), frames(RESTART),
+                                   frames(SHOWN))
+        self.assertGreater(agree, 0.9)
+        shift = found - begin  # file frame of a recorded frame
+        for what, new in (("down5", lambda level: level < 0.6),
+                          ("down10", lambda level: level == 0),
+                          ("up10", lambda level: level > 0.9)):
+            press = self.at(self.actions[self.action(what)]["began"])
+            tone = [f for f in range(press, len(self.rec)) if self.wav[f + shift] > TONE]
+            late = next(k for k, f in enumerate(tone) if new(self.level_at(f)))
+            print("volume %s: %.3f s of tone at the old level" % (what, seconds(late)),
+                  file=sys.stderr)
+            self.assertLess(seconds(late), RESTART)
 
     def test_left_and_right_move_five_seconds(self):
         moves = 0
