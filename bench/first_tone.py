@@ -21,24 +21,16 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "sound"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(HERE, "..", "tests", name) for name in ("sound", "support")]
 from pulse_server import PulseServer, Recorder  # noqa: E402
+from waiting import wait_for  # noqa: E402
 
-TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+TOP = os.path.join(HERE, "..")
 TIKORA = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, "build/app/tikora"))
 PRESSES = int(sys.argv[2]) if len(sys.argv) > 2 else 7
 RATE = 11025
 TONE = 300
-
-
-def wait_for(condition, timeout=30.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise RuntimeError("timed out")
 
 
 class Keyboard:
@@ -118,7 +110,8 @@ def main():
             time.sleep(1.0)
             mark = len(recorder.data) // 2
             pressed = keyboard.press_alt_g()
-            heard = wait_for(lambda: first_tone(recorder, mark))
+            heard = wait_for(lambda: first_tone(recorder, mark), what="the first tone",
+                             step=0.02)
             times.append(heard - pressed)
             print("first tone after %.3f s" % times[-1])
             tikora.terminate()

@@ -238,16 +238,6 @@ void PlayerStrip::paintEvent(QPaintEvent* event) {
   style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
-void PlayerStrip::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  update();
-}
-
-void PlayerStrip::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  update();
-}
-
 void PlayerStrip::showState() {
   playButton_->setIcon(
       style()->standardIcon(playing() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));

@@ -43,8 +43,6 @@ class PlayerStrip final : public QWidget, public Player {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   enum class State { Stopped, Playing, Paused };

@@ -10,22 +10,15 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from waiting import wait_for  # noqa: E402
+
 TIKORA = os.environ.get("TIKORA", "tikora")
 NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
 
 # The main window's client area (below the menu bar) has its top-left corner
 # here on the screen; controls are placed from it in pixels.
 CLIENT = (153, 165)
-
-
-def wait_for(condition, timeout=20.0, what="condition"):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class Display:

@@ -5,8 +5,12 @@ import os
 import shutil
 import subprocess
 import tempfile
+import sys
 import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from waiting import wait_for  # noqa: E402
 
 NEEDED = ("pulseaudio", "pactl", "parecord")
 
@@ -43,13 +47,14 @@ class PulseServer:
              "--load=module-native-protocol-unix auth-anonymous=1 socket=" + self.socket,
              "--load=module-null-sink sink_name=v norewinds=1"],
             env=self.env, stdout=self.log, stderr=self.log)
-        deadline = time.monotonic() + 30
-        while not self.ready():
-            if self.daemon.poll() is not None or time.monotonic() > deadline:
-                log = self.daemon_log()
-                self.stop()
-                raise RuntimeError("PulseAudio did not start:\n" + log)
-            time.sleep(0.1)
+        try:
+            wait_for(lambda: self.daemon.poll() is not None or self.ready(), 30, "PulseAudio")
+        except AssertionError:
+            pass
+        if self.daemon.poll() is not None or not self.ready():
+            log = self.daemon_log()
+            self.stop()
+            raise RuntimeError("PulseAudio did not start:\n" + log)
 
     def ready(self):
         return subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode == 0
