@@ -266,5 +266,28 @@ class ServerComingAndGoingTest(unittest.TestCase):
         self.assertLessEqual(messages, {"", none, "Uscita audio interrotta", "100% volume"})
 
 
+@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
+class EndOfFileTest(unittest.TestCase):
+    def test_the_strip_stops_at_the_end_and_goes_back_to_the_start(self):
+        work = tempfile.TemporaryDirectory()
+        self.addCleanup(work.cleanup)
+        wav = os.path.join(work.name, "drupo.wav")
+        subprocess.run([TIKORA_GEN, "--cpm", "200", "--groups", "1", "--seed", "3", "--out", wav],
+                       check=True, stdout=subprocess.DEVNULL)
+        server = PulseServer()
+        self.addCleanup(server.stop)
+        run = subprocess.run([DRIVER, wav, "4"], env=dict(server.env, QT_QPA_PLATFORM="offscreen"),
+                             capture_output=True, text=True, timeout=60)
+        events = [json.loads(line) for line in run.stdout.splitlines()]
+        load = next(k for k, e in enumerate(events) if e["what"] == "load")
+        listened = next(k for k, e in enumerate(events) if e["what"] == "listened")
+        playing = [e for e in events[load:listened] if e["playing"]]
+        after = [e for e in events[load:listened] if not e["playing"]]
+        self.assertTrue(playing and after, "the strip played and then stopped")
+        self.assertGreater(max(e["position"] for e in playing), playing[0]["duration"] - 200)
+        self.assertTrue(all(e["position"] == 0 and e["message"] == "100% volume" for e in after))
+        self.assertGreater(after[0]["t"], playing[-1]["t"])
+
+
 if __name__ == "__main__":
     unittest.main()
