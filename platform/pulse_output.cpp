@@ -11,6 +11,9 @@ namespace {
 // A seek or a pause drops it with the stream, and the volume is applied by
 // the server after it, so neither waits for it to play out.
 constexpr pa_usec_t kBufferUsec = 250000;
+// How long the window waits for the server to answer: a hung server makes
+// the strip say there is no output instead of freezing the program.
+constexpr pa_usec_t kAnswerUsec = 1000000;
 
 // Holds the sound thread's lock for a scope.
 class Lock {
@@ -67,17 +70,37 @@ bool PulseOutput::connectContext() {
     dropContext();
     return false;
   }
-  for (;;) {
+  const bool ok = await([this] {
     const pa_context_state_t state = pa_context_get_state(context_);
-    if (state == PA_CONTEXT_READY) break;
-    if (!PA_CONTEXT_IS_GOOD(state)) {
-      dropContext();
-      return false;
-    }
-    pa_threaded_mainloop_wait(loop_);
+    return state == PA_CONTEXT_READY ? 1 : PA_CONTEXT_IS_GOOD(state) ? 0 : -1;
+  });
+  if (!ok) {
+    dropContext();
+    return false;
   }
   ready_ = true;
   return true;
+}
+
+// Called with the lock held: waits until `answer` says 1 (done) or -1
+// (failed), or until the server has been silent for too long.
+template <typename Answer>
+bool PulseOutput::await(Answer answer) {
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  timeval when{};
+  pa_timeval_add(pa_gettimeofday(&when), kAnswerUsec);
+  timedOut_ = false;
+  pa_time_event* timer = api->time_new(api, &when, &PulseOutput::onTimeout, this);
+  int result;
+  while ((result = answer()) == 0 && !timedOut_) pa_threaded_mainloop_wait(loop_);
+  api->time_free(timer);
+  return result > 0;
+}
+
+void PulseOutput::onTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
+  auto* out = static_cast<PulseOutput*>(self);
+  out->timedOut_ = true;
+  pa_threaded_mainloop_signal(out->loop_, 0);
 }
 
 void PulseOutput::dropContext() {
@@ -113,16 +136,16 @@ bool PulseOutput::start(PcmFile& file, float volume) {
   attr.fragsize = static_cast<std::uint32_t>(-1);
   const auto flags = static_cast<pa_stream_flags_t>(
       PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
-  bool ok = pa_stream_connect_playback(stream_, nullptr, &attr, flags, &startVolume, nullptr) == 0;
-  while (ok) {
-    const pa_stream_state_t state = pa_stream_get_state(stream_);
-    if (state == PA_STREAM_READY) break;
-    ok = PA_STREAM_IS_GOOD(state);
-    if (ok) pa_threaded_mainloop_wait(loop_);
-  }
+  const bool ok =
+      pa_stream_connect_playback(stream_, nullptr, &attr, flags, &startVolume, nullptr) == 0 &&
+      await([this] {
+        const pa_stream_state_t state = pa_stream_get_state(stream_);
+        return state == PA_STREAM_READY ? 1 : PA_STREAM_IS_GOOD(state) ? 0 : -1;
+      });
   if (!ok) {
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
     file_ = nullptr;

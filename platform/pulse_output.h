@@ -4,8 +4,11 @@
 #include <cstdint>
 
 struct pa_context;
+struct pa_mainloop_api;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pa_time_event;
+struct timeval;
 
 namespace tikora {
 
@@ -42,6 +45,8 @@ class PulseOutput final : public QObject {
 
  private:
   bool connectContext();
+  template <typename Answer>
+  bool await(Answer answer);
   void dropContext();
   void feed(std::size_t bytes);
   void report(void (PulseOutput::*signal)());
@@ -50,6 +55,8 @@ class PulseOutput final : public QObject {
   static void onStreamState(pa_stream* stream, void* self);
   static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
   static void onDrained(pa_stream* stream, int success, void* self);
+  static void onTimeout(pa_mainloop_api* api, pa_time_event* event, const timeval* when,
+                        void* self);
 
   pa_threaded_mainloop* loop_;
   pa_context* context_ = nullptr;
@@ -59,6 +66,7 @@ class PulseOutput final : public QObject {
   std::int64_t sent_ = 0;  // samples written into the current stream
   bool ready_ = false;     // the context reached the ready state
   bool draining_ = false;
+  bool timedOut_ = false;
   std::uint64_t generation_ = 0;  // counts streams, so that late news of an old one is dropped
   float volume_ = 1.0f;
 };
