@@ -142,14 +142,7 @@ bool PulseOutput::start(PcmFile& file, float volume) {
         const pa_stream_state_t state = pa_stream_get_state(stream_);
         return state == PA_STREAM_READY ? 1 : PA_STREAM_IS_GOOD(state) ? 0 : -1;
       });
-  if (!ok) {
-    pa_stream_set_state_callback(stream_, nullptr, nullptr);
-    pa_stream_set_write_callback(stream_, nullptr, nullptr);
-    pa_stream_disconnect(stream_);
-    pa_stream_unref(stream_);
-    stream_ = nullptr;
-    file_ = nullptr;
-  }
+  if (!ok) dropStream();
   return ok;
 }
 
@@ -166,6 +159,11 @@ void PulseOutput::setVolume(float volume) {
 void PulseOutput::stop() {
   Lock lock(loop_);
   ++generation_;
+  dropStream();
+}
+
+// Called with the lock held.
+void PulseOutput::dropStream() {
   if (!stream_) return;
   pa_stream_set_state_callback(stream_, nullptr, nullptr);
   pa_stream_set_write_callback(stream_, nullptr, nullptr);

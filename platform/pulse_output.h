@@ -48,6 +48,7 @@ class PulseOutput final : public QObject {
   template <typename Answer>
   bool await(Answer answer);
   void dropContext();
+  void dropStream();
   void feed(std::size_t bytes);
   void report(void (PulseOutput::*signal)());
 

@@ -55,6 +55,16 @@ def frames(secs):
     return int(round(secs * RATE / FRAME))
 
 
+def exercise(cleanup, cpm, groups, seed):
+    """A file made by tikora-gen in a temporary folder, removed by `cleanup`."""
+    work = tempfile.TemporaryDirectory()
+    cleanup(work.cleanup)
+    wav = os.path.join(work.name, "drupo.wav")
+    subprocess.run([TIKORA_GEN, "--cpm", str(cpm), "--groups", str(groups), "--seed", str(seed),
+                    "--out", wav], check=True, stdout=subprocess.DEVNULL)
+    return wav
+
+
 def longest_silence(levels, begin, end):
     longest = run = 0
     for level in levels[begin:end]:
@@ -67,10 +77,7 @@ def longest_silence(levels, begin, end):
 class SoundServerTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.dir = tempfile.TemporaryDirectory()
-        cls.file = os.path.join(cls.dir.name, "drupo.wav")
-        subprocess.run([TIKORA_GEN, "--cpm", "60", "--groups", "14", "--seed", "11",
-                        "--out", cls.file], check=True, stdout=subprocess.DEVNULL)
+        cls.file = exercise(cls.addClassCleanup, cpm=60, groups=14, seed=11)
         with open(cls.file, "rb") as f:
             cls.wav = envelope(samples(f.read()[44:]))
 
@@ -89,10 +96,6 @@ class SoundServerTest(unittest.TestCase):
         cls.actions = [e for e in cls.events if e["what"] != "tick"]
         cls.rec = envelope(samples(bytes(recorder.data)))
         cls.start = recorder.start_time
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.dir.cleanup()
 
     def at(self, t):
         """The recording's frame at monotonic time t."""
@@ -220,11 +223,7 @@ class ServerComingAndGoingTest(unittest.TestCase):
     comes back: the strip follows, in Italian, and plays on from where it was."""
 
     def test_the_strip_follows_the_server(self):
-        work = tempfile.TemporaryDirectory()
-        self.addCleanup(work.cleanup)
-        wav = os.path.join(work.name, "drupo.wav")
-        subprocess.run([TIKORA_GEN, "--cpm", "60", "--groups", "10", "--seed", "5", "--out", wav],
-                       check=True, stdout=subprocess.DEVNULL)
+        wav = exercise(self.addCleanup, cpm=60, groups=10, seed=5)
         server = PulseServer(running=False)
         self.addCleanup(server.stop)
         driver = subprocess.Popen([DRIVER, wav, "30"], env=dict(server.env, QT_QPA_PLATFORM="offscreen"),
@@ -269,11 +268,7 @@ class ServerComingAndGoingTest(unittest.TestCase):
 @unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
 class EndOfFileTest(unittest.TestCase):
     def test_the_strip_stops_at_the_end_and_goes_back_to_the_start(self):
-        work = tempfile.TemporaryDirectory()
-        self.addCleanup(work.cleanup)
-        wav = os.path.join(work.name, "drupo.wav")
-        subprocess.run([TIKORA_GEN, "--cpm", "200", "--groups", "1", "--seed", "3", "--out", wav],
-                       check=True, stdout=subprocess.DEVNULL)
+        wav = exercise(self.addCleanup, cpm=200, groups=1, seed=3)
         server = PulseServer()
         self.addCleanup(server.stop)
         run = subprocess.run([DRIVER, wav, "4"], env=dict(server.env, QT_QPA_PLATFORM="offscreen"),
