@@ -45,7 +45,6 @@ void generate(benchmark::State& state, const tikora::GenOptions& options) {
   tikora::Rnd rnd;
   rnd.seed(1);
   tikora::Generator generator(shared, files, rnd, out);
-  generator.intestazione().riempi();
   generator.setFixedText(options.text);
   tikora::HeadlessView view(options);
   double generating = 0;

@@ -84,7 +84,6 @@ int main(int argc, char** argv) {
   Rnd rnd;
   if (o.seed) rnd.seed(*o.seed);
   Generator generator(shared, files, rnd, o.out);
-  generator.intestazione().riempi();
   generator.setFixedText(o.text);
   if (!lesson->alphabet.empty())
     generator.setGroupDraw([alphabet = lesson->alphabet](RandomSource& r, double groups) {

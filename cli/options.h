@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "audio_file.h"
+
 namespace tikora {
 
 // What the command line of tikora-gen asks for.
@@ -21,7 +23,7 @@ struct GenOptions {
   std::optional<std::string> koch;
   std::optional<std::string> chars;
   std::optional<std::string> effectiveCpm;
-  std::string out = "drupo.wav";
+  std::string out = kAudioFile;
   bool help = false;
 };
 

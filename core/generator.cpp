@@ -30,7 +30,7 @@ void Generator::trx_Click(CommandView& view) {
   m_.rampa = tempi.rampa;
   if (!tempi.rampaValida) return view.setStatus(kStatoFattoreForma);
   sintetizza(tempi.omega, m_, buffers_);
-  intestazione_.impostaFrequenza(m_.fcamp);
+  intestazione_.setSampleRate(m_.fcamp);
 
   view.carica("");
   FileHandle hFile = files_.create(fileName_);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "audio_file.h"
 #include "campi.h"
 #include "file_api.h"
 #include "first_error.h"
@@ -27,8 +28,6 @@ class CommandView : public Campi, public Player {
   virtual void setGroupsLabel(const std::string& text) = 0;
   virtual void setGroupsHeight(float twips) = 0;
 };
-
-inline constexpr const char* kAudioFile = "drupo.wav";
 
 // The exercise engine of the main window: it owns the element buffers and
 // the header template for the whole run and runs the generate command.

@@ -26,7 +26,7 @@ void Intestazione::setDword(int offset, std::uint32_t value) {
   words_[static_cast<std::size_t>(offset / 2 + 1)] = static_cast<std::uint16_t>(value >> 16);
 }
 
-void Intestazione::riempi() {
+void Intestazione::reset() {
   // "RIFF", size placeholder, "WAVE", "fmt ", 16, PCM, mono, rates, block
   // align 2, 16 bits, "data", length 0. The placeholder is the size of a file
   // with an empty body, so even an unfinished header is a valid one.
@@ -38,7 +38,7 @@ void Intestazione::riempi() {
     words_[k] = static_cast<std::uint16_t>(kTemplate[2 * k] | (kTemplate[2 * k + 1] << 8));
 }
 
-void Intestazione::impostaFrequenza(std::int32_t fcamp) {
+void Intestazione::setSampleRate(std::int32_t fcamp) {
   setDword(24, static_cast<std::uint32_t>(fcamp));
   setDword(28, static_cast<std::uint32_t>(fcamp) * 2);
 }

@@ -16,11 +16,13 @@ inline constexpr int kHeaderBytes = 44;
 // template always carries a data length of 0.
 class Intestazione {
  public:
-  // Sets all 44 bytes to the template values (11025 Hz, data length 0).
-  void riempi();
+  // A new header holds the template values (11025 Hz, data length 0).
+  Intestazione() { reset(); }
+  // Sets all 44 bytes back to the template values.
+  void reset();
   // Sample rate and byte rate fields from the sample rate.
-  void impostaFrequenza(std::int32_t fcamp);
-  const std::array<std::uint16_t, 22>& parole() const { return words_; }
+  void setSampleRate(std::int32_t fcamp);
+  const std::array<std::uint16_t, 22>& words() const { return words_; }
   std::array<std::uint8_t, kHeaderBytes> bytes() const;
 
  private:

@@ -1,12 +1,13 @@
 #include "session.h"
 
+#include "audio_file.h"
 #include "generator.h"
 #include "settings_file.h"
 
 namespace tikora {
 
-Sessione::Sessione(Modulo1& shared, Intestazione& intestazione, RandomSource& rnd, FileStore& files,
-                   Campi& campi, Player& player, std::function<void()> endProgram)
+Session::Session(Modulo1& shared, Intestazione& intestazione, RandomSource& rnd, FileStore& files,
+                 Campi& campi, Player& player, std::function<void()> endProgram)
     : m_(shared),
       intestazione_(intestazione),
       rnd_(rnd),
@@ -15,7 +16,7 @@ Sessione::Sessione(Modulo1& shared, Intestazione& intestazione, RandomSource& rn
       player_(player),
       endProgram_(std::move(endProgram)) {}
 
-void Sessione::Form_Load() {
+void Session::Form_Load() {
   rnd_.seedFromClock();
   files_.removeLeftovers(kSettingsFile);
   const auto lines = files_.readLines(kSettingsFile, kSettingsLines);
@@ -25,10 +26,10 @@ void Sessione::Form_Load() {
   m_.ampiezza = values.ampiezza;
   if (stored)
     for (Campo c : kCampi) campi_.impostaTesto(c, stored->testi[static_cast<std::size_t>(c)]);
-  intestazione_.riempi();
+  intestazione_.reset();
 }
 
-void Sessione::esci_Click() {
+void Session::esci_Click() {
   if (ended_) return;
   ended_ = true;
   Impostazioni values;

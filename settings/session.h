@@ -13,10 +13,10 @@ namespace tikora {
 
 // The main window's start-up and exit: the settings file, the random
 // generator's seed, the header template, and the clean-up at the end.
-class Sessione {
+class Session {
  public:
-  Sessione(Modulo1& shared, Intestazione& intestazione, RandomSource& rnd, FileStore& files,
-           Campi& campi, Player& player, std::function<void()> endProgram);
+  Session(Modulo1& shared, Intestazione& intestazione, RandomSource& rnd, FileStore& files,
+          Campi& campi, Player& player, std::function<void()> endProgram);
 
   // Seeds the generator, deletes the temporaries of an interrupted save, loads
   // the six values (falling back silently to the initial texts, 11025 Hz and

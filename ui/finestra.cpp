@@ -53,11 +53,11 @@ Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame,
   putInPlace();
 }
 
-void Finestra::setGruppi(const std::string& text) {
+void Finestra::setGroupsLabel(const std::string& text) {
   gruppi_->setText(QString::fromStdString(text));
 }
 
-void Finestra::setAltezza(float twips) {
+void Finestra::setGroupsHeight(float twips) {
   outerHeight_ = px(twips);
   applyHeight();
 }
@@ -82,8 +82,8 @@ void Finestra::putInPlace() {
 }
 
 void Finestra::Form_GotFocus() {
-  setGruppi(testogruppi_);
-  setAltezza(altezzaGruppi(testogruppi_.size()));
+  setGroupsLabel(testogruppi_);
+  setGroupsHeight(altezzaGruppi(testogruppi_.size()));
 }
 
 void Finestra::focusInEvent(QFocusEvent* event) {

@@ -26,9 +26,9 @@ class Finestra final : public QWidget {
            const QMargins& mainFrameMargins);
 
   QLabel* gruppi() const { return gruppi_; }
-  void setGruppi(const std::string& text);
+  void setGroupsLabel(const std::string& text);
   // Sets the outer height, title bar and borders included.
-  void setAltezza(float twips);
+  void setGroupsHeight(float twips);
   // Label text and height from the groups text.
   void Form_GotFocus();
 

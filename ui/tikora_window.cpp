@@ -68,8 +68,8 @@ void endTheRun() {
 
 Tikora::Tikora(std::function<void()> endProgram)
     : generator_(shared_, files_, rnd_),
-      sessione_(shared_, generator_.intestazione(), rnd_, store_, *this, *this,
-                endProgram ? std::move(endProgram) : endTheRun) {
+      session_(shared_, generator_.intestazione(), rnd_, store_, *this, *this,
+               endProgram ? std::move(endProgram) : endTheRun) {
   installAccessibility();
   setObjectName(QStringLiteral("Tikora"));
   setWindowTitle(QStringLiteral("Tikora"));
@@ -136,7 +136,7 @@ Tikora::Tikora(std::function<void()> endProgram)
   // The client area, below the menu bar, has a fixed size and screen place.
   const int menu = menuBar()->sizeHint().height();
   setGeometry(px(kScreenLeft), px(kScreenTop) - menu, px(kClientWidth), px(kClientHeight) + menu);
-  sessione_.Form_Load();
+  session_.Form_Load();
   cpm_->setFocus();
 }
 
@@ -177,9 +177,9 @@ void Tikora::setStatus(std::string_view text) {
 
 void Tikora::postUpArrows(int count) { pendingUpArrows_ += count; }
 
-void Tikora::setGroupsLabel(const std::string& text) { finestra()->setGruppi(text); }
+void Tikora::setGroupsLabel(const std::string& text) { finestra()->setGroupsLabel(text); }
 
-void Tikora::setGroupsHeight(float twips) { finestra()->setAltezza(twips); }
+void Tikora::setGroupsHeight(float twips) { finestra()->setGroupsHeight(twips); }
 
 Finestra* Tikora::finestra() {
   if (!finestra_) {
@@ -205,7 +205,7 @@ void Tikora::dropPendingInput() {
   QCoreApplication::processEvents();
 }
 
-void Tikora::esci_Click() { sessione_.esci_Click(); }
+void Tikora::esci_Click() { session_.esci_Click(); }
 
 void Tikora::Command1_Click() {
   Finestra* f = finestra();
@@ -231,7 +231,7 @@ bool Tikora::focusNextPrevChild(bool next) {
 
 void Tikora::closeEvent(QCloseEvent* event) {
   event->accept();
-  sessione_.Form_Terminate();
+  session_.Form_Terminate();
 }
 
 }  // namespace tikora

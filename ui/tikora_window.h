@@ -95,7 +95,7 @@ class Tikora final : public QMainWindow, public CommandView {
   QPointer<CWsetup> setupDialog_;
   QPointer<Infor> aboutDialog_;
 
-  Sessione sessione_;
+  Session session_;
   bool generating_ = false;
   int pendingUpArrows_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_file.h"
 #include "case_name.h"
 #include "fake_file_api.h"
 #include "groups.h"
@@ -20,8 +21,6 @@ using Log = std::vector<std::string>;
 
 class GeneratorTest : public ::testing::Test {
  protected:
-  GeneratorTest() { generator.intestazione().riempi(); }
-
   // Index of the first log line that starts with `prefix`, or -1.
   long at(const std::string& prefix) const {
     const auto it = std::find_if(log.begin(), log.end(),
@@ -118,8 +117,8 @@ TEST_F(GeneratorTest, FileIsAFinalisedExerciseOfTheDrawnGroups) {
   EXPECT_EQ(shared.punto, 2 * 3307);
   EXPECT_EQ(body, unitaTesto(shared.testogruppi) * shared.punto);
   // the template keeps its empty data length for the next file
-  EXPECT_EQ(generator.intestazione().parole()[20], 0);
-  EXPECT_EQ(generator.intestazione().parole()[12], 22050);
+  EXPECT_EQ(generator.intestazione().words()[20], 0);
+  EXPECT_EQ(generator.intestazione().words()[12], 22050);
 }
 
 TEST_F(GeneratorTest, FixedTextIsKeyedInsteadOfGroups) {
@@ -208,7 +207,6 @@ TEST_F(GeneratorTest, BodyAndFixUpFailuresAreReportedNotPlayed) {
     test::ScriptedRandom probeRnd;
     Modulo1 probeShared;
     Generator counting(probeShared, probe, probeRnd);
-    counting.intestazione().riempi();
     counting.trx_Click(view);
     const int total = probe.writes;
 

@@ -17,8 +17,8 @@ Bytes range(const std::array<std::uint8_t, kHeaderBytes>& h, std::size_t from, s
 }
 
 TEST(Intestazione, TemplateBytes) {
+  // A new header is already the template; reset() brings a changed one back.
   Intestazione h;
-  h.riempi();
   const auto b = h.bytes();
   EXPECT_EQ(range(b, 0, 4), (Bytes{'R', 'I', 'F', 'F'}));
   EXPECT_EQ(range(b, 8, 24),
@@ -26,8 +26,12 @@ TEST(Intestazione, TemplateBytes) {
   EXPECT_EQ(range(b, 24, 32), (Bytes{0x11, 0x2B, 0, 0, 0x22, 0x56, 0, 0}));
   EXPECT_EQ(range(b, 32, 44), (Bytes{2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0}));
   // words are little-endian pairs of bytes
-  EXPECT_EQ(h.parole()[0], 'R' | ('I' << 8));
-  EXPECT_EQ(h.parole()[12], 0x2B11);
+  EXPECT_EQ(h.words()[0], 'R' | ('I' << 8));
+  EXPECT_EQ(h.words()[12], 0x2B11);
+  h.setSampleRate(44100);
+  ASSERT_NE(h.bytes(), b);
+  h.reset();
+  EXPECT_EQ(h.bytes(), b);
 }
 
 TEST(Intestazione, RateFieldsFollowTheSampleRate) {
@@ -38,10 +42,9 @@ TEST(Intestazione, RateFieldsFollowTheSampleRate) {
                      {22050, {0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0}},
                      {44100, {0x44, 0xAC, 0, 0, 0x88, 0x58, 0x01, 0}}};
   Intestazione h;
-  h.riempi();
   const auto before = h.bytes();
   for (const auto& c : cases) {
-    h.impostaFrequenza(c.fcamp);
+    h.setSampleRate(c.fcamp);
     const auto after = h.bytes();
     EXPECT_EQ(range(after, 24, 32), c.fields) << c.fcamp;
     EXPECT_EQ(range(after, 0, 24), range(before, 0, 24));
@@ -53,7 +56,6 @@ TEST(Finalizza, WritesTheSizesAtFortyThenFour) {
   std::vector<std::string> log;
   test::FakeFileApi files(log);
   Intestazione h;
-  h.riempi();
   const FileHandle f = files.create("x.wav");
   const auto header = h.bytes();
   files.write(f, header.data(), header.size());

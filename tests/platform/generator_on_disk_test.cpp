@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "audio_file.h"
 #include "generator.h"
 #include "morse.h"
 #include "posix_file_api.h"
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 
 class OnDisk : public ::testing::Test {
  protected:
-  OnDisk() { generator.intestazione().riempi(); }
   test::TempWorkingDir dir;
   std::vector<std::string> log;
   PosixFileApi files;

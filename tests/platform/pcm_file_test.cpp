@@ -19,8 +19,7 @@ namespace {
 // little-endian values.
 std::string wavFile(std::int32_t rate, int samples) {
   Intestazione header;
-  header.riempi();
-  header.impostaFrequenza(rate);
+  header.setSampleRate(rate);
   const auto bytes = header.bytes();
   std::string file(bytes.begin(), bytes.end());
   for (int k = 0; k < samples; ++k) {

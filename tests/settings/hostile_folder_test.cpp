@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_file.h"
 #include "files.h"
 #include "generator.h"
 #include "posix_file_api.h"
@@ -127,8 +128,8 @@ class HostileFolder : public ::testing::TestWithParam<HostileCase> {
     EXPECT_EQ(entries(), entriesBefore_);
   }
 
-  Sessione session() {
-    return Sessione(shared, header, rnd, store, view, view, [this] { ++ends; });
+  Session session() {
+    return Session(shared, header, rnd, store, view, view, [this] { ++ends; });
   }
 
   Watchdog watchdog{20};
@@ -151,14 +152,13 @@ TEST_P(HostileFolder, TheExerciseIsRefusedAndTheThingInItsPlaceKept) {
   if (!prepare(kAudioFile)) GTEST_SKIP() << "cannot make this case here";
   PosixFileApi files;
   Generator generator(shared, files, rnd);
-  generator.intestazione().riempi();
   view.fields[1] = "1";
   generator.trx_Click(view);
   EXPECT_EQ(view.status, "Errore nella creazione del file");
   EXPECT_FALSE(files.remove(kAudioFile));
 
   // the exit sequence deletes only a regular exercise file
-  Sessione s = session();
+  Session s = session();
   s.esci_Click();
   EXPECT_EQ(ends, 1);
   fs::remove(kSettingsFile);
@@ -167,7 +167,7 @@ TEST_P(HostileFolder, TheExerciseIsRefusedAndTheThingInItsPlaceKept) {
 
 TEST_P(HostileFolder, TheSettingsAreNeitherReadNorSaved) {
   if (!prepare(kSettingsFile)) GTEST_SKIP() << "cannot make this case here";
-  Sessione s = session();
+  Session s = session();
   s.Form_Load();
   EXPECT_EQ(view.fields, (std::array<std::string, 4>{"35", "48", "750", "5"}));
   EXPECT_EQ(shared.fcamp, 11025);

@@ -21,8 +21,8 @@ using Log = std::vector<std::string>;
 
 class SessionTest : public ::testing::Test {
  protected:
-  Sessione session() {
-    return Sessione(shared, header, rnd, files, view, view, [this] { log.push_back("end"); });
+  Session session() {
+    return Session(shared, header, rnd, files, view, view, [this] { log.push_back("end"); });
   }
 
   Log log;
@@ -64,7 +64,7 @@ TEST_F(SessionTest, ExitSavesReleasesDeletesAndEndsOnce) {
   view.fields = {"", "12", "caffè", "4,5"};
   shared.fcamp = 22050;
   shared.ampiezza = 1000;
-  Sessione s = session();
+  Session s = session();
   s.esci_Click();
   s.Form_Terminate();
   s.esci_Click();
@@ -89,7 +89,7 @@ TEST(SessionOnDisk, FirstRunWithoutAFileSavesTheInitialValues) {
   PosixFileStore files;
   test::RecordingView view{log};
   bool ended = false;
-  Sessione s(shared, header, rnd, files, view, view, [&] { ended = true; });
+  Session s(shared, header, rnd, files, view, view, [&] { ended = true; });
   s.Form_Load();
   s.esci_Click();
   std::ifstream in("DrupoSetup.txt", std::ios::binary);
