@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fixed_text.h"
 #include "generator.h"
 #include "headless_view.h"
 #include "posix_file_api.h"
@@ -45,7 +46,7 @@ void generate(benchmark::State& state, const tikora::GenOptions& options) {
   tikora::Rnd rnd;
   rnd.seed(1);
   tikora::Generator generator(shared, files, rnd, out);
-  generator.setFixedText(options.text);
+  if (options.text) generator.setGroupDraw(tikora::fixedTextDraw(*options.text));
   tikora::HeadlessView view(options);
   double generating = 0;
   double writing = 0;

@@ -9,7 +9,7 @@
 namespace tikora {
 
 // The generate command's view of a main window that is not there: the fields
-// come from the options; the status is kept, everything else is ignored.
+// come from the options and the status is kept.
 class HeadlessView final : public CommandView {
  public:
   explicit HeadlessView(const GenOptions& o) : fields_{o.cpm, o.groups, o.freq, o.shp} {}
@@ -18,10 +18,6 @@ class HeadlessView final : public CommandView {
     fields_[static_cast<std::size_t>(campo)] = text;
   }
   void setStatus(std::string_view text) override { status = text; }
-  void carica(const std::string&) override {}
-  void postUpArrows(int) override {}
-  void setGroupsLabel(const std::string&) override {}
-  void setGroupsHeight(float) override {}
 
   std::string status;
 

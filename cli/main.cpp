@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "farnsworth.h"
+#include "fixed_text.h"
 #include "generator.h"
 #include "groups.h"
 #include "headless_view.h"
@@ -84,8 +85,9 @@ int main(int argc, char** argv) {
   Rnd rnd;
   if (o.seed) rnd.seed(*o.seed);
   Generator generator(shared, files, rnd, o.out);
-  generator.setFixedText(o.text);
-  if (!lesson->alphabet.empty())
+  if (o.text)
+    generator.setGroupDraw(fixedTextDraw(*o.text));
+  else if (!lesson->alphabet.empty())
     generator.setGroupDraw([alphabet = lesson->alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);
     });

@@ -17,7 +17,7 @@ bool outside(double value, double low, double high) { return value < low || valu
 Generator::Generator(Modulo1& shared, FileApi& files, RandomSource& rnd, std::string fileName)
     : m_(shared), files_(files), rnd_(rnd), fileName_(std::move(fileName)) {}
 
-void Generator::trx_Click(CommandView& view) {
+void Generator::run(CommandView& view, ExerciseWindows* windows) {
   view.setStatus(kStatoGenerazione);
   const double cpm = textToNumber(view.testo(Campo::cpm));
   if (outside(cpm, 20, 550)) return view.setStatus(kStatoVelocita);
@@ -32,7 +32,7 @@ void Generator::trx_Click(CommandView& view) {
   sintetizza(tempi.omega, m_, buffers_);
   intestazione_.setSampleRate(m_.fcamp);
 
-  view.carica("");
+  if (windows) windows->carica("");
   FileHandle hFile = files_.create(fileName_);
   if (hFile == kInvalidHandle) return view.setStatus(kErroreCreazione);
   const auto header = intestazione_.bytes();
@@ -41,7 +41,7 @@ void Generator::trx_Click(CommandView& view) {
     files_.close(hFile);
     return view.setStatus(statoErrore(code));
   }
-  FirstError errors = genera(hFile, view);
+  FirstError errors = genera(hFile, view, windows);
   errors.note(files_.close(hFile), files_);
   // A body that did not reach the disk is reported, not played, and the
   // broken file, whose header claims the whole length, is not kept.
@@ -50,24 +50,24 @@ void Generator::trx_Click(CommandView& view) {
     return view.setStatus(statoErrore(*errors.code()));
   }
 
-  view.carica(fileName_);
-  view.postUpArrows(kUpArrowPresses);
-  view.setGroupsLabel(m_.testogruppi);
-  view.setGroupsHeight(altezzaGruppi(m_.testogruppi.size()));
+  if (windows) {
+    windows->carica(fileName_);
+    windows->postUpArrows(kUpArrowPresses);
+    windows->setGroupsLabel(m_.testogruppi);
+    windows->setGroupsHeight(altezzaGruppi(m_.testogruppi.size()));
+  }
   view.setStatus(kStatoPronto);
 }
 
-FirstError Generator::genera(FileHandle& hFile, CommandView& view) {
+FirstError Generator::genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows) {
   const double groups = textToNumber(view.testo(Campo::grp));
-  const std::string text = fixedText_   ? *fixedText_
-                           : groupDraw_ ? groupDraw_(rnd_, groups)
-                                        : estraiGruppi(rnd_, groups);
+  const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
   Keyer keyer(files_, hFile, buffers_, m_,
               gapRule_ ? gapRule_(text, m_.punto / 2) : std::optional<Gaps>());
   keyer.keyText(text);
   FirstError errors = keyer.errors();
   finalizza(files_, hFile, static_cast<std::uint32_t>(keyer.totale()), errors);
-  view.setGroupsLabel(text);
+  if (windows) windows->setGroupsLabel(text);
   m_.testogruppi = text;
   return errors;
 }

@@ -5,29 +5,18 @@
 #include <string>
 
 #include "audio_file.h"
-#include "campi.h"
+#include "command_view.h"
+#include "exercise_windows.h"
 #include "file_api.h"
 #include "first_error.h"
 #include "keyer.h"
 #include "modulo1.h"
-#include "player.h"
 #include "random_source.h"
 #include "wav_header.h"
 #include "waveforms.h"
+#include "window_view.h"
 
 namespace tikora {
-
-// What the generate command reads and changes outside the exercise engine:
-// the main window's fields, status line and player, the keyboard queue and
-// the groups window.
-class CommandView : public Campi, public Player {
- public:
-  virtual void setStatus(std::string_view text) = 0;
-  // Queues presses of the Up arrow to the focused widget, not awaited.
-  virtual void postUpArrows(int count) = 0;
-  virtual void setGroupsLabel(const std::string& text) = 0;
-  virtual void setGroupsHeight(float twips) = 0;
-};
 
 // The exercise engine of the main window: it owns the element buffers and
 // the header template for the whole run and runs the generate command.
@@ -37,10 +26,6 @@ class Generator {
 
   Intestazione& intestazione() { return intestazione_; }
   const ElementBuffers& buffers() const { return buffers_; }
-
-  // Keys `text` (words of A to Z and 0 to 9, each followed by one space)
-  // instead of drawing random groups; std::nullopt returns to random groups.
-  void setFixedText(std::optional<std::string> text) { fixedText_ = std::move(text); }
 
   // Draws the random groups from the value of the groups field instead of
   // estraiGruppi; an empty function returns to estraiGruppi.
@@ -55,20 +40,23 @@ class Generator {
   void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
 
   // Checks the fields, builds the elements, writes the exercise into the
-  // audio file and hands it to the player; every outcome ends up as the
-  // status text.
-  void trx_Click(CommandView& view);
+  // audio file and hands it to the windows' player, keyboard queue and
+  // groups window; every outcome ends up as the status text.
+  void trx_Click(CommandView& view, ExerciseWindows& windows) { run(view, &windows); }
+  void trx_Click(WindowView& view) { run(view, &view); }
+  // The same without windows: only the file and the status text.
+  void trx_Click(CommandView& view) { run(view, nullptr); }
 
  private:
+  void run(CommandView& view, ExerciseWindows* windows);
   // Keys the groups into the open file, finalises its header and passes the
   // groups text on. Returns the first failed file operation, if any.
-  FirstError genera(FileHandle& hFile, CommandView& view);
+  FirstError genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows);
 
   Modulo1& m_;
   FileApi& files_;
   RandomSource& rnd_;
   std::string fileName_;
-  std::optional<std::string> fixedText_;
   GroupDraw groupDraw_;
   GapRule gapRule_;
   ElementBuffers buffers_;

@@ -29,7 +29,7 @@ class PlayerStrip;
 // The main window: the four exercise fields, the buttons, the status line,
 // the player strip and the menu. It wires them to the exercise engine and to
 // the start-up and exit sequences; it holds no logic of its own.
-class Tikora final : public QMainWindow, public CommandView {
+class Tikora final : public QMainWindow, public WindowView {
   Q_OBJECT
 
  public:
@@ -38,7 +38,7 @@ class Tikora final : public QMainWindow, public CommandView {
   explicit Tikora(std::function<void()> endProgram = {});
   ~Tikora() override;
 
-  // CommandView
+  // WindowView
   std::string testo(Campo campo) const override;
   void impostaTesto(Campo campo, const std::string& text) override;
   void carica(const std::string& nome) override;

@@ -121,8 +121,8 @@ TEST_F(GeneratorTest, FileIsAFinalisedExerciseOfTheDrawnGroups) {
   EXPECT_EQ(generator.intestazione().words()[12], 22050);
 }
 
-TEST_F(GeneratorTest, FixedTextIsKeyedInsteadOfGroups) {
-  generator.setFixedText("CQ DE ");
+TEST_F(GeneratorTest, ADrawnTextIsKeyedInsteadOfGroups) {
+  generator.setGroupDraw([](RandomSource&, double) { return std::string("CQ DE "); });
   generator.trx_Click(view);
   EXPECT_EQ(view.label, "CQ DE ");
   EXPECT_EQ(rnd.draws, 0u);

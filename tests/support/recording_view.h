@@ -10,7 +10,7 @@ namespace tikora::test {
 
 // The main window as the generate command sees it, recording every call in
 // `log` ("status ...", "load ...", "up 10", "label ...", "height ...").
-class RecordingView : public CommandView {
+class RecordingView : public WindowView {
  public:
   explicit RecordingView(std::vector<std::string>& log) : log_(log) {}
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "campi.h"
+
+namespace tikora {
+
+// All the generate command needs from whoever runs it: the four exercise
+// fields to read, and a status line for every outcome.
+class CommandView : public Campi {
+ public:
+  virtual void setStatus(std::string_view text) = 0;
+};
+
+}  // namespace tikora
