@@ -66,9 +66,12 @@ void endTheRun() {
 
 }  // namespace
 
-Tikora::Tikora(std::function<void()> endProgram)
-    : generator_(shared_, files_, rnd_),
-      session_(shared_, generator_.intestazione(), rnd_, store_, *this, *this,
+Tikora::Tikora(Services services, std::function<void()> endProgram)
+    : shared_(services.shared),
+      generator_(services.generator),
+      registry_(services.registry),
+      launcher_(services.launcher),
+      session_(shared_, generator_.intestazione(), services.rnd, services.store, *this, *this,
                endProgram ? std::move(endProgram) : endTheRun) {
   installAccessibility();
   setObjectName(QStringLiteral("Tikora"));

@@ -9,11 +9,7 @@
 #include "generator.h"
 #include "infor.h"
 #include "modulo1.h"
-#include "posix_file_api.h"
-#include "posix_file_store.h"
-#include "qt_services.h"
-#include "random_source.h"
-#include "registry.h"
+#include "services.h"
 #include "session.h"
 
 class QAction;
@@ -29,13 +25,13 @@ class PlayerStrip;
 // The main window: the four exercise fields, the buttons, the status line,
 // the player strip and the menu. It wires them to the exercise engine and to
 // the start-up and exit sequences; it holds no logic of its own.
-class Tikora final : public QMainWindow, public WindowView {
+class Tikora : public QMainWindow, public WindowView {
   Q_OBJECT
 
  public:
   // `endProgram` ends the run after the exit sequence; by default it closes
   // every window and leaves the event loop.
-  explicit Tikora(std::function<void()> endProgram = {});
+  explicit Tikora(Services services, std::function<void()> endProgram = {});
   ~Tikora() override;
 
   // WindowView
@@ -71,13 +67,10 @@ class Tikora final : public QMainWindow, public WindowView {
   QLineEdit* field(Campo campo) const;
   void dropPendingInput();
 
-  Modulo1 shared_;
-  PosixFileApi files_;
-  PosixFileStore store_;
-  Rnd rnd_;
-  Generator generator_;
-  EmptyRegistry registry_;
-  ProcessLauncher launcher_;
+  Modulo1& shared_;
+  Generator& generator_;
+  Registry& registry_;
+  Launcher& launcher_;
 
   QLineEdit* cpm_;
   QLineEdit* grp_;

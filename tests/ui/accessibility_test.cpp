@@ -17,6 +17,7 @@
 #include "finestra.h"
 #include "infor.h"
 #include "player_strip.h"
+#include "served_window.h"
 #include "spoken_groups.h"
 #include "temp_dir.h"
 #include "tikora_window.h"
@@ -82,7 +83,7 @@ class AccessibilityTest : public QObject {
   void init() {
     log_.said.clear();
     dir_ = std::make_unique<test::TempWorkingDir>();
-    w_ = std::make_unique<Tikora>([] {});
+    w_ = std::make_unique<test::ServedWindow>([] {});
     w_->show();
   }
   void cleanup() {

@@ -14,6 +14,7 @@
 #include "cwsetup.h"
 #include "dialog_font.h"
 #include "infor.h"
+#include "served_window.h"
 #include "temp_dir.h"
 #include "tikora_window.h"
 #include "twips.h"
@@ -40,7 +41,7 @@ class DialogsTest : public QObject {
  private slots:
   void init() {
     dir_ = std::make_unique<test::TempWorkingDir>();
-    w_ = std::make_unique<Tikora>([] {});
+    w_ = std::make_unique<test::ServedWindow>([] {});
     w_->show();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
   }

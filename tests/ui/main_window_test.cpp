@@ -14,6 +14,7 @@
 #include "files.h"
 #include "finestra.h"
 #include "player_strip.h"
+#include "served_window.h"
 #include "temp_dir.h"
 #include "tikora_window.h"
 #include "twips.h"
@@ -53,7 +54,7 @@ class MainWindowTest : public QObject {
   void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
   QString status() { return child<QLabel>("stato")->text(); }
   void startWindow() {
-    w_ = std::make_unique<Tikora>([this] { ++ends_; });
+    w_ = std::make_unique<test::ServedWindow>([this] { ++ends_; });
     w_->show();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
   }

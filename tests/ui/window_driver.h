@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "tikora_window.h"
+#include "served_window.h"
 
 namespace tikora::test {
 
@@ -15,7 +15,7 @@ namespace tikora::test {
 class WindowDriver {
  public:
   void start() {
-    w = std::make_unique<Tikora>([this] { ++ends; });
+    w = std::make_unique<ServedWindow>([this] { ++ends; });
     w->show();
   }
   void stop() {
