@@ -16,6 +16,7 @@
 
 #include "files.h"
 #include "posix_file_store.h"
+#include "small_disk.h"
 #include "temp_dir.h"
 
 namespace tikora {
@@ -205,6 +206,30 @@ TEST(SettingsFile, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
   }
   EXPECT_EQ(readAll(kSettingsFile), old);
   EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
+}
+
+TEST(SettingsFile, AFullDiskKeepsTheOldFileAndLeavesNoTemporary) {
+  test::SmallDisk disk(1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.reason();
+  const fs::path previous = fs::current_path();
+  fs::current_path(disk.path());
+  const std::string old = "40\r\n10\r\n600\r\n3\r\n 22050 \r\n 30000 \r\n";
+  writeFile(kSettingsFile, old);
+  {  // fill what is left of the disk
+    std::ofstream filler("filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  PosixFileStore store;
+  Impostazioni values;
+  values.testi = {"50", "10", "600", "3"};
+  EXPECT_FALSE(store.replace(kSettingsFile, scriviImpostazioni(values)));
+  EXPECT_EQ(readAll(kSettingsFile), old);
+  auto names = entries();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{kSettingsFile, "filler"}));
+  fs::current_path(previous);
 }
 
 TEST(SettingsFile, AReadOnlyDirectoryKeepsTheOldFile) {
