@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
 
 #include "line_reader.h"
 #include "posix_io.h"
@@ -17,10 +19,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The mode of a new file: 0666 less the process's umask. The umask is read
+// from the kernel's status of the process, never set: setting it to read it
+// back would change the mode of any file another thread (the sound output)
+// creates meanwhile. Where it cannot be read, only the owner gets the file.
 mode_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0) {
+      std::istringstream field(line.substr(6));
+      unsigned mask = 0;
+      if (field >> std::oct >> mask) return static_cast<mode_t>(0666 & ~mask);
+      break;
+    }
+  return 0600;
 }
 
 // The file's bytes up to the end of line `maxLines`, or all of them; empty
