@@ -1,5 +1,6 @@
 #include "player_strip.h"
 
+#include <QBoxLayout>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,13 +49,34 @@ PlayerStrip::PlayerStrip(QWidget* parent)
   for (QWidget* w : {static_cast<QWidget*>(playButton_), static_cast<QWidget*>(stopButton_),
                      static_cast<QWidget*>(position_)})
     w->setFocusPolicy(Qt::NoFocus);
-  playButton_->setGeometry(2, 2, 22, 20);
-  stopButton_->setGeometry(26, 2, 22, 20);
   stopButton_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
   stopButton_->setToolTip(tr("Ferma"));
-  position_->setGeometry(52, 4, 160, 16);
-  time_->setGeometry(216, 2, 62, 20);
-  message_->setGeometry(4, 23, 272, 16);
+
+  // One row of play, stop, position and time; the message below it. The
+  // position takes what the row leaves; nothing else changes size with the
+  // texts it shows.
+  playButton_->setFixedSize(22, 20);
+  stopButton_->setFixedSize(22, 20);
+  position_->setFixedHeight(16);
+  time_->setFixedSize(62, 20);
+  message_->setFixedHeight(16);
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  auto* row = new QHBoxLayout;
+  row->setSpacing(2);
+  row->addWidget(playButton_);
+  row->addWidget(stopButton_);
+  row->addSpacing(2);
+  row->addWidget(position_, 1);
+  row->addSpacing(2);
+  row->addWidget(time_);
+  auto* below = new QHBoxLayout;
+  below->setContentsMargins(2, 0, 2, 0);
+  below->addWidget(message_);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(2, 2, 3, 2);
+  column->setSpacing(1);
+  column->addLayout(row);
+  column->addLayout(below);
 
   clock_->setInterval(kClockTickMs);
   connect(clock_, &QTimer::timeout, this, &PlayerStrip::showState);

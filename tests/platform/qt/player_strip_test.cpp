@@ -1,7 +1,9 @@
 // The player strip on the offscreen platform, with whatever audio output the
 // machine has (often none).
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
@@ -114,6 +116,33 @@ class PlayerStripTest : public QObject {
     writeSilence("drupo.wav");
     strip_->carica("drupo.wav");
     QCOMPARE(strip_->source(), QString::fromStdString(file.string()));
+  }
+
+  void laysOutOneRowAndTheMessageBelow() {
+    // the size the main window gives it, and a wider one
+    for (const QSize size : {QSize(281, 41), QSize(400, 41)}) {
+      strip_->resize(size);
+      QApplication::processEvents();
+      const auto buttons = strip_->findChildren<QToolButton*>();
+      const auto* slider = strip_->findChild<QSlider*>();
+      const auto labels = strip_->findChildren<QLabel*>();
+      QCOMPARE(buttons.size(), 2);
+      QCOMPARE(labels.size(), 2);
+      QVERIFY(slider != nullptr);
+      const QRect inside = strip_->rect();
+      const QWidget* row[] = {buttons[0], buttons[1], slider, labels[0]};
+      for (std::size_t k = 0; k < std::size(row); ++k) {
+        QVERIFY2(inside.contains(row[k]->geometry()), row[k]->metaObject()->className());
+        if (k > 0) QVERIFY(row[k - 1]->geometry().right() < row[k]->geometry().left());
+        QVERIFY(row[k]->geometry().bottom() < labels[1]->geometry().top());
+      }
+      QVERIFY(inside.contains(labels[1]->geometry()));
+      // the position takes the room the others leave
+      QCOMPARE(slider->width(), size.width() - 121);
+      labels[1]->setText(QString(200, QLatin1Char('x')));
+      QApplication::processEvents();
+      QVERIFY(inside.contains(labels[1]->geometry()));
+    }
   }
 
   void oneTabStopWorkedFromTheKeyboard() {
