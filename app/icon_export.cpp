@@ -1,7 +1,9 @@
-// tikora-icons: writes the program's icon as PNG files for the desktop's icon
-// theme, <folder>/<size>x<size>/app.tikora.Tikora.png, from the same drawing
-// the windows use.
+// tikora-icons: writes the program's icon for the desktop's icon theme, as
+// PNG files <folder>/<size>x<size>/app.tikora.Tikora.png and the scalable
+// <folder>/scalable/app.tikora.Tikora.svg, from the same drawing the windows
+// use.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -21,6 +23,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tikora-icons: cannot write into %s\n", qPrintable(dir));
       return 1;
     }
+  }
+  const QString dir = QStringLiteral("%1/scalable").arg(QString::fromLocal8Bit(argv[1]));
+  QFile svg(dir + QStringLiteral("/app.tikora.Tikora.svg"));
+  if (!QDir().mkpath(dir) || !svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      svg.write(tikora::programSvg().toUtf8()) < 0 || !svg.flush()) {
+    std::fprintf(stderr, "tikora-icons: cannot write into %s\n", qPrintable(dir));
+    return 1;
   }
   return 0;
 }

@@ -1,9 +1,33 @@
 #include "icon.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QPixmap>
+#include <QRectF>
 
 namespace tikora {
+namespace {
+
+// The icon on a 16 x 16 grid, back to front: the one description both the
+// bitmaps and the scalable file are drawn from.
+struct Part {
+  enum class Form { Box, Disc };
+  Form form;
+  double x, y, width, height, corner;
+  QRgb colour;
+  const char* what;
+};
+
+constexpr Part kParts[] = {
+    {Part::Form::Box, 0, 0, 16, 16, 3, qRgb(0, 0, 160), "tile"},
+    {Part::Form::Disc, 2, 6, 4, 4, 0, qRgb(255, 255, 255), "dot"},
+    {Part::Form::Box, 7, 6, 7, 4, 1, qRgb(255, 255, 255), "dash"},
+    {Part::Form::Box, 2, 12, 12, 1, 0, qRgb(255, 255, 0), "the key's lever"},
+};
+
+QString number(double value) { return QString::number(value); }
+
+}  // namespace
 
 QPixmap programPixmap(int size) {
   QPixmap pixmap(size, size);
@@ -12,14 +36,40 @@ QPixmap programPixmap(int size) {
   p.setRenderHint(QPainter::Antialiasing, size > 16);
   const double u = size / 16.0;
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 160));
-  p.drawRoundedRect(QRectF(0, 0, size, size), 3 * u, 3 * u);
-  p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(2 * u, 6 * u, 4 * u, 4 * u));            // dot
-  p.drawRoundedRect(QRectF(7 * u, 6 * u, 7 * u, 4 * u), u, u);  // dash
-  p.setBrush(QColor(255, 255, 0));
-  p.drawRect(QRectF(2 * u, 12 * u, 12 * u, u));  // the key's lever
+  for (const Part& part : kParts) {
+    p.setBrush(QColor(part.colour));
+    const QRectF r(part.x * u, part.y * u, part.width * u, part.height * u);
+    if (part.form == Part::Form::Disc)
+      p.drawEllipse(r);
+    else if (part.corner > 0)
+      p.drawRoundedRect(r, part.corner * u, part.corner * u);
+    else
+      p.drawRect(r);
+  }
   return pixmap;
+}
+
+QString programSvg() {
+  QString svg = QStringLiteral(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!-- Tikora's icon: a Morse key's dot and dash on a blue tile, above its lever. -->\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
+      "viewBox=\"0 0 16 16\">\n");
+  for (const Part& part : kParts) {
+    const QString fill = QColor(part.colour).name();
+    if (part.form == Part::Form::Disc) {
+      svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
+                 .arg(number(part.x + part.width / 2), number(part.y + part.height / 2),
+                      number(part.width / 2), fill);
+      continue;
+    }
+    svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
+               .arg(number(part.x), number(part.y), number(part.width), number(part.height));
+    if (part.corner > 0) svg += QStringLiteral(" rx=\"%1\" ry=\"%1\"").arg(number(part.corner));
+    svg += QStringLiteral(" fill=\"%1\"/>\n").arg(fill);
+  }
+  svg += QStringLiteral("</svg>\n");
+  return svg;
 }
 
 QIcon programIcon() {

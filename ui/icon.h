@@ -8,6 +8,8 @@ namespace tikora {
 // Morse key's dot and dash on a blue tile.
 QIcon programIcon();
 QPixmap programPixmap(int size);
+// The same drawing as a scalable (SVG) file's text.
+QString programSvg();
 
 // A fully transparent icon, for a window that shows no icon. A window must
 // still carry one: window managers draw a stand-in of their own (openbox its
