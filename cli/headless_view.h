@@ -13,16 +13,18 @@ namespace tikora {
 class HeadlessView final : public CommandView {
  public:
   explicit HeadlessView(const GenOptions& o) : fields_{o.cpm, o.groups, o.freq, o.shp} {}
-  std::string testo(Campo campo) const override { return fields_[static_cast<std::size_t>(campo)]; }
-  void impostaTesto(Campo campo, const std::string& text) override {
-    fields_[static_cast<std::size_t>(campo)] = text;
+  std::string fieldText(Field which) const override {
+    return fields_[static_cast<std::size_t>(which)];
+  }
+  void setFieldText(Field which, const std::string& text) override {
+    fields_[static_cast<std::size_t>(which)] = text;
   }
   void setStatus(std::string_view text) override { status = text; }
 
   std::string status;
 
  private:
-  std::array<std::string, 4> fields_;  // in the order of Campo
+  std::array<std::string, 4> fields_;  // in the order of Field
 };
 
 }  // namespace tikora

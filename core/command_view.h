@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "campi.h"
+#include "fields.h"
 
 namespace tikora {
 
 // All the generate command needs from whoever runs it: the four exercise
 // fields to read, and a status line for every outcome.
-class CommandView : public Campi {
+class CommandView : public Fields {
  public:
   virtual void setStatus(std::string_view text) = 0;
 };

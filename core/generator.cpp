@@ -19,13 +19,15 @@ Generator::Generator(Modulo1& shared, FileApi& files, RandomSource& rnd, std::st
 
 void Generator::run(CommandView& view, ExerciseWindows* windows) {
   view.setStatus(kStatoGenerazione);
-  const double cpm = textToNumber(view.testo(Campo::cpm));
+  const double cpm = textToNumber(view.fieldText(Field::cpm));
   if (outside(cpm, 20, 550)) return view.setStatus(kStatoVelocita);
-  const double frequenza = textToNumber(view.testo(Campo::frqz));
+  const double frequenza = textToNumber(view.fieldText(Field::frqz));
   if (outside(frequenza, 50, 2000)) return view.setStatus(kStatoFrequenza);
-  if (outside(textToNumber(view.testo(Campo::grp)), 1, 100)) return view.setStatus(kStatoGruppi);
+  if (outside(textToNumber(view.fieldText(Field::grp)), 1, 100))
+    return view.setStatus(kStatoGruppi);
 
-  const Tempi tempi = calcolaTempi(cpm, frequenza, textToNumber(view.testo(Campo::shp)), m_.fcamp);
+  const Tempi tempi =
+      calcolaTempi(cpm, frequenza, textToNumber(view.fieldText(Field::shp)), m_.fcamp);
   m_.punto = tempi.punto;
   m_.rampa = tempi.rampa;
   if (!tempi.rampaValida) return view.setStatus(kStatoFattoreForma);
@@ -60,7 +62,7 @@ void Generator::run(CommandView& view, ExerciseWindows* windows) {
 }
 
 FirstError Generator::genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows) {
-  const double groups = textToNumber(view.testo(Campo::grp));
+  const double groups = textToNumber(view.fieldText(Field::grp));
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
   Keyer keyer(files_, hFile, buffers_, m_,
               gapRule_ ? gapRule_(text, m_.punto / 2) : std::optional<Gaps>());

@@ -7,12 +7,12 @@
 namespace tikora {
 
 Session::Session(Modulo1& shared, Intestazione& intestazione, RandomSource& rnd, FileStore& files,
-                 Campi& campi, Player& player, std::function<void()> endProgram)
+                 Fields& fields, Player& player, std::function<void()> endProgram)
     : m_(shared),
       intestazione_(intestazione),
       rnd_(rnd),
       files_(files),
-      campi_(campi),
+      fields_(fields),
       player_(player),
       endProgram_(std::move(endProgram)) {}
 
@@ -25,7 +25,7 @@ void Session::Form_Load() {
   m_.fcamp = values.fcamp;
   m_.ampiezza = values.ampiezza;
   if (stored)
-    for (Campo c : kCampi) campi_.impostaTesto(c, stored->testi[static_cast<std::size_t>(c)]);
+    for (Field c : kFields) fields_.setFieldText(c, stored->testi[static_cast<std::size_t>(c)]);
   intestazione_.reset();
 }
 
@@ -33,7 +33,7 @@ void Session::esci_Click() {
   if (ended_) return;
   ended_ = true;
   Impostazioni values;
-  for (Campo c : kCampi) values.testi[static_cast<std::size_t>(c)] = campi_.testo(c);
+  for (Field c : kFields) values.testi[static_cast<std::size_t>(c)] = fields_.fieldText(c);
   values.fcamp = m_.fcamp;
   values.ampiezza = m_.ampiezza;
   files_.replace(kSettingsFile, scriviImpostazioni(values));

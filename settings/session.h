@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "campi.h"
+#include "fields.h"
 #include "file_store.h"
 #include "modulo1.h"
 #include "player.h"
@@ -16,7 +16,7 @@ namespace tikora {
 class Session {
  public:
   Session(Modulo1& shared, Intestazione& intestazione, RandomSource& rnd, FileStore& files,
-          Campi& campi, Player& player, std::function<void()> endProgram);
+          Fields& fields, Player& player, std::function<void()> endProgram);
 
   // Seeds the generator, deletes the temporaries of an interrupted save, loads
   // the six values (falling back silently to the initial texts, 11025 Hz and
@@ -32,7 +32,7 @@ class Session {
   Intestazione& intestazione_;
   RandomSource& rnd_;
   FileStore& files_;
-  Campi& campi_;
+  Fields& fields_;
   Player& player_;
   std::function<void()> endProgram_;
   bool ended_ = false;

@@ -13,7 +13,7 @@ inline constexpr std::size_t kSettingsLines = 6;
 
 // The six values that survive from one run to the next.
 struct Impostazioni {
-  std::array<std::string, 4> testi;  // texts of the fields, in the order of Campo
+  std::array<std::string, 4> testi;  // texts of the fields, in the order of Field
   std::int32_t fcamp = 11025;
   double ampiezza = 20000;
 };

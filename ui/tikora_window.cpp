@@ -149,24 +149,24 @@ Tikora::~Tikora() {
   delete aboutDialog_;
 }
 
-QLineEdit* Tikora::field(Campo campo) const {
-  switch (campo) {
-    case Campo::cpm:
+QLineEdit* Tikora::field(Field which) const {
+  switch (which) {
+    case Field::cpm:
       return cpm_;
-    case Campo::grp:
+    case Field::grp:
       return grp_;
-    case Campo::frqz:
+    case Field::frqz:
       return frqz_;
-    case Campo::shp:
+    case Field::shp:
       break;
   }
   return shp_;
 }
 
-std::string Tikora::testo(Campo campo) const { return field(campo)->text().toStdString(); }
+std::string Tikora::fieldText(Field which) const { return field(which)->text().toStdString(); }
 
-void Tikora::impostaTesto(Campo campo, const std::string& text) {
-  field(campo)->setText(QString::fromStdString(text));
+void Tikora::setFieldText(Field which, const std::string& text) {
+  field(which)->setText(QString::fromStdString(text));
 }
 
 void Tikora::carica(const std::string& nome) { player_->carica(nome); }

@@ -35,8 +35,8 @@ class Tikora : public QMainWindow, public WindowView {
   ~Tikora() override;
 
   // WindowView
-  std::string testo(Campo campo) const override;
-  void impostaTesto(Campo campo, const std::string& text) override;
+  std::string fieldText(Field which) const override;
+  void setFieldText(Field which, const std::string& text) override;
   void carica(const std::string& nome) override;
   void setStatus(std::string_view text) override;
   void postUpArrows(int count) override;
@@ -64,7 +64,7 @@ class Tikora : public QMainWindow, public WindowView {
   void Command1_Click();
   void setup_Click();
   void About_Click();
-  QLineEdit* field(Campo campo) const;
+  QLineEdit* field(Field which) const;
   void dropPendingInput();
 
   Modulo1& shared_;

@@ -14,13 +14,15 @@ class RecordingView : public WindowView {
  public:
   explicit RecordingView(std::vector<std::string>& log) : log_(log) {}
 
-  std::string testo(Campo campo) const override { return fields[static_cast<std::size_t>(campo)]; }
+  std::string fieldText(Field which) const override {
+    return fields[static_cast<std::size_t>(which)];
+  }
   void setStatus(std::string_view text) override {
     status = text;
     log_.push_back("status " + status);
   }
-  void impostaTesto(Campo campo, const std::string& text) override {
-    fields[static_cast<std::size_t>(campo)] = text;
+  void setFieldText(Field which, const std::string& text) override {
+    fields[static_cast<std::size_t>(which)] = text;
   }
   void carica(const std::string& name) override { log_.push_back("load " + name); }
   void postUpArrows(int count) override { log_.push_back("up " + std::to_string(count)); }
