@@ -1,7 +1,10 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
 
@@ -38,16 +41,31 @@ int usage(const std::string& error) {
   return 2;
 }
 
+int refused(const std::string& reason) {
+  std::cerr << "tikora-gen: " << reason << '\n';
+  return 1;
+}
+
+// Prints `text` on standard output and closes it: 0 when every byte got
+// there, else 1 with the reason on standard error.
+int print(const std::string& text) {
+  errno = 0;
+  std::cout << text << std::flush;
+  int error = std::cout.fail() ? errno : 0;
+  const bool closed = std::fclose(stdout) == 0;
+  if (closed && !std::cout.fail()) return 0;
+  if (error == 0 && !closed) error = errno;
+  return refused(std::string("cannot write on standard output: ") +
+                 (error != 0 ? std::strerror(error) : "write error"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const ParseResult parsed = parseGenOptions({argv + 1, argv + argc});
   if (!parsed.options) return usage(parsed.error);
   GenOptions o = *parsed.options;
-  if (o.help) {
-    std::cout << kGenUsage;
-    return 0;
-  }
+  if (o.help) return print(kGenUsage);
   std::string error;
   const std::optional<Lesson> lesson = readLesson(o, error);
   if (!lesson) {
@@ -55,7 +73,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (o.text) {
-    if (!fitsOneFile(o, *lesson)) return usage("--text is too long for one WAV file");
+    if (!fitsOneFile(o, *lesson)) return refused("--text is too long for one WAV file");
     o.groups = "48";  // not used: the text decides the groups
   }
 
@@ -90,6 +108,5 @@ int main(int argc, char** argv) {
   if (slowAlready)
     std::cerr << "tikora-gen: con gli spazi normali l'esercizio va già a meno di "
               << *o.effectiveCpm << " caratteri al minuto: spazi non allungati\n";
-  std::cout << shared.testogruppi << '\n';
-  return 0;
+  return print(shared.testogruppi + '\n');
 }

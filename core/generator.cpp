@@ -43,8 +43,12 @@ void Generator::trx_Click(CommandView& view) {
   }
   FirstError errors = genera(hFile, view);
   errors.note(files_.close(hFile), files_);
-  // A body that did not reach the disk is reported, not played.
-  if (errors.code()) return view.setStatus(statoErrore(*errors.code()));
+  // A body that did not reach the disk is reported, not played, and the
+  // broken file, whose header claims the whole length, is not kept.
+  if (errors.code()) {
+    files_.remove(fileName_);
+    return view.setStatus(statoErrore(*errors.code()));
+  }
 
   view.carica(fileName_);
   view.postUpArrows(kUpArrowPresses);

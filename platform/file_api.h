@@ -35,6 +35,8 @@ class FileApi {
   virtual bool seekFromStart(FileHandle handle, std::int64_t offset) = 0;
   // Closes the handle; the handle is gone even when this reports failure.
   virtual bool close(FileHandle handle) = 0;
+  // Deletes the file, which must not be open.
+  virtual bool remove(const std::string& name) = 0;
   // Code of the most recent failure.
   virtual std::int32_t lastError() const = 0;
 };

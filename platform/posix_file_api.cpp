@@ -17,12 +17,12 @@ bool PosixFileApi::fail() {
 
 FileHandle PosixFileApi::create(const std::string& name) {
   struct stat st {};
-  if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+  if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
       (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
     lastError_ = EACCES;
     return kInvalidHandle;
   }
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = openRegularFile(name, O_WRONLY | O_CREAT, st);
   if (fd < 0) {
     fail();
     return kInvalidHandle;
@@ -32,8 +32,7 @@ FileHandle PosixFileApi::create(const std::string& name) {
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  if (::fcntl(fd, F_OFD_SETLK, &lock) != 0 ||
-      (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) {
+  if (::fcntl(fd, F_OFD_SETLK, &lock) != 0 || ::ftruncate(fd, 0) != 0) {
     fail();
     ::close(fd);
     return kInvalidHandle;
@@ -58,5 +57,7 @@ bool PosixFileApi::close(FileHandle handle) {
   if (::close(handle) != 0) return fail();
   return true;
 }
+
+bool PosixFileApi::remove(const std::string& name) { return removeRegularFile(name) || fail(); }
 
 }  // namespace tikora

@@ -1,5 +1,6 @@
 #include "posix_io.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -9,6 +10,15 @@
 #include <vector>
 
 namespace tikora {
+namespace {
+
+int notRegularError(mode_t mode) {
+  if (S_ISLNK(mode)) return ELOOP;
+  if (S_ISDIR(mode)) return EISDIR;
+  return ENXIO;
+}
+
+}  // namespace
 
 bool writeFullyGathered(int fd, std::span<const Piece> pieces) {
   std::vector<iovec> left;
@@ -43,6 +53,43 @@ bool writeFullyGathered(int fd, std::span<const Piece> pieces) {
 bool writeFully(int fd, const void* data, std::size_t size) {
   const Piece piece{data, size};
   return writeFullyGathered(fd, {&piece, 1});
+}
+
+int openRegularFile(const std::string& name, int flags, struct stat& st) {
+  // Look before opening, so that a device is never opened at all ...
+  if (::lstat(name.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      errno = notRegularError(st.st_mode);
+      return -1;
+    }
+    flags &= ~O_CREAT;
+  } else if (errno != ENOENT) {
+    return -1;
+  } else if ((flags & O_CREAT) != 0) {
+    flags |= O_EXCL;  // an absent name is created here, not at a link's target
+  }
+  // ... and check what was opened, since the name may change meanwhile.
+  const int fd = ::open(name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  const bool statted = ::fstat(fd, &st) == 0;
+  if (!statted || !S_ISREG(st.st_mode)) {
+    const int error = statted ? notRegularError(st.st_mode) : errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+bool removeRegularFile(const std::string& name) {
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = notRegularError(st.st_mode);
+    return false;
+  }
+  return ::unlink(name.c_str()) == 0;
 }
 
 }  // namespace tikora

@@ -17,6 +17,7 @@ Sessione::Sessione(Modulo1& shared, Intestazione& intestazione, RandomSource& rn
 
 void Sessione::Form_Load() {
   rnd_.seedFromClock();
+  files_.removeLeftovers(kSettingsFile);
   const auto lines = files_.readLines(kSettingsFile, kSettingsLines);
   const std::optional<Impostazioni> stored = lines ? leggiImpostazioni(*lines) : std::nullopt;
   const Impostazioni values = stored.value_or(Impostazioni{});

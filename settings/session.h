@@ -18,9 +18,9 @@ class Sessione {
   Sessione(Modulo1& shared, Intestazione& intestazione, RandomSource& rnd, FileStore& files,
            Campi& campi, Player& player, std::function<void()> endProgram);
 
-  // Seeds the generator, loads the six values (falling back silently to the
-  // initial texts, 11025 Hz and 20000 when the file is missing or short) and
-  // fills the header template.
+  // Seeds the generator, deletes the temporaries of an interrupted save, loads
+  // the six values (falling back silently to the initial texts, 11025 Hz and
+  // 20000 when the file is missing or short) and fills the header template.
   void Form_Load();
   // Saves the six values, releases and deletes the audio file and ends the
   // program. A failing step does not stop the next; runs once at most.

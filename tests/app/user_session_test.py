@@ -53,14 +53,21 @@ class Display:
             p.wait()
 
 
-class UserSessionTest(unittest.TestCase):
-    def setUp(self):
-        self.display = Display()
-        self.addCleanup(self.display.close)
-        self.dir = tempfile.TemporaryDirectory()
-        self.addCleanup(self.dir.cleanup)
+def finished_wav(path):
+    """The exercise at `path` once its header holds its length, else None."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError:
+        return None
+    if len(data) <= 44 or int.from_bytes(data[40:44], "little") != len(data) - 44:
+        return None
+    return data
 
-    # --- input and windows -------------------------------------------------
+
+class Driver:
+    """Synthetic keyboard input on the test's display, `self.display`."""
+
     def x(self, *args):
         return self.display.run("xdotool", *args)
 
@@ -69,6 +76,15 @@ class UserSessionTest(unittest.TestCase):
             self.x("key", "--delay", "50", k)
             time.sleep(0.2)
 
+
+class UserSessionTest(Driver, unittest.TestCase):
+    def setUp(self):
+        self.display = Display()
+        self.addCleanup(self.display.close)
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    # --- input and windows -------------------------------------------------
     def click(self, x, y):
         self.x("mousemove", str(x), str(y), "click", "1")
         time.sleep(0.3)
@@ -97,15 +113,7 @@ class UserSessionTest(unittest.TestCase):
         return os.path.join(self.dir.name, name)
 
     def finished_wav(self):
-        """The header's data length once the exercise is complete, else None."""
-        try:
-            with open(self.path("drupo.wav"), "rb") as f:
-                data = f.read()
-        except OSError:
-            return None
-        if len(data) <= 44 or int.from_bytes(data[40:44], "little") != len(data) - 44:
-            return None
-        return data
+        return finished_wav(self.path("drupo.wav"))
 
     def test_a_whole_session(self):
         app = subprocess.Popen([TIKORA], cwd=self.dir.name, env=self.display.env,
@@ -164,9 +172,15 @@ class UserSessionTest(unittest.TestCase):
             self.assertEqual(f.read(), b"35\r\n48\r\n750\r\n5\r\n 44100 \r\n 30000 \r\n")
 
 
-if __name__ == "__main__":
+def main():
+    """Runs the tests of the calling script, or skips them (exit 77) when a
+    tool they need is missing."""
     missing = [t for t in NEEDED if shutil.which(t) is None]
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
         sys.exit(77)
-    unittest.main()
+    unittest.main(module="__main__")
+
+
+if __name__ == "__main__":
+    main()

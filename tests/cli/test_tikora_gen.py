@@ -44,7 +44,8 @@ class GenTest(unittest.TestCase):
         self.addCleanup(self.dir.cleanup)
 
     def run_gen(self, *args):
-        return subprocess.run([GEN, *args], cwd=self.dir.name, capture_output=True, text=True)
+        return subprocess.run([GEN, *args], cwd=self.dir.name, capture_output=True, text=True,
+                              timeout=120)
 
     def path(self, name="drupo.wav"):
         return os.path.join(self.dir.name, name)
@@ -224,6 +225,48 @@ class GenTest(unittest.TestCase):
                 self.assertTrue(out.stderr.startswith(message), out.stderr)
                 self.assertEqual(out.stdout, "")
                 self.assertFalse(os.path.exists(self.path()))
+
+    def test_out_is_never_written_through_a_link_nor_into_a_fifo(self):
+        victim = self.path("precious.txt")
+        with open(victim, "w") as f:
+            f.write("precious data")
+        makers = {
+            "link": lambda p: os.symlink("precious.txt", p),
+            "dangling_link": lambda p: os.symlink("elsewhere.wav", p),
+            "fifo": os.mkfifo,  # no reader: opening it to write would wait
+        }
+        for name, make in makers.items():
+            with self.subTest(out=name):
+                make(self.path(name))
+                out = self.run_gen("--groups", "1", "--out", name)
+                self.assertEqual(out.returncode, 1)
+                self.assertEqual(out.stderr, "Errore nella creazione del file\n")
+        with open(victim) as f:
+            self.assertEqual(f.read(), "precious data")
+        self.assertFalse(os.path.lexists(self.path("elsewhere.wav")))
+
+    def test_text_too_long_for_one_file_is_a_refused_value(self):
+        # 1000 groups of "00000" at 20 cpm and 44100 Hz would need 2.6 GB
+        out = self.run_gen("--text", "00000 " * 1000, "--cpm", "20", "--rate", "44100")
+        self.assertEqual(out.returncode, 1)
+        self.assertEqual(out.stderr, "tikora-gen: --text is too long for one WAV file\n")
+        self.assertEqual(out.stdout, "")
+        self.assertFalse(os.path.exists(self.path()))
+
+    def test_groups_that_cannot_be_printed_fail(self):
+        """The answer key is lost: standard output closed, or on a full disk."""
+        outputs = {"closed": ">&-"}
+        if os.path.exists("/dev/full"):
+            outputs["full"] = ">/dev/full"
+        for name, redirect in outputs.items():
+            for args in (["--groups", "2"], ["--help"]):
+                with self.subTest(output=name, args=args):
+                    out = subprocess.run(["sh", "-c", f'exec "$0" "$@" {redirect}', GEN, *args],
+                                         cwd=self.dir.name, capture_output=True, text=True,
+                                         timeout=60)
+                    self.assertEqual(out.returncode, 1)
+                    self.assertRegex(out.stderr,
+                                     r"^tikora-gen: cannot write on standard output: .+\n$")
 
     def test_help(self):
         out = self.run_gen("--help")

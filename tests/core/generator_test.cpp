@@ -221,7 +221,7 @@ TEST_F(GeneratorTest, BodyAndFixUpFailuresAreReportedNotPlayed) {
     EXPECT_EQ(files.writes, total) << "the keying goes on after a failure";
     EXPECT_FALSE(logged("load drupo.wav"));
     EXPECT_FALSE(logged("up 10"));
-    EXPECT_TRUE(logged("close"));
+    EXPECT_GT(at("remove drupo.wav"), at("close")) << "the broken file is removed once closed";
     EXPECT_EQ(view.label, shared.testogruppi);
   }
 }
@@ -231,6 +231,7 @@ TEST_F(GeneratorTest, CloseFailureShowsItsCode) {
   generator.trx_Click(view);
   EXPECT_EQ(view.status, "Stato: errore n.  9");
   EXPECT_FALSE(logged("load drupo.wav"));
+  EXPECT_TRUE(logged("remove drupo.wav"));
   EXPECT_FALSE(at("height") != -1);
 }
 

@@ -10,6 +10,7 @@
 #include "posix_file_api.h"
 #include "recording_view.h"
 #include "scripted_random.h"
+#include "small_disk.h"
 #include "temp_dir.h"
 
 namespace tikora {
@@ -47,11 +48,15 @@ TEST_F(OnDisk, ReadOnlyExerciseIsNotReplacedUntilTheMarkIsRemoved) {
             44 + static_cast<std::uintmax_t>(unitaTesto("00000 ")) * 3306);
 }
 
-TEST_F(OnDisk, AFullDiskIsReportedWithItsCode) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
-  fs::create_symlink("/dev/full", kAudioFile);
+TEST_F(OnDisk, AFullDiskIsReportedWithItsCodeAndTheBrokenFileRemoved) {
+  test::SmallDisk disk(1 << 20);  // the default exercise needs about 10 MB
+  if (!disk.mounted()) GTEST_SKIP() << disk.reason();
+  fs::current_path(disk.path());
   generator.trx_Click(view);
   EXPECT_EQ(view.status, "Stato: errore n.  " + std::to_string(ENOSPC));
+  EXPECT_FALSE(fs::exists(kAudioFile));
+  EXPECT_EQ(fs::space(".").available, fs::space(".").capacity) << "the disk is free again";
+  fs::current_path(dir.path());
 }
 
 TEST_F(OnDisk, ADirectoryInTheWayCannotBeCreated) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "files.h"
+#include "small_disk.h"
 #include "temp_dir.h"
 
 namespace tikora {
@@ -79,15 +80,18 @@ TEST(PosixFileApi, ADirectoryCannotBeCreatedOver) {
 }
 
 TEST(PosixFileApi, AFullDiskFailsTheWriteWithItsCode) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
-  test::TempWorkingDir dir;
-  fs::create_symlink("/dev/full", "a.wav");
+  test::SmallDisk disk(64 << 10);
+  if (!disk.mounted()) GTEST_SKIP() << disk.reason();
   PosixFileApi api;
-  const FileHandle h = api.create("a.wav");
+  const std::string name = (disk.path() / "a.wav").string();
+  const FileHandle h = api.create(name);
   ASSERT_NE(h, kInvalidHandle) << api.lastError();
-  EXPECT_FALSE(api.write(h, "x", 1));
+  const std::string big(1 << 20, 'x');
+  EXPECT_FALSE(api.write(h, big.data(), big.size()));
   EXPECT_EQ(api.lastError(), ENOSPC);
   EXPECT_TRUE(api.close(h));
+  EXPECT_TRUE(api.remove(name));
+  EXPECT_FALSE(fs::exists(name));
 }
 
 TEST(PosixFileApi, ClosingABadHandleFails) {

@@ -37,6 +37,7 @@ TEST_F(SessionTest, StartUpSeedsReadsAndFillsTheTemplate) {
   files.files["DrupoSetup.txt"] = {"40", "10", "600", "3", " 44100 ", " 1500.5 "};
   shared.fcamp = 0;
   session().Form_Load();
+  EXPECT_EQ(log, (Log{"clean DrupoSetup.txt", "read DrupoSetup.txt"}));
   EXPECT_EQ(rnd.clockSeeds, 1);
   EXPECT_EQ(view.fields, (std::array<std::string, 4>{"40", "10", "600", "3"}));
   EXPECT_EQ(shared.fcamp, 44100);

@@ -1,10 +1,13 @@
 // Reading and writing the settings file through the real file layer.
 #include "settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +227,105 @@ TEST(SettingsFile, ASaveThatCannotRenameLeavesNoTemporary) {
   EXPECT_FALSE(store.replace(kSettingsFile, "new"));
   EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
   EXPECT_TRUE(fs::is_directory(kSettingsFile));
+}
+
+TEST(SettingsFile, AReadOnlyFileStaysAsItIs) {
+  test::TempWorkingDir dir;
+  writeFile(kSettingsFile, "old");
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(kSettingsFile, readOnly);
+  PosixFileStore store;
+  EXPECT_FALSE(store.replace(kSettingsFile, "new"));
+  EXPECT_EQ(readAll(kSettingsFile), "old");
+  EXPECT_EQ(fs::status(kSettingsFile).permissions(), readOnly);
+  EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
+}
+
+TEST(SettingsFile, AReplacedFileKeepsItsPermissions) {
+  test::TempWorkingDir dir;
+  PosixFileStore store;
+  for (const auto perms :
+       {fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::perms::all}) {
+    writeFile(kSettingsFile, "old");
+    fs::permissions(kSettingsFile, perms);
+    ASSERT_TRUE(store.replace(kSettingsFile, "new"));
+    EXPECT_EQ(readAll(kSettingsFile), "new");
+    EXPECT_EQ(fs::status(kSettingsFile).permissions(), perms);
+  }
+  // a new file is made as any other: 0666 less the umask
+  fs::remove(kSettingsFile);
+  const mode_t mask = ::umask(027);
+  ASSERT_TRUE(store.replace(kSettingsFile, "new"));
+  ::umask(mask);
+  EXPECT_EQ(fs::status(kSettingsFile).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(SettingsFile, TheSixLinesMustEndWithinTheBound) {
+  test::TempWorkingDir dir;
+  PosixFileStore store;
+  const std::string lines = "35\n48\n750\n5\n 11025 \n 30000";
+  const std::string fill(kMaxTextFileBytes - lines.size() - 1, 'x');
+  struct {
+    std::string contents;
+    bool read;
+  } const cases[] = {
+      {fill + lines + "\n", true},         // the sixth line ends on the bound
+      {fill + "x" + lines, true},          // the file ends there, without a line end
+      {fill + "x" + lines + "\n", false},  // one byte more
+      {fill + "xx" + lines, false},
+      {lines + "\n" + fill + "xx", true},  // what follows the sixth line is not read
+      {std::string(kMaxTextFileBytes + 1, '5'), false},
+  };
+  for (const auto& c : cases) {
+    writeFile(kSettingsFile, c.contents);
+    const auto values = load(store);
+    ASSERT_EQ(values.has_value(), c.read) << c.contents.size();
+    if (c.read) {
+      EXPECT_EQ(values->ampiezza, 30000);
+    }
+  }
+}
+
+TEST(SettingsFile, LeftoversOfAnInterruptedSaveAndOnlyThoseAreRemoved) {
+  test::TempWorkingDir dir;
+  const std::vector<std::string> leftovers = {"DrupoSetup.txt.a1B2c3", "DrupoSetup.txt.ZZZZZZ",
+                                              "DrupoSetup.txt.000000"};
+  std::vector<std::string> kept = {"DrupoSetup.txt",
+                                   "DrupoSetup.txt.a1B2c",
+                                   "DrupoSetup.txt.a1B2c3d",
+                                   "DrupoSetup.txt.a1-2c3",
+                                   "DrupoSetup.txtXa1B2c3",
+                                   "drupo.wav.a1B2c3",
+                                   "DrupoSetup.txt.held12",
+                                   "DrupoSetup.txt.dir123",
+                                   "DrupoSetup.txt.lnk123",
+                                   "DrupoSetup.txt.fifo12",
+                                   "DrupoSetup.txt.\xC3\xA0"
+                                   "1234"};
+  for (const auto& name : leftovers) writeFile(name, "1\r\n2\r\n");
+  for (const auto& name : kept)
+    if (name.find("dir") == std::string::npos && name.find("lnk") == std::string::npos &&
+        name.find("fifo") == std::string::npos)
+      writeFile(name, "kept");
+  fs::create_directory("DrupoSetup.txt.dir123");
+  fs::create_symlink("DrupoSetup.txt.held12", "DrupoSetup.txt.lnk123");
+  ASSERT_EQ(::mkfifo("DrupoSetup.txt.fifo12", 0666), 0);
+  // a save in progress elsewhere holds its temporary file
+  const int held = ::open("DrupoSetup.txt.held12", O_RDWR | O_CLOEXEC);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &lock), 0);
+
+  PosixFileStore store;
+  store.removeLeftovers(kSettingsFile);
+  ::close(held);
+  std::vector<std::string> left = entries();
+  std::sort(left.begin(), left.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept);
 }
 
 }  // namespace

@@ -58,4 +58,9 @@ bool FakeFileApi::close(FileHandle handle) {
   return true;
 }
 
+bool FakeFileApi::remove(const std::string& name) {
+  log_.push_back("remove " + name);
+  return files_.erase(name) == 1;
+}
+
 }  // namespace tikora::test

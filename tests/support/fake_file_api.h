@@ -22,6 +22,8 @@ class FakeFileApi : public FileApi {
   bool writePieces(FileHandle handle, std::span<const Piece> pieces) override;
   bool seekFromStart(FileHandle handle, std::int64_t offset) override;
   bool close(FileHandle handle) override;
+  // Logged as "remove NAME"; the file's contents are gone.
+  bool remove(const std::string& name) override;
   std::int32_t lastError() const override { return lastError_; }
 
   // Contents of a file as last written.

@@ -28,6 +28,7 @@ class FakeFileStore : public FileStore {
     saved[name] = contents;
     return true;
   }
+  void removeLeftovers(const std::string& name) override { log_.push_back("clean " + name); }
   bool remove(const std::string& name) override {
     log_.push_back("remove " + name);
     return !failRemove;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace tikora {
+
+// Turns SIGTERM, SIGHUP and SIGINT (a session's logout, a closed terminal,
+// Ctrl+C) into the signal received(), emitted from the event loop: the
+// handler only writes a byte into a pipe that the loop watches. A signal
+// that was ignored when the program started (nohup) stays ignored. One
+// object at a time; the previous handlers come back when it goes.
+class TerminationSignals final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TerminationSignals(QObject* parent = nullptr);
+  ~TerminationSignals() override;
+  TerminationSignals(const TerminationSignals&) = delete;
+  TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+ signals:
+  // Once for every batch of signals that reached the program.
+  void received();
+
+ private:
+  void drain();
+
+  int pipe_[2] = {-1, -1};
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace tikora
