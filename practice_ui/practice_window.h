@@ -38,6 +38,7 @@ class PracticeWindow final : public QMainWindow {
   ~PracticeWindow() override;
 
   const std::string& sentText() const { return exercise_.sentText(); }
+  QString audioPath() const { return exercise_.audioPath(); }
   // The checked exercises not yet stored because the history failed.
   const std::vector<PracticeRecord>& unsaved() const { return unsaved_; }
   // Writes the history as CSV to `path`; an Italian message when it fails.

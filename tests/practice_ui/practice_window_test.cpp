@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <cmath>
+#include <map>
 #include <memory>
 
 #include "../practice/records.h"
@@ -165,6 +168,44 @@ class PracticeWindowTest : public QObject {
     QCOMPARE(w_->sentText(), first);
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("drupo.wav"))));
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("esercizio.wav"))));
+  }
+
+  // The effective speed stretches the silences: the exercise lasts as long
+  // as its characters take at that speed.
+  void playsAtTheEffectiveSpeed() {
+    open();
+    setUpLesson();
+    startExercise();
+    QFileInfo audio(w_->audioPath());
+    QVERIFY(audio.exists());
+    QVERIFY(audio.absolutePath() != QDir::currentPath());
+    const double seconds = static_cast<double>(audio.size() - 44) / 2 / 11025;
+    const double expected = 60.0 * 50 / 150;  // 50 characters at 150 a minute
+    QVERIFY2(std::abs(seconds - expected) <= 0.01 * expected, qPrintable(QString::number(seconds)));
+  }
+
+  // Adaptive groups draw a weak character more often, and still every
+  // character of the lesson.
+  void adaptiveGroupsFavourTheWeakCharacters() {
+    {
+      HistoryDatabase db(databasePath_);
+      PracticeRecord weak = test::exercise(5, 50, 10);
+      weak.characters = {{'K', 10, 10}, {'M', 10, 0}, {'U', 10, 0}, {'R', 10, 0}, {'E', 10, 0}};
+      QVERIFY(db.save(weak).ok());
+    }
+    open();
+    setUpLesson();
+    find<QSpinBox>("gruppi")->setValue(100);
+    find<QCheckBox>("adattivi")->setChecked(true);
+    startExercise();
+    std::map<char, int> counts;
+    for (char c : w_->sentText())
+      if (c != ' ') ++counts[c];
+    QCOMPARE(counts.size(), std::size_t{5});
+    for (char c : std::string("MURE")) {
+      QVERIFY2(counts['K'] > 2 * counts[c], qPrintable(QString::fromStdString(w_->sentText())));
+    }
+    find<QCheckBox>("adattivi")->setChecked(false);
   }
 
   // A damaged history is reported in the window; the result stays shown and
