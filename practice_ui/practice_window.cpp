@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -54,6 +55,17 @@ QLabel* wrappingLabel(const char* objectName) {
   return label;
 }
 
+// A page that scrolls when the window is smaller than it (large fonts, high
+// scaling) instead of squeezing its controls.
+QScrollArea* scrolling(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setWidget(page);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);  // the page's controls take the focus
+  return area;
+}
+
 QString nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
 
 }  // namespace
@@ -64,6 +76,7 @@ PracticeWindow::PracticeWindow(const QString& historyPath, std::optional<std::ui
   setWindowTitle(QStringLiteral("Tikora Allenamento"));
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("schede"));
+  describe(tabs_, "Pagine", "L'esercizio e i progressi");
   setCentralWidget(tabs_);
 
   // The exercise: settings, start and player, copy and check, result.
@@ -86,6 +99,8 @@ PracticeWindow::PracticeWindow(const QString& historyPath, std::optional<std::ui
   describe(start_, nullptr, "Genera un nuovo esercizio e lo suona subito");
   player_ = new PlayerStrip;
   player_->setObjectName(QStringLiteral("lettore"));
+  // The strip places its controls itself, within this size.
+  player_->setMinimumSize(280, 42);
   startRow->addWidget(start_);
   startRow->addWidget(player_, 1);
   page->addLayout(startRow);
@@ -126,7 +141,7 @@ PracticeWindow::PracticeWindow(const QString& historyPath, std::optional<std::ui
   result->addWidget(alignment_, 2);
   result->addWidget(historyProblem_);
   page->addWidget(resultBox, 2);
-  tabs_->addTab(exercisePage, QStringLiteral("Eserci&zio"));
+  tabs_->addTab(scrolling(exercisePage), QStringLiteral("Eserci&zio"));
 
   // Progress: the chart, the weakest characters, the next lesson.
   auto* progressPage = new QWidget;
@@ -153,7 +168,7 @@ PracticeWindow::PracticeWindow(const QString& historyPath, std::optional<std::ui
   takeProposal_->setVisible(false);
   progress->addWidget(proposalText_);
   progress->addWidget(takeProposal_, 0, Qt::AlignLeft);
-  tabs_->addTab(progressPage, QStringLiteral("Pr&ogressi"));
+  tabs_->addTab(scrolling(progressPage), QStringLiteral("Pr&ogressi"));
 
   setTabOrder(settings_->lastField(), adaptive_);
   setTabOrder(adaptive_, start_);

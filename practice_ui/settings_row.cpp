@@ -57,10 +57,10 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
     grid->addWidget(field, row, column * 2 + 1);
   };
   add(0, 0, "C&aratteri:", kind_);
-  add(0, 1, "&Lezione:", koch_);
+  add(0, 1, "Lezione &Koch:", koch_);
   add(0, 2, "Sc&elti:", custom_);
-  add(1, 0, "&Velocità:", cpm_);
-  add(1, 1, "Velocità e&ffettiva:", effective_);
+  add(1, 0, "Veloci&tà:", cpm_);
+  add(1, 1, "Ve&locità effettiva:", effective_);
   add(1, 2, "&Gruppi:", groups_);
   add(2, 0, "F&requenza:", frequency_);
   add(2, 1, "&Salita e discesa:", riseFall_);
