@@ -22,6 +22,7 @@
 #include "copy_report.h"
 #include "describe.h"
 #include "history_csv.h"
+#include "icon.h"
 #include "koch.h"
 #include "lesson_proposal.h"
 #include "player_strip.h"
@@ -74,6 +75,7 @@ PracticeWindow::PracticeWindow(const QString& historyPath, std::optional<std::ui
                                QWidget* parent)
     : QMainWindow(parent), database_(historyPath), exercise_(seed) {
   setWindowTitle(QStringLiteral("Tikora Allenamento"));
+  setWindowIcon(programIcon(kPracticeTile));
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("schede"));
   describe(tabs_, "Pagine", "L'esercizio e i progressi");

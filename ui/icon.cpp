@@ -5,14 +5,14 @@
 
 namespace tikora {
 
-QPixmap programPixmap(int size) {
+QPixmap programPixmap(int size, const QColor& tile) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing, size > 16);
   const double u = size / 16.0;
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 160));
+  p.setBrush(tile);
   p.drawRoundedRect(QRectF(0, 0, size, size), 3 * u, 3 * u);
   p.setBrush(Qt::white);
   p.drawEllipse(QRectF(2 * u, 6 * u, 4 * u, 4 * u));            // dot
@@ -22,10 +22,10 @@ QPixmap programPixmap(int size) {
   return pixmap;
 }
 
-QIcon programIcon() {
+QIcon programIcon(const QColor& tile) {
   QIcon icon;
-  icon.addPixmap(programPixmap(16));
-  icon.addPixmap(programPixmap(32));
+  icon.addPixmap(programPixmap(16, tile));
+  icon.addPixmap(programPixmap(32, tile));
   return icon;
 }
 

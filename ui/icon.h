@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 
 namespace tikora {
 
+// The tile of the main program's icon and of the practice program's.
+inline const QColor kProgramTile(0, 0, 160);
+inline const QColor kPracticeTile(0, 112, 48);
+
 // The program's icon, drawn at 16 x 16 (the window icon) and 32 x 32: a
-// Morse key's dot and dash on a blue tile.
-QIcon programIcon();
-QPixmap programPixmap(int size);
+// Morse key's dot and dash on a tile, blue for the main program, green for
+// the practice program.
+QIcon programIcon(const QColor& tile = kProgramTile);
+QPixmap programPixmap(int size, const QColor& tile = kProgramTile);
 
 }  // namespace tikora
