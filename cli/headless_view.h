@@ -1,32 +1,15 @@
 #pragma once
 
-#include <array>
-#include <string>
-
-#include "generator.h"
+#include "fields_view.h"
 #include "options.h"
 
 namespace tikora {
 
 // The generate command's view of a main window that is not there: the fields
 // come from the options; the status is kept, everything else is ignored.
-class HeadlessView final : public CommandView {
+class HeadlessView final : public FieldsView {
  public:
-  explicit HeadlessView(const GenOptions& o) : fields_{o.cpm, o.groups, o.freq, o.shp} {}
-  std::string testo(Campo campo) const override { return fields_[static_cast<std::size_t>(campo)]; }
-  void impostaTesto(Campo campo, const std::string& text) override {
-    fields_[static_cast<std::size_t>(campo)] = text;
-  }
-  void setStatus(std::string_view text) override { status = text; }
-  void carica(const std::string&) override {}
-  void postUpArrows(int) override {}
-  void setGroupsLabel(const std::string&) override {}
-  void setGroupsHeight(float) override {}
-
-  std::string status;
-
- private:
-  std::array<std::string, 4> fields_;  // in the order of Campo
+  explicit HeadlessView(const GenOptions& o) : FieldsView({o.cpm, o.groups, o.freq, o.shp}) {}
 };
 
 }  // namespace tikora

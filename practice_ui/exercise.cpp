@@ -1,9 +1,9 @@
 #include "exercise.h"
 
-#include <array>
 #include <sstream>
 
 #include "farnsworth.h"
+#include "fields_view.h"
 #include "groups.h"
 #include "koch.h"
 #include "status.h"
@@ -18,31 +18,6 @@ std::string number(double value) {
   out << value;
   return out.str();
 }
-
-// The generate command's view of the practice window: the fields come from
-// the settings, the file goes to the player, the rest is kept or ignored.
-class ExerciseView final : public CommandView {
- public:
-  ExerciseView(const PracticeSettings& s, Player& player)
-      : fields_{number(s.characterCpm), number(s.groups), number(s.frequencyHz),
-                number(s.riseFallMs)},
-        player_(player) {}
-  std::string testo(Campo campo) const override { return fields_[static_cast<std::size_t>(campo)]; }
-  void impostaTesto(Campo campo, const std::string& text) override {
-    fields_[static_cast<std::size_t>(campo)] = text;
-  }
-  void setStatus(std::string_view text) override { status = text; }
-  void carica(const std::string& name) override { player_.carica(name); }
-  void postUpArrows(int) override {}
-  void setGroupsLabel(const std::string&) override {}
-  void setGroupsHeight(float) override {}
-
-  std::string status;
-
- private:
-  std::array<std::string, 4> fields_;  // in the order of Campo
-  Player& player_;
-};
 
 }  // namespace
 
@@ -92,7 +67,9 @@ std::string Exercise::generate(const PracticeSettings& settings,
   generator.setGapRule([rate, effective](std::string_view text, std::int32_t unitSamples) {
     return farnsworthGaps(text, unitSamples, effective, rate);
   });
-  ExerciseView view(settings, player);
+  FieldsView view({number(settings.characterCpm), number(settings.groups),
+                   number(settings.frequencyHz), number(settings.riseFallMs)},
+                  &player);
   generator.trx_Click(view);
   sent_ = view.status == kStatoPronto ? shared_.testogruppi : std::string();
   return view.status;

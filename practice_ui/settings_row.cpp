@@ -38,41 +38,41 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   frequency_ = spinBox("frequenza", 50, 2000, " Hz");
   riseFall_ = spinBox("salita", 0, 100, " ms");
 
-  describe(kind_, "Caratteri", "Da quali caratteri estrarre i gruppi");
-  describe(koch_, "Lezione Koch", "Quanti caratteri dell'ordine Koch usare, da 2 a 36");
-  describe(custom_, "Caratteri scelti", "Le lettere e le cifre da cui estrarre i gruppi");
-  describe(cpm_, "Velocità dei caratteri", "Caratteri al minuto di ogni carattere");
-  describe(effective_, "Velocità effettiva",
-           "Caratteri al minuto in media, con gli spazi allungati (Farnsworth)");
-  describe(groups_, "Gruppi", "Numero di gruppi di cinque caratteri");
-  describe(frequency_, "Frequenza", "Frequenza del tono in hertz");
-  describe(riseFall_, "Salita e discesa", "Tempo di salita e di discesa del tono in millisecondi");
-
+  // Each field with its label and what a screen reader says of it, three to
+  // a row, in the order of reading and of the Tab key.
+  struct Field {
+    QWidget* widget;
+    const char* label;
+    const char* name;
+    const char* description;
+  };
+  const Field fields[] = {
+      {kind_, "C&aratteri:", "Caratteri", "Da quali caratteri estrarre i gruppi"},
+      {koch_, "Lezione &Koch:", "Lezione Koch",
+       "Quanti caratteri dell'ordine Koch usare, da 2 a 36"},
+      {custom_, "Sc&elti:", "Caratteri scelti", "Le lettere e le cifre da cui estrarre i gruppi"},
+      {cpm_, "Veloci&tà:", "Velocità dei caratteri", "Caratteri al minuto di ogni carattere"},
+      {effective_, "Ve&locità effettiva:", "Velocità effettiva",
+       "Caratteri al minuto in media, con gli spazi allungati (Farnsworth)"},
+      {groups_, "&Gruppi:", "Gruppi", "Numero di gruppi di cinque caratteri"},
+      {frequency_, "F&requenza:", "Frequenza", "Frequenza del tono in hertz"},
+      {riseFall_, "&Salita e discesa:", "Salita e discesa",
+       "Tempo di salita e di discesa del tono in millisecondi"},
+  };
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  const auto add = [grid](int row, int column, const char* text, QWidget* field) {
-    auto* label = new QLabel(QString::fromUtf8(text));
-    label->setBuddy(field);
-    grid->addWidget(label, row, column * 2);
-    grid->addWidget(field, row, column * 2 + 1);
-  };
-  add(0, 0, "C&aratteri:", kind_);
-  add(0, 1, "Lezione &Koch:", koch_);
-  add(0, 2, "Sc&elti:", custom_);
-  add(1, 0, "Veloci&tà:", cpm_);
-  add(1, 1, "Ve&locità effettiva:", effective_);
-  add(1, 2, "&Gruppi:", groups_);
-  add(2, 0, "F&requenza:", frequency_);
-  add(2, 1, "&Salita e discesa:", riseFall_);
+  for (std::size_t k = 0; k < std::size(fields); ++k) {
+    const Field& f = fields[k];
+    describe(f.widget, f.name, f.description);
+    auto* label = new QLabel(QString::fromUtf8(f.label));
+    label->setBuddy(f.widget);
+    const int row = static_cast<int>(k / 3);
+    const int column = static_cast<int>(k % 3) * 2;
+    grid->addWidget(label, row, column);
+    grid->addWidget(f.widget, row, column + 1);
+    if (k > 0) setTabOrder(fields[k - 1].widget, f.widget);
+  }
   for (int column : {1, 3, 5}) grid->setColumnStretch(column, 1);
-
-  setTabOrder(kind_, koch_);
-  setTabOrder(koch_, custom_);
-  setTabOrder(custom_, cpm_);
-  setTabOrder(cpm_, effective_);
-  setTabOrder(effective_, groups_);
-  setTabOrder(groups_, frequency_);
-  setTabOrder(frequency_, riseFall_);
 
   connect(kind_, &QComboBox::currentIndexChanged, this, &SettingsRow::showKind);
   // The effective speed is at most the character speed.
