@@ -5,16 +5,30 @@
 #include <QWidget>
 
 namespace tikora {
+namespace {
+
+int handling = 0;
+
+void pressUp(QWidget* target) {
+  ++handling;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+  --handling;
+}
+
+}  // namespace
 
 void postUpArrows(int count) {
   QWidget* target = QApplication::focusWidget();
   if (target == nullptr) return;
-  for (int k = 0; k < count; ++k) {
-    QCoreApplication::postEvent(target,
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
-    QCoreApplication::postEvent(target,
-                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier));
-  }
+  // A queued call is dropped if its target is destroyed first.
+  for (int k = 0; k < count; ++k)
+    QMetaObject::invokeMethod(
+        target, [target] { pressUp(target); }, Qt::QueuedConnection);
 }
+
+bool handlingQueuedKey() { return handling > 0; }
 
 }  // namespace tikora

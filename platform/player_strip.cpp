@@ -12,16 +12,13 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "player_speech.h"
+
 namespace tikora {
 namespace {
 
 constexpr qint64 kSeekStepMs = 5000;
 constexpr float kVolumeStep = 0.1f;
-
-QString clock(qint64 ms) {
-  const qint64 s = ms / 1000;
-  return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
 
 }  // namespace
 
@@ -90,6 +87,14 @@ bool PlayerStrip::playing() const { return player_->playbackState() == QMediaPla
 
 float PlayerStrip::volume() const { return output_->volume(); }
 
+qint64 PlayerStrip::positionMs() const { return player_->position(); }
+
+qint64 PlayerStrip::durationMs() const { return player_->duration(); }
+
+void PlayerStrip::seekTo(qint64 ms) {
+  player_->setPosition(std::clamp<qint64>(ms, 0, durationMs()));
+}
+
 QString PlayerStrip::message() const { return message_->text(); }
 
 void PlayerStrip::togglePlay() {
@@ -102,26 +107,29 @@ void PlayerStrip::togglePlay() {
 
 void PlayerStrip::stop() { player_->stop(); }
 
-void PlayerStrip::seekBy(qint64 ms) {
-  player_->setPosition(std::clamp<qint64>(player_->position() + ms, 0, player_->duration()));
-}
+void PlayerStrip::seekBy(qint64 ms) { seekTo(positionMs() + ms); }
 
 void PlayerStrip::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Space:
       togglePlay();
+      emit spoken(spokenState(!source().isEmpty(), playing()));
       break;
     case Qt::Key_Left:
       seekBy(-kSeekStepMs);
+      emit spoken(spokenPosition(positionMs(), durationMs()));
       break;
     case Qt::Key_Right:
       seekBy(kSeekStepMs);
+      emit spoken(spokenPosition(positionMs(), durationMs()));
       break;
     case Qt::Key_Up:
       output_->setVolume(std::min(1.0f, output_->volume() + kVolumeStep));
+      emit spoken(spokenVolume(volume()));
       break;
     case Qt::Key_Down:
       output_->setVolume(std::max(0.0f, output_->volume() - kVolumeStep));
+      emit spoken(spokenVolume(volume()));
       break;
     default:
       QWidget::keyPressEvent(event);
@@ -134,7 +142,7 @@ void PlayerStrip::showState() {
   playButton_->setIcon(
       style()->standardIcon(playing() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
   playButton_->setToolTip(playing() ? tr("Pausa") : tr("Riproduci"));
-  time_->setText(clock(player_->position()) + QLatin1Char('/') + clock(player_->duration()));
+  time_->setText(clockText(positionMs()) + QLatin1Char('/') + clockText(durationMs()));
   QString text;
   if (!hasOutput_)
     text = tr("Nessuna uscita audio disponibile");
@@ -143,14 +151,6 @@ void PlayerStrip::showState() {
   else if (!player_->source().isEmpty())
     text = QString::number(qRound(output_->volume() * 100)) + tr("% volume");
   message_->setText(text);
-
-  // What a screen reader says of the strip: its state, not every tick.
-  QString state = player_->source().isEmpty() ? tr("Nessun esercizio caricato")
-                  : playing()                 ? tr("In riproduzione")
-                  : player_->playbackState() == QMediaPlayer::PausedState ? tr("In pausa")
-                                                                          : tr("Fermo");
-  if (!text.isEmpty()) state += QStringLiteral("; ") + text;
-  if (accessibleDescription() != state) setAccessibleDescription(state);
 }
 
 }  // namespace tikora

@@ -28,8 +28,15 @@ class PlayerStrip final : public QWidget, public Player {
   QString source() const;  // the loaded file, empty when none
   bool playing() const;
   float volume() const;
+  qint64 positionMs() const;
+  qint64 durationMs() const;
+  void seekTo(qint64 ms);
   QString message() const;  // what the strip says besides the time
   bool hasAudioOutput() const { return hasOutput_; }
+
+ signals:
+  // Short spoken feedback for a key: the state, the position or the volume.
+  void spoken(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 clang-format clang libclang-rt-14-dev xvfb xdotool openbox x11-utils
   desktop-file-utils appstream dpkg-dev groff-base file lintian man-db binutils
+  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "cwsetup.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 
 #include "describe.h"
 #include "icon.h"
+#include "keyboard.h"
 #include "settings_file.h"
 #include "setup_logic.h"
 #include "twips.h"
@@ -28,6 +30,7 @@ CWsetup::CWsetup(Modulo1& shared) : QWidget(nullptr, Qt::Window), m_(shared) {
     options_[k] = new QRadioButton(QString::fromLatin1(captions[k]), this);
     options_[k]->setObjectName(QStringLiteral("Option%1").arg(k + 1));
     options_[k]->setGeometry(rectTw(240, 480 + 360 * k, 975, 375));
+    options_[k]->installEventFilter(this);
   }
   options_[0]->setChecked(true);
   auto* ampLabel = new QLabel(QStringLiteral("Ampiezza:"), this);
@@ -36,10 +39,11 @@ CWsetup::CWsetup(Modulo1& shared) : QWidget(nullptr, Qt::Window), m_(shared) {
   amp_ = new QLineEdit(QStringLiteral("20000"), this);
   amp_->setObjectName(QStringLiteral("amp"));
   amp_->setGeometry(rectTw(1200, 1800, 615, 285));
+  withoutLengthLimit(amp_);
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("Command1"));
   ok_->setGeometry(rectTw(240, 2400, 2655, 375));
-  ok_->setAutoDefault(false);
+  pressedByEnter(ok_);
 
   describe(amp_, "Ampiezza", "Ampiezza di picco del tono, da 1000 a 32767");
   describe(ok_, "OK", "Applica la frequenza di campionamento e l'ampiezza");
@@ -58,6 +62,17 @@ void CWsetup::preset() {
   const int option = opzionePerFrequenza(m_.fcamp);
   if (option >= 0) options_[option]->setChecked(true);
   amp_->setText(QString::fromStdString(decimale(m_.ampiezza)));
+}
+
+bool CWsetup::focusNextPrevChild(bool next) {
+  return keepsFocus() || QWidget::focusNextPrevChild(next);
+}
+
+// An option takes the arrow keys to move to the next option and select it:
+// a queued key press never reaches it.
+bool CWsetup::eventFilter(QObject* watched, QEvent* event) {
+  if (keepsFocus() && event->type() == QEvent::KeyPress) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void CWsetup::Command1_Click() {

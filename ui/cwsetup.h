@@ -21,6 +21,10 @@ class CWsetup final : public QWidget {
   // Selects the option of the current sample rate and shows the amplitude.
   void preset();
 
+ protected:
+  bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Command1_Click();
 

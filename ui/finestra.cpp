@@ -1,11 +1,15 @@
 #include "finestra.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 
+#include "announcer.h"
 #include "describe.h"
+#include "frame_margins.h"
 #include "groups.h"
 #include "icon.h"
+#include "spoken_groups.h"
 #include "twips.h"
 
 namespace tikora {
@@ -16,13 +20,15 @@ constexpr int kClientHeight = 4845;
 
 }  // namespace
 
-Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame, int frameExtraHeight)
+Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame,
+                   const QMargins& mainFrameMargins)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       testogruppi_(testogruppi),
       gruppi_(new QLabel(this)),
-      outerHeight_(px(kClientHeight) + frameExtraHeight),
-      frameExtraHeight_(frameExtraHeight) {
+      announcer_(new Announcer(this)),
+      outerHeight_(px(kClientHeight) + mainFrameMargins.top() + mainFrameMargins.bottom()),
+      likelyFrame_(mainFrameMargins) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Gruppi"));
   setWindowIcon(programIcon());
@@ -44,7 +50,7 @@ Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame, int f
       static_cast<float>(twips(mainFrame.height())) + static_cast<float>(twips(mainFrame.y()));
   setFixedSize(px(kClientWidth), px(kClientHeight));
   place_ = QPoint(mainFrame.x(), px(top));
-  move(place_);
+  putInPlace();
 }
 
 void Finestra::setGruppi(const std::string& text) {
@@ -56,10 +62,23 @@ void Finestra::setAltezza(float twips) {
   applyHeight();
 }
 
+QMargins Finestra::frame() const {
+  const QMargins own = frameMarginsOf(*this);
+  return isVisible() && !own.isNull() ? own : likelyFrame_;
+}
+
 void Finestra::applyHeight() {
-  const int own = frameGeometry().height() - geometry().height();
-  const int extra = isVisible() && own > 0 ? own : frameExtraHeight_;
-  setFixedSize(width(), std::max(0, outerHeight_ - extra));
+  const QMargins m = frame();
+  setFixedSize(width(), std::max(0, outerHeight_ - m.top() - m.bottom()));
+}
+
+// The window is placed by its inner rectangle, worked out from its frame:
+// window systems place an inner rectangle exactly, while a place given for
+// the outer corner of a window not yet framed is taken for the inner one by
+// some of them.
+void Finestra::putInPlace() {
+  const QMargins m = frame();
+  setGeometry(QRect(place_ + QPoint(m.left(), m.top()), size()));
 }
 
 void Finestra::Form_GotFocus() {
@@ -70,6 +89,19 @@ void Finestra::Form_GotFocus() {
 void Finestra::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   Form_GotFocus();
+  announcer_->announce(QString::fromStdString(spokenGroups(testogruppi_)));
+}
+
+void Finestra::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      announcer_->announce(QString::fromStdString(spokenGroups(testogruppi_)));
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void Finestra::showEvent(QShowEvent* event) {
@@ -83,13 +115,14 @@ void Finestra::moveEvent(QMoveEvent* event) {
   keepPlace();
 }
 
-// A window system may place a new window by its inner corner, before the
-// frame is known; once the frame is there, the outer corner is put right.
+// Once the window's own frame is known, and only then, the outer corner is
+// put right if that frame differs from the one expected; later moves are
+// the user's.
 void Finestra::keepPlace() {
-  if (placed_ || !isVisible() || frameGeometry() == geometry()) return;
-  placed_ = true;
+  if (checked_ || !isVisible() || frameMarginsOf(*this).isNull()) return;
+  checked_ = true;
   applyHeight();
-  if (frameGeometry().topLeft() != place_) move(place_);
+  if (frameGeometry().topLeft() != place_) putInPlace();
 }
 
 }  // namespace tikora

@@ -29,4 +29,10 @@ QIcon programIcon(const QColor& tile) {
   return icon;
 }
 
+QIcon noIcon() {
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  return QIcon(blank);
+}
+
 }  // namespace tikora

@@ -15,4 +15,9 @@ inline const QColor kPracticeTile(0, 112, 48);
 QIcon programIcon(const QColor& tile = kProgramTile);
 QPixmap programPixmap(int size, const QColor& tile = kProgramTile);
 
+// A fully transparent icon, for a window that shows no icon. A window must
+// still carry one: window managers draw a stand-in of their own (openbox its
+// generic icon) on a window that has none.
+QIcon noIcon();
+
 }  // namespace tikora

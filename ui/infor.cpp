@@ -5,6 +5,7 @@
 
 #include "describe.h"
 #include "icon.h"
+#include "keyboard.h"
 #include "twips.h"
 #include "version.h"
 
@@ -49,6 +50,7 @@ Infor::Infor(Registry& registry, Launcher& launcher)
       messages_(this) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("Infor"));
+  setWindowIcon(noIcon());
   setGeometry(rectTw(2340, 1935, 5730, 3555));
   setFixedSize(size());
 
@@ -95,6 +97,13 @@ void Infor::Form_Load() {
   lblVersion_->setText(
       QStringLiteral("Versione %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
   lblTitle_->setText(QStringLiteral("Tikora  by ") + QString::fromUtf8(kCredit));
+  // Screen readers summarise a dialog by its longer texts (three words or
+  // more): the version is named so that it is among them.
+  lblVersion_->setAccessibleName(lblVersion_->text() + QStringLiteral(" di Tikora"));
+}
+
+bool Infor::focusNextPrevChild(bool next) {
+  return keepsFocus() || QDialog::focusNextPrevChild(next);
 }
 
 void Infor::cmdSysInfo_Click() { StartSysInfo(registry_, regularFileExists, launcher_, messages_); }

@@ -18,6 +18,9 @@ class Infor final : public QDialog {
  public:
   Infor(Registry& registry, Launcher& launcher);
 
+ protected:
+  bool focusNextPrevChild(bool next) override;
+
  private:
   void Form_Load();
   void cmdSysInfo_Click();

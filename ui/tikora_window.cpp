@@ -1,6 +1,5 @@
 #include "tikora_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,11 +8,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "accessibility.h"
+#include "announcer.h"
 #include "describe.h"
 #include "finestra.h"
+#include "frame_margins.h"
 #include "icon.h"
 #include "input_drain.h"
 #include "key_queue.h"
+#include "keyboard.h"
 #include "player_strip.h"
 #include "twips.h"
 
@@ -36,8 +39,14 @@ Control* control(QWidget* parent, const char* name, const char* text, QRect wher
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect where) {
   auto* b = control<QPushButton>(parent, name, caption, where);
-  b->setAutoDefault(false);
+  pressedByEnter(b);
   return b;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name, const char* text, QRect where) {
+  auto* box = control<QLineEdit>(parent, name, text, where);
+  withoutLengthLimit(box);
+  return box;
 }
 
 // Labels that size themselves to their text grow or shrink sideways.
@@ -61,6 +70,7 @@ Tikora::Tikora(std::function<void()> endProgram)
     : generator_(shared_, files_, rnd_),
       sessione_(shared_, generator_.intestazione(), rnd_, store_, *this, *this,
                 endProgram ? std::move(endProgram) : endTheRun) {
+  installAccessibility();
   setObjectName(QStringLiteral("Tikora"));
   setWindowTitle(QStringLiteral("Tikora"));
   setWindowIcon(programIcon());
@@ -68,10 +78,10 @@ Tikora::Tikora(std::function<void()> endProgram)
   auto* client = new QWidget(this);
   setCentralWidget(client);
   // In tab order; the labels never take the focus.
-  cpm_ = control<QLineEdit>(client, "cpm", "35", rectTw(1080, 330, 615, 285));
-  grp_ = control<QLineEdit>(client, "grp", "48", rectTw(1080, 840, 615, 285));
-  frqz_ = control<QLineEdit>(client, "frqz", "750", rectTw(1080, 1320, 615, 285));
-  shp_ = control<QLineEdit>(client, "shp", "5", rectTw(1080, 1800, 615, 285));
+  cpm_ = textBox(client, "cpm", "35", rectTw(1080, 330, 615, 285));
+  grp_ = textBox(client, "grp", "48", rectTw(1080, 840, 615, 285));
+  frqz_ = textBox(client, "frqz", "750", rectTw(1080, 1320, 615, 285));
+  shp_ = textBox(client, "shp", "5", rectTw(1080, 1800, 615, 285));
   trx_ = button(client, "trx", "&Genera && Tx", rectTw(2040, 360, 2055, 495));
   esci_ = button(client, "esci", "&Esci", rectTw(2040, 1800, 2055, 375));
   QLabel* captions[] = {
@@ -90,6 +100,7 @@ Tikora::Tikora(std::function<void()> endProgram)
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
   stato_->setPalette(blue);
   fitWidth(stato_);
+  announcer_ = new Announcer(client);
   player_ = new PlayerStrip(client);
   player_->setObjectName(QStringLiteral("Player"));
   player_->setGeometry(rectTw(120, 2520, 4215, 615));
@@ -120,6 +131,7 @@ Tikora::Tikora(std::function<void()> endProgram)
   connect(command1_, &QPushButton::clicked, this, &Tikora::Command1_Click);
   connect(setup_, &QAction::triggered, this, &Tikora::setup_Click);
   connect(about_, &QAction::triggered, this, &Tikora::About_Click);
+  connect(player_, &PlayerStrip::spoken, announcer_, &Announcer::announce);
 
   // The client area, below the menu bar, has a fixed size and screen place.
   const int menu = menuBar()->sizeHint().height();
@@ -159,8 +171,7 @@ void Tikora::carica(const std::string& nome) { player_->carica(nome); }
 void Tikora::setStatus(std::string_view text) {
   stato_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   fitWidth(stato_);
-  QAccessibleEvent announce(stato_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&announce);
+  announcer_->announce(stato_->text());
   emit statusChanged(stato_->text());
 }
 
@@ -172,8 +183,7 @@ void Tikora::setGroupsHeight(float twips) { finestra()->setAltezza(twips); }
 
 Finestra* Tikora::finestra() {
   if (!finestra_) {
-    const int frameExtra = frameGeometry().height() - geometry().height();
-    finestra_ = new Finestra(shared_.testogruppi, frameGeometry(), frameExtra);
+    finestra_ = new Finestra(shared_.testogruppi, frameGeometry(), frameMarginsOf(*this));
   }
   return finestra_;
 }
@@ -213,6 +223,10 @@ void Tikora::setup_Click() {
 void Tikora::About_Click() {
   if (!aboutDialog_) aboutDialog_ = new Infor(registry_, launcher_);
   bringUp(aboutDialog_);
+}
+
+bool Tikora::focusNextPrevChild(bool next) {
+  return keepsFocus() || QMainWindow::focusNextPrevChild(next);
 }
 
 void Tikora::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace tikora {
 
+class Announcer;
 class PlayerStrip;
 
 // The main window: the four exercise fields, the buttons, the status line,
@@ -59,6 +60,7 @@ class Tikora final : public QMainWindow, public CommandView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void trx_Click();
@@ -85,6 +87,7 @@ class Tikora final : public QMainWindow, public CommandView {
   QPushButton* esci_;
   QPushButton* command1_;
   QLabel* stato_;
+  Announcer* announcer_;
   PlayerStrip* player_;
   QAction* setup_;
   QAction* about_;

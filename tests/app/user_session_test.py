@@ -10,22 +10,14 @@ import tempfile
 import time
 import unittest
 
+from waiting import wait_for
+
 TIKORA = os.environ.get("TIKORA", "tikora")
 NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
 
 # The main window's client area (below the menu bar) has its top-left corner
 # here on the screen; controls are placed from it in pixels.
 CLIENT = (153, 165)
-
-
-def wait_for(condition, timeout=20.0, what="condition"):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class Display:
@@ -100,13 +92,33 @@ class UserSessionTest(Driver, unittest.TestCase):
         field = lambda name: int(info.split(name + ":")[1].split()[0])
         left, top = field("Absolute upper-left X"), field("Absolute upper-left Y")
         width, height = field("Width"), field("Height")
-        extents = self.display.run("xprop", "-id", wid, "_NET_FRAME_EXTENTS")
-        l, r, t, b = (int(v) for v in extents.split("=")[1].split(","))
+        l, r, t, b = self.extents(wid)
         return left - l, top - t, width + l + r, height + t + b
+
+    def extents(self, wid):
+        """The frame's widths that the window manager reports: left, right, top, bottom."""
+        extents = self.display.run("xprop", "-id", wid, "_NET_FRAME_EXTENTS")
+        return tuple(int(v) for v in extents.split("=")[1].split(","))
+
+    def click_close_box(self, wid):
+        """Clicks the close box at the right end of a window's title bar."""
+        left, top, width, _ = self.frame(wid)
+        title = self.extents(wid)[2]
+        self.click(left + width - title // 2 - 2, top + title // 2)
 
     def activate_main(self):
         self.x("windowactivate", "--sync", self.window("Tikora"))
         time.sleep(0.2)
+
+    def start(self):
+        app = subprocess.Popen([TIKORA], cwd=self.dir.name, env=self.display.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: app.poll() is None and app.kill())
+        self.activate_main()
+        return app
+
+    def visible(self, title):
+        return self.x("search", "--onlyvisible", "--name", f"^{title}$").split()
 
     # --- files --------------------------------------------------------------
     def path(self, name):
@@ -116,10 +128,7 @@ class UserSessionTest(Driver, unittest.TestCase):
         return finished_wav(self.path("drupo.wav"))
 
     def test_a_whole_session(self):
-        app = subprocess.Popen([TIKORA], cwd=self.dir.name, env=self.display.env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        self.addCleanup(lambda: app.poll() is None and app.kill())
-        self.activate_main()
+        app = self.start()
 
         # generate with Alt+G and show the groups
         self.keys("alt+g")
@@ -137,8 +146,7 @@ class UserSessionTest(Driver, unittest.TestCase):
         self.keys("Down", "Down", "Tab", "ctrl+a")
         self.x("type", "--delay", "50", "30000")
         self.keys("Tab", "space")
-        wait_for(lambda: not self.x("search", "--onlyvisible", "--name", "^Setup$").split(),
-                 what="the setup dialog to close")
+        wait_for(lambda: not self.visible("Setup"), what="the setup dialog to close")
 
         # generate again
         self.activate_main()
@@ -160,8 +168,7 @@ class UserSessionTest(Driver, unittest.TestCase):
         self.keys("alt+s")
         box = self.window("Tikora")  # the message box is titled like the main window
         self.keys("Return")
-        wait_for(lambda: box not in self.x("search", "--onlyvisible", "--name", "^Tikora$").split(),
-                 what="the message box to close")
+        wait_for(lambda: box not in self.visible("Tikora"), what="the message box to close")
 
         # exit with Alt+E
         self.activate_main()
@@ -170,6 +177,80 @@ class UserSessionTest(Driver, unittest.TestCase):
         self.assertFalse(os.path.exists(self.path("drupo.wav")))
         with open(self.path("DrupoSetup.txt"), "rb") as f:
             self.assertEqual(f.read(), b"35\r\n48\r\n750\r\n5\r\n 44100 \r\n 30000 \r\n")
+
+    def test_groups_window_opens_below_the_main_window_at_every_creation(self):
+        self.start()
+        main = self.window("Tikora")
+        start = self.frame(main)
+        # each time: move the main window (or not), maybe have a generation
+        # create the groups window hidden, open it with a click on
+        # "Visualizza gruppi", check its frame, close it
+        steps = [(0, 0, False), (0, 0, False), (40, 30, False), (-70, 12, True), (0, 0, False),
+                 (25, -60, True), (90, 75, False), (0, 0, True)]
+        for step, (dx, dy, generate) in enumerate(steps):
+            with self.subTest(step=step, move=(dx, dy), generate=generate):
+                if dx or dy:
+                    before = self.frame(main)
+                    self.x("windowmove", main, str(before[0] + dx), str(before[1] + dy))
+                    wait_for(lambda: self.frame(main) != before, what="the main window to move")
+                    time.sleep(0.3)
+                place = self.frame(main)
+                self.activate_main()
+                if generate:
+                    self.keys("alt+g")
+                    wait_for(self.finished_wav, what="an exercise")
+                    os.remove(self.path("drupo.wav"))
+                self.click(CLIENT[0] + place[0] - start[0] + 136 + 68,
+                           CLIENT[1] + place[1] - start[1] + 72 + 16)
+                groups = self.window("Gruppi")
+                at_once = self.frame(groups)
+                time.sleep(0.5)
+                settled = self.frame(groups)
+                self.click_close_box(groups)
+                wait_for(lambda: not self.visible("Gruppi"), what="the groups window to close")
+                below = (place[0], place[1] + place[3])
+                self.assertEqual(at_once[:2], below, "shown right below the main window")
+                self.assertEqual(settled[:2], below, "and stays there")
+
+    def test_focus_stays_on_the_clicked_button(self):
+        app = self.start()
+        trx = (CLIENT[0] + 136 + 68, CLIENT[1] + 24 + 16)  # "Genera & Tx"
+        self.click(*trx)
+        wait_for(self.finished_wav, what="the exercise")
+        time.sleep(0.5)  # the queued Up presses
+        os.remove(self.path("drupo.wav"))
+        # a digit typed now goes nowhere (the focus is still on the button),
+        # and Enter presses the button once more
+        self.keys("9", "Return")
+        wait_for(self.finished_wav, what="the exercise made by Enter")
+        self.keys("alt+e")
+        self.assertEqual(app.wait(timeout=20), 0, app.stderr.read())
+        with open(self.path("DrupoSetup.txt"), "rb") as f:
+            self.assertEqual(f.read().split(b"\r\n")[:4], [b"35", b"48", b"750", b"5"])
+
+    def test_about_window_shows_no_icon(self):
+        self.start()
+        self.keys("alt+i", "a")
+        about = self.window("Informazioni su Tikora")
+        # openbox draws its own generic icon on a window that has none, so the
+        # window carries an icon without a single visible pixel
+        pixels = self.icon(about)
+        self.assertTrue(pixels)
+        self.assertTrue(all(p >> 24 == 0 for p in pixels), "a transparent icon")
+        self.assertTrue(any(p >> 24 for p in self.icon(self.window("Tikora"))),
+                        "the main window's icon is visible")
+
+    def icon(self, wid):
+        """The pixels (ARGB) of every picture of a window's _NET_WM_ICON."""
+        text = self.display.run("xprop", "-id", wid, "-notype", "32c", "_NET_WM_ICON")
+        self.assertIn("=", text, "the window has an icon property")
+        values = [int(v) for v in text.split("=")[1].replace("\n", " ").split(",")]
+        pixels = []
+        while values:
+            width, height = values[0], values[1]
+            pixels += values[2:2 + width * height]
+            values = values[2 + width * height:]
+        return pixels
 
 
 def main():

@@ -172,6 +172,51 @@ class DialogsTest : public QObject {
     QVERIFY(!(a->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(in<QLabel>(a, "picIcon")->pixmap().size(), QSize(32, 32));
     QCOMPARE(in<QLabel>(a, "picIcon")->geometry(), rectTw(240, 240, 540, 540));
+    // no window icon: one without a single visible pixel, and not the program's
+    const QIcon icon = a->windowIcon();
+    QVERIFY(!icon.availableSizes().isEmpty());
+    for (const QSize& size : icon.availableSizes()) {
+      const QImage picture = icon.pixmap(size).toImage();
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) QCOMPARE(qAlpha(picture.pixel(x, y)), 0);
+    }
+  }
+
+  void aGenerationMovesNothingInTheSetupDialog() {
+    CWsetup* s = openSetup();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    in(s, "Option2")->setFocus();
+    in<QRadioButton>(s, "Option2")->setChecked(true);
+    QCOMPARE(QApplication::focusWidget(), in(s, "Option2"));
+    // a generation while the dialog has the focus queues its presses there
+    w_->findChild<QPushButton*>("trx")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), in(s, "Option2"));
+    QVERIFY(in<QRadioButton>(s, "Option2")->isChecked());
+  }
+
+  void setupOkIsPressedByEnterOnlyWithTheFocus_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  }
+  void setupOkIsPressedByEnterOnlyWithTheFocus() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    CWsetup* s = openSetup();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    in<QLineEdit>(s, "amp")->setText("25000");
+    // in the text box Enter presses nothing
+    in(s, "amp")->setFocus();
+    QTest::keyClick(in(s, "amp"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(s->isVisible());
+    QCOMPARE(w_->shared().ampiezza, 20000.0);
+    // on OK it presses OK
+    in(s, "Command1")->setFocus();
+    QTest::keyClick(in(s, "Command1"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!s->isVisible());
+    QCOMPARE(w_->shared().ampiezza, 25000.0);
   }
 
   // The wrapped texts keep to their labels' places: nothing is cut off at the

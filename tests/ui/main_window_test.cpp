@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "dialog_font.h"
+#include "files.h"
 #include "finestra.h"
 #include "player_strip.h"
 #include "temp_dir.h"
@@ -18,6 +19,24 @@
 #include "twips.h"
 
 using namespace tikora;
+
+namespace {
+
+// Counts the presses of the Up arrow that reach one widget.
+class UpPresses final : public QObject {
+ public:
+  explicit UpPresses(QWidget* target) { target->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up)
+      ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -168,6 +187,99 @@ class MainWindowTest : public QObject {
     QCOMPARE(changes.size(), 0);
     QVERIFY(w_->isVisible());
     QCOMPARE(ends_, 0);
+  }
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* button : {"trx", "esci", "Command1"}) {
+      QTest::addRow("%s Enter", button) << button << int(Qt::Key_Return) << int(Qt::NoModifier);
+      QTest::addRow("%s keypad Enter", button)
+          << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QSignalSpy changes(w_.get(), &Tikora::statusChanged);
+    QWidget* b = child(button.toLatin1().constData());
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // exactly the one button, once
+    QCOMPARE(changes.size(), button == "trx" ? 2 : 0);
+    QCOMPARE(ends_, button == "esci" ? 1 : 0);
+    QCOMPARE(w_->existingFinestra() != nullptr && w_->existingFinestra()->isVisible(),
+             button == "Command1");
+  }
+
+  void focusStaysWhereItWasAfterAGeneration_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("click");  // else Alt+G
+    for (const char* name : {"cpm", "grp", "frqz", "shp", "trx", "esci", "Player", "Command1"})
+      QTest::addRow("%s, Alt+G", name) << name << false;
+    QTest::newRow("a click on trx") << "trx" << true;
+  }
+  void focusStaysWhereItWasAfterAGeneration() {
+    QFETCH(QString, focus);
+    QFETCH(bool, click);
+    QSignalSpy changes(w_.get(), &Tikora::statusChanged);
+    QWidget* start = child(focus.toLatin1().constData());
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+    const QString text = child<QLineEdit>("frqz")->text();
+    UpPresses presses(start);
+    if (click)
+      this->click("trx");
+    else
+      QTest::keyClick(start, Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(changes.size(), 2);
+    QCOMPARE(status(), QStringLiteral("Stato: pronto"));
+    // the ten queued presses reach the focused widget, and move nothing
+    QTRY_COMPARE(presses.count, 10);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), start);
+    for (const char* name : {"cpm", "grp", "frqz", "shp"})
+      QVERIFY2(!child<QLineEdit>(name)->hasSelectedText(), name);
+    QCOMPARE(child<QLineEdit>("frqz")->text(), text);
+  }
+
+  void textBoxesHoldFortyThousandCharacters_data() {
+    QTest::addColumn<int>("field");
+    QTest::newRow("cpm") << 0;
+    QTest::newRow("grp") << 1;
+    QTest::newRow("frqz") << 2;
+    QTest::newRow("shp") << 3;
+  }
+  void textBoxesHoldFortyThousandCharacters() {
+    QFETCH(int, field);
+    const char* names[] = {"cpm", "grp", "frqz", "shp"};
+    std::string lines[] = {"35", "48", "750", "5"};
+    std::string text;
+    for (int k = 0; k < 40000; ++k)
+      text += k % 1000 == 999 ? "\xc3\xa8" : std::string(1, '0' + k % 10);
+    lines[field] = text;
+    const auto file = [&lines](const std::string& last) {
+      std::string all;
+      for (const std::string& line : lines) all += line + "\r\n";
+      return all + " 11025 \r\n " + last + " \r\n";
+    };
+    // from the settings file into the box, and back at exit
+    w_.reset();
+    test::writeFile("DrupoSetup.txt", file("20000"));
+    startWindow();
+    auto* box = child<QLineEdit>(names[field]);
+    QCOMPARE(box->text(), QString::fromStdString(text));
+    QCOMPARE(box->text().size(), 40000);
+    // typing goes on past any length
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, "ab");
+    lines[field] = text + "ab";
+    w_->close();
+    QCOMPARE(ends_, 1);
+    QCOMPARE(test::readAll("DrupoSetup.txt"), file("20000"));
   }
 
   void badSpeedWidensTheStatusLine() {
