@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "announcer.h"
 #include "copy_record.h"
 #include "copy_report.h"
 #include "describe.h"
@@ -109,6 +110,7 @@ PracticeWindow::PracticeWindow(const QString& historyPath, std::optional<std::ui
   status_ = wrappingLabel("stato");
   status_->setText(QStringLiteral("Premi Inizia per un nuovo esercizio."));
   page->addWidget(status_);
+  announcer_ = new Announcer(exercisePage);
 
   copy_ = new QPlainTextEdit;
   copy_->setObjectName(QStringLiteral("copia"));
@@ -182,6 +184,7 @@ PracticeWindow::PracticeWindow(const QString& historyPath, std::optional<std::ui
   buildMenu();
   connect(start_, &QPushButton::clicked, this, &PracticeWindow::start);
   connect(check_, &QPushButton::clicked, this, &PracticeWindow::check);
+  connect(player_, &PlayerStrip::spoken, announcer_, &Announcer::announce);
   connect(takeProposal_, &QPushButton::clicked, this, [this] {
     if (proposal_) settings_->selectKochLesson(*proposal_);
     tabs_->setCurrentIndex(0);
@@ -238,7 +241,7 @@ void PracticeWindow::start() {
   status_->setText(ready ? QStringLiteral("Esercizio pronto: ascolta e scrivi la copia.")
                          : QString::fromStdString(status));
   check_->setEnabled(ready);
-  if (!ready) return;
+  if (!ready) return announcer_->announce(status_->text());
   copy_->clear();
   copy_->setFocus();
 }
@@ -247,6 +250,7 @@ void PracticeWindow::check() {
   if (sentText().empty()) return;
   const CopyComparison cmp = compareCopy(sentText(), copy_->toPlainText().toStdString());
   summary_->setText(summarySentence(cmp.score));
+  announcer_->announce(summary_->text());
   details_->setText(QString::fromStdString(scoreReport(cmp.score)));
   alignment_->setHtml(alignmentHtml(cmp));
   check_->setEnabled(false);

@@ -19,6 +19,7 @@ class QTextBrowser;
 
 namespace tikora {
 
+class Announcer;
 class PlayerStrip;
 class ProgressChart;
 class SettingsRow;
@@ -68,6 +69,7 @@ class PracticeWindow final : public QMainWindow {
   QPlainTextEdit* copy_;
   QPushButton* check_;
   QLabel* status_;
+  Announcer* announcer_;
   QLabel* summary_;
   QTextBrowser* alignment_;
   QLabel* details_;

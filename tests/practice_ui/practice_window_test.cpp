@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "../practice/records.h"
+#include "announcer.h"
 #include "history_database.h"
 #include "practice_window.h"
 #include "progress_chart.h"
@@ -129,6 +130,8 @@ class PracticeWindowTest : public QObject {
              QStringLiteral("84 per cento corretto; %1 copiata come %2 3 volte")
                  .arg(QLatin1Char(wrong))
                  .arg(QLatin1Char(as)));
+    // The sentence is what a screen reader says.
+    QCOMPARE(w_->findChild<Announcer*>()->text(), find<QLabel>("sintesi")->text());
     const QString details = find<QLabel>("dettagli")->text();
     QVERIFY2(details.contains(QStringLiteral("Gruppi perfetti:")), qPrintable(details));
     QVERIFY2(details.contains(QStringLiteral("Errori per terzo")), qPrintable(details));
