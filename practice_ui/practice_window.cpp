@@ -16,8 +16,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "announcer.h"
 #include "copy_record.h"
 #include "copy_report.h"
@@ -75,6 +77,7 @@ QString nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 PracticeWindow::PracticeWindow(const QString& historyPath, std::optional<std::uint64_t> seed,
                                QWidget* parent)
     : QMainWindow(parent), database_(historyPath), exercise_(seed) {
+  installAccessibility();
   setWindowTitle(QStringLiteral("Tikora Allenamento"));
   setWindowIcon(programIcon(kPracticeTile));
   tabs_ = new QTabWidget;
@@ -242,8 +245,10 @@ void PracticeWindow::start() {
                          : QString::fromStdString(status));
   check_->setEnabled(ready);
   if (!ready) return announcer_->announce(status_->text());
-  copy_->clear();
+  // The focus first: a screen reader then says where it went, and the old
+  // copy going is a change in the box it is already in.
   copy_->setFocus();
+  if (!copy_->document()->isEmpty()) copy_->clear();
 }
 
 void PracticeWindow::check() {
