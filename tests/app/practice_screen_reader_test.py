@@ -7,15 +7,11 @@ Run with the system Python (/usr/bin/python3), which has pyatspi.
 """
 
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import screen_reader_test
-from waiting import wait_for
 
 PROGRAM = os.environ.get("TIKORA_ALLENAMENTO", "tikora-allenamento")
 
@@ -25,19 +21,9 @@ class PracticeScreenReaderTest(screen_reader_test.ScreenReaderTest):
     test_what_orca_says = None
 
     def test_the_result_is_spoken(self):
-        work = tempfile.TemporaryDirectory()
-        self.addCleanup(work.cleanup)
-        tmp = os.path.join(work.name, "tmp")
-        os.mkdir(tmp)
-        env = dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   TMPDIR=tmp)
-        if "ASAN_OPTIONS" in env:  # as in the main program's test
-            env["ASAN_OPTIONS"] += ":detect_leaks=0"
-        errors = open(os.path.join(work.name, "stderr"), "w+")
-        self.addCleanup(errors.close)
-        app = subprocess.Popen([PROGRAM], cwd=work.name, env=env,
-                               stdout=subprocess.DEVNULL, stderr=errors)
-        self.addCleanup(lambda: app.poll() is None and app.kill())
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        app, errors = self.launch(PROGRAM, TMPDIR=tmp.name)
         self.speech.wait(r"Caratteri", 0, timeout=30)  # the first field has the focus
 
         # Two groups, started: the focus goes to the copy box.
@@ -45,7 +31,7 @@ class PracticeScreenReaderTest(screen_reader_test.ScreenReaderTest):
         self.keys("ctrl+a")
         self.type("2")
         self.press("alt+i", r"Copia")
-        self.assertTrue([f for _, _, files in os.walk(tmp) for f in files if f.endswith(".wav")])
+        self.assertTrue([f for _, _, files in os.walk(tmp.name) for f in files if f.endswith(".wav")])
         self.type("KMKMK")
         # The check: the result's sentence is spoken, whatever has the focus.
         said, took = self.press("alt+v", r"\d+ per cento corretto; [^']*")
@@ -61,8 +47,4 @@ class PracticeScreenReaderTest(screen_reader_test.ScreenReaderTest):
 
 
 if __name__ == "__main__":
-    missing = [t for t in screen_reader_test.NEEDED if shutil.which(t) is None]
-    if missing:
-        print("SKIP: not installed: " + ", ".join(missing))
-        sys.exit(77)
-    unittest.main()
+    screen_reader_test.main()
