@@ -23,7 +23,9 @@ double highest(const std::vector<SeriesPoint>& points, double atLeast) {
 }  // namespace
 
 ProgressChart::ProgressChart(QWidget* parent) : QChartView(parent) {
-  auto* chart = new QChart;
+  // The view's own chart: a chart set in its place would leave this one
+  // to no owner.
+  QChart* chart = this->chart();
   chart->setTitle(QStringLiteral("Progressi"));
   errors_ = new QLineSeries;
   errors_->setName(QStringLiteral("Errori (%)"));
@@ -53,7 +55,6 @@ ProgressChart::ProgressChart(QWidget* parent) : QChartView(parent) {
   errors_->attachAxis(percent_);
   speed_->attachAxis(sessions_);
   speed_->attachAxis(cpm_);
-  setChart(chart);
   setRenderHint(QPainter::Antialiasing);
   setMinimumHeight(200);
   showSeries({});
