@@ -1,37 +1,41 @@
 #include "player_strip.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaDevices>
-#include <QMediaPlayer>
+#include <QPainter>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QToolButton>
-#include <QUrl>
+#include <algorithm>
 
+#include "pcm_file.h"
 #include "player_speech.h"
+#include "pulse_output.h"
 
 namespace tikora {
 namespace {
 
 constexpr qint64 kSeekStepMs = 5000;
 constexpr float kVolumeStep = 0.1f;
+constexpr int kClockTickMs = 50;
+constexpr int kLookoutMs = 2000;
 
 }  // namespace
 
 PlayerStrip::PlayerStrip(QWidget* parent)
     : QWidget(parent),
-      player_(new QMediaPlayer(this)),
-      output_(new QAudioOutput(this)),
+      sound_(new PulseOutput(this)),
+      clock_(new QTimer(this)),
+      lookout_(new QTimer(this)),
       playButton_(new QToolButton(this)),
       stopButton_(new QToolButton(this)),
       position_(new QSlider(Qt::Horizontal, this)),
       time_(new QLabel(this)),
       message_(new QLabel(this)),
-      hasOutput_(!QMediaDevices::audioOutputs().isEmpty()) {
+      output_(sound_->available() ? Output::Ready : Output::Missing) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   setAccessibleName(tr("Lettore dell'esercizio"));
@@ -39,7 +43,6 @@ PlayerStrip::PlayerStrip(QWidget* parent)
   stopButton_->setAccessibleName(tr("Ferma"));
   position_->setAccessibleName(tr("Posizione"));
   time_->setAccessibleName(tr("Tempo trascorso e durata"));
-  player_->setAudioOutput(output_);
 
   // Children never take the focus: the strip is one stop and handles keys.
   for (QWidget* w : {static_cast<QWidget*>(playButton_), static_cast<QWidget*>(stopButton_),
@@ -53,103 +56,209 @@ PlayerStrip::PlayerStrip(QWidget* parent)
   time_->setGeometry(216, 2, 62, 20);
   message_->setGeometry(4, 23, 272, 16);
 
+  clock_->setInterval(kClockTickMs);
+  connect(clock_, &QTimer::timeout, this, &PlayerStrip::showState);
+  lookout_->setInterval(kLookoutMs);
+  connect(lookout_, &QTimer::timeout, this, &PlayerStrip::lookForOutput);
+  connect(sound_, &PulseOutput::lost, this, &PlayerStrip::outputLost);
+  connect(sound_, &PulseOutput::finished, this, [this] {
+    stopOutput();
+    state_ = State::Stopped;
+    base_ = heard_ = 0;
+    showState();
+  });
   connect(playButton_, &QToolButton::clicked, this, &PlayerStrip::togglePlay);
   connect(stopButton_, &QToolButton::clicked, this, &PlayerStrip::stop);
-  connect(position_, &QSlider::sliderMoved, player_, &QMediaPlayer::setPosition);
-  connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 d) {
-    position_->setRange(0, static_cast<int>(d));
-    showState();
+  connect(position_, &QSlider::valueChanged, this, [this](int ms) {
+    if (!updatingSlider_ && !position_->isSliderDown() && file_)
+      seekToSample(ms * qint64{file_->sampleRate()} / 1000);
   });
-  connect(player_, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
-    if (!position_->isSliderDown()) position_->setValue(static_cast<int>(p));
-    showState();
+  connect(position_, &QSlider::sliderReleased, this, [this] {
+    if (file_) seekToSample(position_->value() * qint64{file_->sampleRate()} / 1000);
   });
-  connect(player_, &QMediaPlayer::playbackStateChanged, this, &PlayerStrip::showState);
-  connect(player_, &QMediaPlayer::errorOccurred, this, &PlayerStrip::showState);
+  if (output_ != Output::Ready) lookout_->start();
   showState();
 }
 
+PlayerStrip::~PlayerStrip() { sound_->stop(); }
+
 void PlayerStrip::carica(const std::string& nome) {
-  if (nome.empty()) {
-    player_->stop();
-    player_->setSource(QUrl());
-  } else {
-    player_->setSource(
-        QUrl::fromLocalFile(QFileInfo(QString::fromStdString(nome)).absoluteFilePath()));
-    player_->play();
+  stopOutput();
+  file_.reset();
+  path_.clear();
+  unreadable_ = false;
+  state_ = State::Stopped;
+  base_ = heard_ = 0;
+  if (!nome.empty()) {
+    path_ = QFileInfo(QString::fromStdString(nome)).absoluteFilePath();
+    auto file = std::make_unique<PcmFile>();
+    if (file->open(path_.toStdString())) {
+      file_ = std::move(file);
+      state_ = State::Playing;
+      startOutput();
+    } else {
+      unreadable_ = true;
+    }
   }
   showState();
 }
 
-QString PlayerStrip::source() const { return player_->source().toLocalFile(); }
-
-bool PlayerStrip::playing() const { return player_->playbackState() == QMediaPlayer::PlayingState; }
-
-float PlayerStrip::volume() const { return output_->volume(); }
-
-qint64 PlayerStrip::positionMs() const { return player_->position(); }
-
-qint64 PlayerStrip::durationMs() const { return player_->duration(); }
-
-void PlayerStrip::seekTo(qint64 ms) {
-  player_->setPosition(std::clamp<qint64>(ms, 0, durationMs()));
-}
-
 QString PlayerStrip::message() const { return message_->text(); }
 
-void PlayerStrip::togglePlay() {
-  if (player_->source().isEmpty()) return;
-  if (playing())
-    player_->pause();
-  else
-    player_->play();
+bool PlayerStrip::hasAudioOutput() const { return output_ == Output::Ready; }
+
+qint64 PlayerStrip::positionMs() const { return toMs(heardSample()); }
+
+qint64 PlayerStrip::durationMs() const { return file_ ? toMs(file_->samples()) : 0; }
+
+qint64 PlayerStrip::toMs(qint64 samples) const {
+  return file_ ? samples * 1000 / file_->sampleRate() : 0;
 }
 
-void PlayerStrip::stop() { player_->stop(); }
+// Within one stream the heard position only grows; when the server has gone
+// it can no longer say, and the last one known stands.
+qint64 PlayerStrip::heardSample() const {
+  if (!sound_->running()) return base_;
+  heard_ = std::max<qint64>(heard_, std::min<qint64>(base_ + sound_->heard(), file_->samples()));
+  return heard_;
+}
 
-void PlayerStrip::seekBy(qint64 ms) { seekTo(positionMs() + ms); }
+void PlayerStrip::togglePlay() {
+  if (!file_) return;
+  if (playing()) {
+    stopOutput();
+    state_ = State::Paused;
+  } else {
+    state_ = State::Playing;
+    startOutput();
+  }
+  showState();
+}
+
+void PlayerStrip::stop() {
+  stopOutput();
+  base_ = 0;
+  if (file_) state_ = State::Stopped;
+  showState();
+}
+
+void PlayerStrip::seekTo(qint64 ms) {
+  if (file_) seekToSample(ms * file_->sampleRate() / 1000);
+}
+
+void PlayerStrip::seekToSample(qint64 sample) {
+  if (!file_) return;
+  base_ = std::clamp<qint64>(sample, 0, file_->samples());
+  if (playing()) startOutput();
+  showState();
+}
+
+void PlayerStrip::seekByMs(qint64 ms) {
+  if (file_) seekToSample(heardSample() + ms * file_->sampleRate() / 1000);
+}
+
+void PlayerStrip::setVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  sound_->setVolume(volume_);
+}
+
+// Sends the file from `base_` to the sound server in a new stream; whatever
+// the previous stream still held is dropped.
+void PlayerStrip::startOutput() {
+  clock_->stop();
+  sound_->stop();
+  file_->seek(base_);
+  heard_ = base_;
+  if (sound_->start(*file_, volume_)) {
+    output_ = Output::Ready;
+    lookout_->stop();
+    clock_->start();
+  } else {
+    output_ = Output::Missing;
+    lookout_->start();
+  }
+}
+
+void PlayerStrip::stopOutput() {
+  clock_->stop();
+  if (sound_->running()) base_ = heardSample();
+  sound_->stop();
+}
+
+// The sound server went away or dropped the stream: the strip keeps its
+// place and says so, and looks for a server again.
+void PlayerStrip::outputLost() {
+  stopOutput();
+  output_ = Output::Lost;
+  lookout_->start();
+  showState();
+}
+
+// Without a server: when one answers, the message goes and a file that
+// should be playing is played from where it stands.
+void PlayerStrip::lookForOutput() {
+  if (!sound_->available()) return;
+  lookout_->stop();
+  output_ = Output::Ready;
+  if (file_ && playing()) startOutput();
+  showState();
+}
 
 void PlayerStrip::keyPressEvent(QKeyEvent* event) {
+  QString said;
   switch (event->key()) {
     case Qt::Key_Space:
       togglePlay();
-      emit spoken(spokenState(!source().isEmpty(), playing()));
+      said = spokenState(!source().isEmpty(), playing());
       break;
     case Qt::Key_Left:
-      seekBy(-kSeekStepMs);
-      emit spoken(spokenPosition(positionMs(), durationMs()));
-      break;
     case Qt::Key_Right:
-      seekBy(kSeekStepMs);
-      emit spoken(spokenPosition(positionMs(), durationMs()));
+      seekByMs(event->key() == Qt::Key_Left ? -kSeekStepMs : kSeekStepMs);
+      said = spokenPosition(positionMs(), durationMs());
       break;
     case Qt::Key_Up:
-      output_->setVolume(std::min(1.0f, output_->volume() + kVolumeStep));
-      emit spoken(spokenVolume(volume()));
-      break;
     case Qt::Key_Down:
-      output_->setVolume(std::max(0.0f, output_->volume() - kVolumeStep));
-      emit spoken(spokenVolume(volume()));
+      setVolume(volume_ + (event->key() == Qt::Key_Up ? kVolumeStep : -kVolumeStep));
+      said = spokenVolume(volume());
       break;
     default:
       QWidget::keyPressEvent(event);
       return;
   }
   showState();
+  emit spoken(said);
+}
+
+void PlayerStrip::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.backgroundColor = palette().color(backgroundRole());
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void PlayerStrip::showState() {
   playButton_->setIcon(
       style()->standardIcon(playing() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
   playButton_->setToolTip(playing() ? tr("Pausa") : tr("Riproduci"));
-  time_->setText(clockText(positionMs()) + QLatin1Char('/') + clockText(durationMs()));
+  const qint64 position = positionMs();
+  time_->setText(clockText(position) + QLatin1Char('/') + clockText(durationMs()));
+  updatingSlider_ = true;
+  position_->setRange(0, static_cast<int>(durationMs()));
+  if (!position_->isSliderDown()) position_->setValue(static_cast<int>(position));
+  updatingSlider_ = false;
+
   QString text;
-  if (!hasOutput_)
+  if (unreadable_)
+    text = tr("File audio non leggibile");
+  else if (output_ == Output::Lost)
+    text = tr("Uscita audio interrotta");
+  else if (!hasAudioOutput())
     text = tr("Nessuna uscita audio disponibile");
-  else if (player_->error() != QMediaPlayer::NoError)
-    text = player_->errorString();
-  else if (!player_->source().isEmpty())
-    text = QString::number(qRound(output_->volume() * 100)) + tr("% volume");
+  else if (file_)
+    text = QString::number(qRound(volume_ * 100)) + tr("% volume");
   message_->setText(text);
 }
 

@@ -74,9 +74,11 @@ lintian --pedantic --display-info --display-experimental --fail-on error,warning
 cat "$work/lintian.log"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6multimedia6 libqt6charts6 libqt6sql6-sqlite gstreamer1.0-plugins-good; do
+for needed in libqt6widgets6 libpulse0 libqt6charts6 libqt6sql6-sqlite; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
+# The player sends the samples straight to the sound server: no media framework.
+grep -q gstreamer <<<"$depends" && fail "the package depends on GStreamer: $depends"
 contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/tikora usr/bin/tikora-gen usr/bin/tikora-verifica usr/bin/tikora-allenamento \
   "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \

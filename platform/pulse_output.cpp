@@ -1,0 +1,239 @@
+#include "pulse_output.h"
+
+#include <pulse/pulseaudio.h>
+
+#include "pcm_file.h"
+
+namespace tikora {
+namespace {
+
+// What the stream holds ahead of the ear: enough to ride out a busy machine.
+// A seek or a pause drops it with the stream, and the volume is applied by
+// the server after it, so neither waits for it to play out.
+constexpr pa_usec_t kBufferUsec = 250000;
+// How long the window waits for the server to answer: a hung server makes
+// the strip say there is no output instead of freezing the program.
+constexpr pa_usec_t kAnswerUsec = 1000000;
+
+// Holds the sound thread's lock for a scope.
+class Lock {
+ public:
+  explicit Lock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+  ~Lock() { pa_threaded_mainloop_unlock(loop_); }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  pa_threaded_mainloop* loop_;
+};
+
+// A linear factor as the server's volume of a mono stream (the same factor).
+pa_cvolume monoVolume(float volume) {
+  pa_cvolume v;
+  pa_cvolume_set(&v, 1, pa_sw_volume_from_linear(volume));
+  return v;
+}
+
+}  // namespace
+
+PulseOutput::PulseOutput(QObject* parent) : QObject(parent), loop_(pa_threaded_mainloop_new()) {
+  pa_threaded_mainloop_set_name(loop_, "tikora-sound");
+  pa_threaded_mainloop_start(loop_);
+}
+
+PulseOutput::~PulseOutput() {
+  stop();
+  {
+    Lock lock(loop_);
+    dropContext();
+  }
+  pa_threaded_mainloop_stop(loop_);
+  pa_threaded_mainloop_free(loop_);
+}
+
+bool PulseOutput::available() {
+  Lock lock(loop_);
+  return connectContext();
+}
+
+// Called with the lock held. Waits for the server's answer, which on a
+// local socket comes at once, or at once fails.
+bool PulseOutput::connectContext() {
+  if (context_ && ready_ && pa_context_get_state(context_) == PA_CONTEXT_READY) return true;
+  dropContext();
+  context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Tikora");
+  if (!context_) return false;
+  pa_context_set_state_callback(context_, &PulseOutput::onContextState, this);
+  // No autospawn: a desktop starts its sound server itself, and the strip asks
+  // again every few seconds while there is none.
+  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    dropContext();
+    return false;
+  }
+  const bool ok = await([this] {
+    const pa_context_state_t state = pa_context_get_state(context_);
+    return state == PA_CONTEXT_READY ? 1 : PA_CONTEXT_IS_GOOD(state) ? 0 : -1;
+  });
+  if (!ok) {
+    dropContext();
+    return false;
+  }
+  ready_ = true;
+  return true;
+}
+
+// Called with the lock held: waits until `answer` says 1 (done) or -1
+// (failed), or until the server has been silent for too long.
+template <typename Answer>
+bool PulseOutput::await(Answer answer) {
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  timeval when{};
+  pa_timeval_add(pa_gettimeofday(&when), kAnswerUsec);
+  timedOut_ = false;
+  pa_time_event* timer = api->time_new(api, &when, &PulseOutput::onTimeout, this);
+  int result;
+  while ((result = answer()) == 0 && !timedOut_) pa_threaded_mainloop_wait(loop_);
+  api->time_free(timer);
+  return result > 0;
+}
+
+void PulseOutput::onTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
+  auto* out = static_cast<PulseOutput*>(self);
+  out->timedOut_ = true;
+  pa_threaded_mainloop_signal(out->loop_, 0);
+}
+
+void PulseOutput::dropContext() {
+  ready_ = false;
+  if (!context_) return;
+  pa_context_set_state_callback(context_, nullptr, nullptr);
+  pa_context_disconnect(context_);
+  pa_context_unref(context_);
+  context_ = nullptr;
+}
+
+bool PulseOutput::start(PcmFile& file, float volume) {
+  stop();
+  Lock lock(loop_);
+  if (!connectContext()) return false;
+  const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(file.sampleRate()), 1};
+  stream_ = pa_stream_new(context_, "Esercizio", &spec, nullptr);
+  if (!stream_) return false;
+  ++generation_;
+  file_ = &file;
+  rate_ = file.sampleRate();
+  sent_ = 0;
+  draining_ = false;
+  volume_ = volume;
+  const pa_cvolume startVolume = monoVolume(volume);
+  pa_stream_set_state_callback(stream_, &PulseOutput::onStreamState, this);
+  pa_stream_set_write_callback(stream_, &PulseOutput::onWrite, this);
+  pa_buffer_attr attr{};
+  attr.maxlength = static_cast<std::uint32_t>(-1);
+  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUsec, &spec));
+  attr.prebuf = static_cast<std::uint32_t>(-1);
+  attr.minreq = static_cast<std::uint32_t>(-1);
+  attr.fragsize = static_cast<std::uint32_t>(-1);
+  const auto flags = static_cast<pa_stream_flags_t>(
+      PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
+  const bool ok =
+      pa_stream_connect_playback(stream_, nullptr, &attr, flags, &startVolume, nullptr) == 0 &&
+      await([this] {
+        const pa_stream_state_t state = pa_stream_get_state(stream_);
+        return state == PA_STREAM_READY ? 1 : PA_STREAM_IS_GOOD(state) ? 0 : -1;
+      });
+  if (!ok) dropStream();
+  return ok;
+}
+
+void PulseOutput::setVolume(float volume) {
+  Lock lock(loop_);
+  volume_ = volume;
+  if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY) return;
+  const pa_cvolume v = monoVolume(volume);
+  if (pa_operation* op = pa_context_set_sink_input_volume(context_, pa_stream_get_index(stream_),
+                                                          &v, nullptr, nullptr))
+    pa_operation_unref(op);
+}
+
+void PulseOutput::stop() {
+  Lock lock(loop_);
+  ++generation_;
+  dropStream();
+}
+
+// Called with the lock held.
+void PulseOutput::dropStream() {
+  if (!stream_) return;
+  pa_stream_set_state_callback(stream_, nullptr, nullptr);
+  pa_stream_set_write_callback(stream_, nullptr, nullptr);
+  pa_stream_disconnect(stream_);
+  pa_stream_unref(stream_);
+  stream_ = nullptr;
+  file_ = nullptr;
+}
+
+std::int64_t PulseOutput::heard() {
+  Lock lock(loop_);
+  pa_usec_t usec = 0;
+  if (!stream_ || pa_stream_get_time(stream_, &usec) < 0) return 0;
+  return std::min<std::int64_t>(static_cast<std::int64_t>(usec * rate_ / 1000000), sent_);
+}
+
+// In the sound thread, lock held: the server asks for `bytes` more.
+void PulseOutput::feed(std::size_t bytes) {
+  while (bytes > 0 && !draining_) {
+    void* data = nullptr;
+    std::size_t size = bytes;
+    if (pa_stream_begin_write(stream_, &data, &size) < 0 || size == 0) return;
+    const long got = file_->read(data, size);
+    if (got <= 0) {
+      pa_stream_cancel_write(stream_);
+      draining_ = true;
+      if (pa_operation* op = pa_stream_drain(stream_, &PulseOutput::onDrained, this))
+        pa_operation_unref(op);
+      return;
+    }
+    pa_stream_write(stream_, data, static_cast<std::size_t>(got), nullptr, 0, PA_SEEK_RELATIVE);
+    sent_ += got / 2;
+    bytes -= static_cast<std::size_t>(got);
+  }
+}
+
+// From the sound thread to the owner's thread, once the lock is let go.
+void PulseOutput::report(void (PulseOutput::*signal)()) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, signal, generation = generation_] {
+        if (generation == generation_) emit(this->*signal)();
+      },
+      Qt::QueuedConnection);
+}
+
+void PulseOutput::onContextState(pa_context* context, void* self) {
+  auto* out = static_cast<PulseOutput*>(self);
+  if (out->ready_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) {
+    out->ready_ = false;
+    out->report(&PulseOutput::lost);
+  }
+  pa_threaded_mainloop_signal(out->loop_, 0);
+}
+
+void PulseOutput::onStreamState(pa_stream* stream, void* self) {
+  auto* out = static_cast<PulseOutput*>(self);
+  if (stream == out->stream_ && pa_stream_get_state(stream) == PA_STREAM_FAILED && out->ready_)
+    out->report(&PulseOutput::lost);
+  pa_threaded_mainloop_signal(out->loop_, 0);
+}
+
+void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
+  auto* out = static_cast<PulseOutput*>(self);
+  if (stream == out->stream_) out->feed(bytes);
+}
+
+void PulseOutput::onDrained(pa_stream* stream, int success, void* self) {
+  auto* out = static_cast<PulseOutput*>(self);
+  if (success && stream == out->stream_) out->report(&PulseOutput::finished);
+}
+
+}  // namespace tikora

@@ -1,0 +1,119 @@
+"""A private PulseAudio daemon with one null sink, and a recorder of that
+sink's monitor whose samples carry the monotonic time they arrived at."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from waiting import wait_for  # noqa: E402
+
+NEEDED = ("pulseaudio", "pactl", "parecord")
+
+
+def missing_tools():
+    return [tool for tool in NEEDED if shutil.which(tool) is None]
+
+
+class PulseServer:
+    """Started with its own HOME and XDG_RUNTIME_DIR in a temporary folder, so
+    that it works for root too (PulseAudio only warns there), and stopped by
+    its pid. `env` points clients at it."""
+
+    def __init__(self, running=True):
+        self.dir = tempfile.TemporaryDirectory(prefix="pulse-")
+        home = os.path.join(self.dir.name, "home")
+        runtime = os.path.join(self.dir.name, "run")
+        os.mkdir(home)
+        os.mkdir(runtime, 0o700)
+        self.socket = os.path.join(runtime, "native")
+        self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                        PULSE_SERVER="unix:" + self.socket)
+        self.env.pop("DISPLAY", None)
+        self.log = open(os.path.join(self.dir.name, "daemon.log"), "w+")
+        self.daemon = None
+        if running:
+            self.start()
+
+    def start(self):
+        """Starts the daemon (again), on the same socket."""
+        self.daemon = subprocess.Popen(
+            ["pulseaudio", "--daemonize=no", "--system=false", "-n", "--exit-idle-time=-1",
+             "--disallow-exit", "--use-pid-file=false", "--log-target=stderr",
+             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + self.socket,
+             "--load=module-null-sink sink_name=v norewinds=1"],
+            env=self.env, stdout=self.log, stderr=self.log)
+        try:
+            wait_for(lambda: self.daemon.poll() is not None or self.ready(), 30, "PulseAudio")
+        except AssertionError:
+            pass
+        if self.daemon.poll() is not None or not self.ready():
+            log = self.daemon_log()
+            self.stop()
+            raise RuntimeError("PulseAudio did not start:\n" + log)
+
+    def ready(self):
+        return subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode == 0
+
+    def daemon_log(self):
+        self.log.seek(0)
+        return self.log.read()
+
+    def kill(self):
+        """Ends the daemon by its pid, as a crash would."""
+        if self.daemon and self.daemon.poll() is None:
+            self.daemon.kill()
+        if self.daemon:
+            self.daemon.wait()
+
+    def stop(self):
+        if self.daemon and self.daemon.poll() is None:
+            self.daemon.terminate()
+            try:
+                self.daemon.wait(10)
+            except subprocess.TimeoutExpired:
+                self.kill()
+        self.log.close()
+        self.dir.cleanup()
+
+
+class Recorder:
+    """Records v.monitor as 16-bit mono samples at `rate`. `start_time` is the
+    monotonic time of the first sample: each chunk can only arrive after its
+    last sample was played, so the earliest arrival fixes the clock."""
+
+    CHUNK = 64  # samples per read: small, for a fine clock
+
+    def __init__(self, server, rate):
+        self.rate = rate
+        self.data = bytearray()
+        self.offsets = []  # (arrival time - samples so far / rate) per chunk
+        self.process = subprocess.Popen(
+            ["parecord", "--raw", "--device=v.monitor", "--format=s16le", "--channels=1",
+             "--rate=%d" % rate, "--latency-msec=5"],
+            env=server.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        while True:
+            chunk = self.process.stdout.read1(2 * self.CHUNK)
+            if not chunk:
+                return
+            now = time.monotonic()
+            self.data += chunk
+            self.offsets.append(now - len(self.data) / 2 / self.rate)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.thread.join()
+        self.process.stdout.close()
+
+    @property
+    def start_time(self):
+        return min(self.offsets)
