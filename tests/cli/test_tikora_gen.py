@@ -10,16 +10,9 @@ import tempfile
 import unittest
 import wave
 
-GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
+from morse_decode import MORSE
 
-MORSE = {
-    "A": ".-", "B": "-...", "C": "-.-.", "D": "-..", "E": ".", "F": "..-.", "G": "--.",
-    "H": "....", "I": "..", "J": ".---", "K": "-.-", "L": ".-..", "M": "--", "N": "-.",
-    "O": "---", "P": ".--.", "Q": "--.-", "R": ".-.", "S": "...", "T": "-", "U": "..-",
-    "V": "...-", "W": ".--", "X": "-..-", "Y": "-.--", "Z": "--..", "0": "-----",
-    "1": ".----", "2": "..---", "3": "...--", "4": "....-", "5": ".....", "6": "-....",
-    "7": "--...", "8": "---..", "9": "----.",
-}
+GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 
 
 def units(groups_text):
