@@ -3,6 +3,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
-mapfile -t files < <(find app ui settings core platform cli tests bench \
+mapfile -t files < <(find app ui settings core platform cli practice practice_ui tests bench \
   -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
 clang-format --dry-run --Werror "${files[@]}"

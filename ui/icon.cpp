@@ -19,7 +19,7 @@ struct Part {
 };
 
 constexpr Part kParts[] = {
-    {Part::Form::Box, 0, 0, 16, 16, 3, qRgb(0, 0, 160), "tile"},
+    {Part::Form::Box, 0, 0, 16, 16, 3, 0, "tile"},  // in the program's colour
     {Part::Form::Disc, 2, 6, 4, 4, 0, qRgb(255, 255, 255), "dot"},
     {Part::Form::Box, 7, 6, 7, 4, 1, qRgb(255, 255, 255), "dash"},
     {Part::Form::Box, 2, 12, 12, 1, 0, qRgb(255, 255, 0), "the key's lever"},
@@ -29,7 +29,7 @@ QString number(double value) { return QString::number(value); }
 
 }  // namespace
 
-QPixmap programPixmap(int size) {
+QPixmap programPixmap(int size, const QColor& tile) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -37,7 +37,7 @@ QPixmap programPixmap(int size) {
   const double u = size / 16.0;
   p.setPen(Qt::NoPen);
   for (const Part& part : kParts) {
-    p.setBrush(QColor(part.colour));
+    p.setBrush(part.colour != 0 ? QColor(part.colour) : tile);
     const QRectF r(part.x * u, part.y * u, part.width * u, part.height * u);
     if (part.form == Part::Form::Disc)
       p.drawEllipse(r);
@@ -49,14 +49,16 @@ QPixmap programPixmap(int size) {
   return pixmap;
 }
 
-QString programSvg() {
-  QString svg = QStringLiteral(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<!-- Tikora's icon: a Morse key's dot and dash on a blue tile, above its lever. -->\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
-      "viewBox=\"0 0 16 16\">\n");
+QString programSvg(const QString& program, const QString& colour, const QColor& tile) {
+  QString svg =
+      QStringLiteral(
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<!-- %1's icon: a Morse key's dot and dash on a %2 tile, above its lever. -->\n"
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
+          "viewBox=\"0 0 16 16\">\n")
+          .arg(program, colour);
   for (const Part& part : kParts) {
-    const QString fill = QColor(part.colour).name();
+    const QString fill = (part.colour != 0 ? QColor(part.colour) : tile).name();
     if (part.form == Part::Form::Disc) {
       svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
                  .arg(number(part.x + part.width / 2), number(part.y + part.height / 2),
@@ -72,10 +74,10 @@ QString programSvg() {
   return svg;
 }
 
-QIcon programIcon() {
+QIcon programIcon(const QColor& tile) {
   QIcon icon;
-  icon.addPixmap(programPixmap(16));
-  icon.addPixmap(programPixmap(32));
+  icon.addPixmap(programPixmap(16, tile));
+  icon.addPixmap(programPixmap(32, tile));
   return icon;
 }
 

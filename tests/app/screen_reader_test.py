@@ -255,10 +255,14 @@ class ScreenReaderTest(unittest.TestCase):
 
         return wait_for(find, what=f"a {role} in tikora")
 
-    def test_what_orca_says(self):
+    # --- the program under test ---------------------------------------------------
+    def launch(self, program, **env):
+        """Starts `program` in an empty folder of its own, seen by Orca, with
+        `env` added to its environment; returns it and its standard error."""
         work = tempfile.TemporaryDirectory()
         self.addCleanup(work.cleanup)
-        env = dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env = dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   **env)
         # Under the sanitizers, leaks are not checked here: Qt 6.4 hands each
         # key event to the screen reader and keeps a copy until it answers,
         # and the copy of one whose answer times out (Orca is slow to answer
@@ -267,9 +271,13 @@ class ScreenReaderTest(unittest.TestCase):
             env["ASAN_OPTIONS"] += ":detect_leaks=0"
         errors = open(os.path.join(work.name, "stderr"), "w+")
         self.addCleanup(errors.close)
-        app = subprocess.Popen([TIKORA], cwd=work.name, env=env,
+        app = subprocess.Popen([program], cwd=work.name, env=env,
                                stdout=subprocess.DEVNULL, stderr=errors)
         self.addCleanup(lambda: app.poll() is None and app.kill())
+        return app, errors
+
+    def test_what_orca_says(self):
+        app, errors = self.launch(TIKORA)
         self.speech.wait(r"Velocit", 0, timeout=30)  # the main window, focus on the speed
 
         # A refused speed: the status is spoken at once, whatever has the focus.
@@ -353,7 +361,9 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(status, 0, errors.read()[-20000:])
 
 
-if __name__ == "__main__":
+def main():
+    """Runs the tests of the calling script, or skips them (exit 77) when a
+    tool they need is missing."""
     missing = [t for t in NEEDED if shutil.which(t) is None]
     missing += [p for p in (BUS_LAUNCHER, REGISTRY) if not os.path.exists(p)]
     if importlib.util.find_spec("pyatspi") is None:  # imported once the buses run
@@ -361,4 +371,8 @@ if __name__ == "__main__":
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
         sys.exit(77)
-    unittest.main()
+    unittest.main(module="__main__")
+
+
+if __name__ == "__main__":
+    main()

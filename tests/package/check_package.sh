@@ -14,27 +14,36 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 stage="$work/stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
+# Each desktop program: its desktop entry, AppStream component and icons.
+ids=(app.tikora.Tikora app.tikora.Allenamento)
+for id in "${ids[@]}"; do
+  desktop="$stage/share/applications/$id.desktop"
+  metainfo="$stage/share/metainfo/$id.metainfo.xml"
+  # No hints either: every category has its main category beside it.
+  hints=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry: $hints"
+  [ -z "$hints" ] || fail "desktop entry $id: $hints"
+  # appstreamcli notes that the id has a capital letter. The id is the desktop
+  # entry's reverse-DNS name, whose last part is written like the program's
+  # name (as in org.gnome.TextEditor); that note is the only one accepted.
+  appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log"; fail "appstreamcli rejects the metadata of $id"; }
+  if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v "^P: $id:[0-9]*: cid-contains-uppercase-letter "; then
+    fail "appstreamcli notes on $id"
+  fi
+  for size in 16 32 48; do
+    file "$stage/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
+      fail "no ${size}x${size} icon for $id"
+  done
+  grep -q "<svg" "$stage/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon for $id"
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  [ "$icon" = "$id" ] || fail "the desktop entry $id shows the icon $icon"
+done
+[ "$(sed -n 's/^Exec=//p' "$stage/share/applications/app.tikora.Allenamento.desktop")" = tikora-allenamento ] ||
+  fail "the practice program's launcher does not start tikora-allenamento"
 id=app.tikora.Tikora
 desktop="$stage/share/applications/$id.desktop"
-metainfo="$stage/share/metainfo/$id.metainfo.xml"
-
-# No hints either: every category has its main category beside it.
-hints=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry: $hints"
-[ -z "$hints" ] || fail "desktop entry: $hints"
-# appstreamcli notes that the id has a capital letter. The id is the desktop
-# entry's reverse-DNS name, whose last part is written like the program's
-# name (as in org.gnome.TextEditor); that note is the only one accepted.
-appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
-  { cat "$work/appstream.log"; fail "appstreamcli rejects the metadata"; }
-if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v "^P: $id:[0-9]*: cid-contains-uppercase-letter "; then
-  fail "appstreamcli notes"
-fi
-for size in 16 32 48; do
-  file "$stage/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
-    fail "no ${size}x${size} icon"
-done
-grep -q "<svg" "$stage/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
-[ -x "$stage/bin/tikora" ] && [ -x "$stage/bin/tikora-gen" ] && [ -x "$stage/bin/tikora-verifica" ] ||
+[ -x "$stage/bin/tikora" ] && [ -x "$stage/bin/tikora-gen" ] && [ -x "$stage/bin/tikora-verifica" ] &&
+  [ -x "$stage/bin/tikora-allenamento" ] ||
   fail "programs not installed"
 "$stage/bin/tikora-gen" --help | grep -q -- "--text" || fail "tikora-gen does not run"
 "$stage/bin/tikora-verifica" --help | grep -q -- "--json" || fail "tikora-verifica does not run"
@@ -65,14 +74,16 @@ lintian --pedantic --display-info --display-experimental --fail-on error,warning
 cat "$work/lintian.log"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libpulse0; do
+for needed in libqt6widgets6 libpulse0 libqt6charts6 libqt6sql6-sqlite; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 # The player sends the samples straight to the sound server: no media framework.
 grep -q gstreamer <<<"$depends" && fail "the package depends on GStreamer: $depends"
 contents=$(dpkg-deb -c "$deb")
-for path in usr/bin/tikora usr/bin/tikora-gen usr/bin/tikora-verifica "usr/share/applications/$id.desktop" \
-  "usr/share/metainfo/$id.metainfo.xml" usr/share/doc/tikora/copyright \
+for path in usr/bin/tikora usr/bin/tikora-gen usr/bin/tikora-verifica usr/bin/tikora-allenamento \
+  "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+  usr/share/applications/app.tikora.Allenamento.desktop usr/share/metainfo/app.tikora.Allenamento.metainfo.xml \
+  usr/share/icons/hicolor/48x48/apps/app.tikora.Allenamento.png usr/share/doc/tikora/copyright \
   usr/share/doc/tikora/changelog.gz; do
   grep -q " \./$path\$" <<<"$contents" || fail "the package lacks $path"
 done
@@ -114,8 +125,10 @@ head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-ma
   fail "the copyright file is not in the machine-readable format"
 licence=$(sed -n 's/^License: //p' "$copyright" | sort -u)
 [ "$(wc -l <<<"$licence")" = 1 ] || fail "the copyright file names several licences: $licence"
-grep -qx "  <project_license>$licence</project_license>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
-  fail "the AppStream metadata does not name $licence"
+for id in "${ids[@]}"; do
+  grep -qx "  <project_license>$licence</project_license>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream metadata of $id does not name $licence"
+done
 # The text of the stand-alone License paragraph, back in plain form.
 awk -v id="$licence" '$0 == "License: " id { n++; next } n == 2 { print }' "$copyright" |
   sed 's/^ \.$//; s/^ //' >"$work/licence"
@@ -127,8 +140,10 @@ zcat "$root/usr/share/doc/tikora/changelog.gz" >"$work/changelog"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
   fail "the changelog is not at version $version"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = tikora ] || fail "the changelog is not tikora's"
-grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
-  fail "the AppStream metadata has no release $version"
+for id in "${ids[@]}"; do
+  grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream metadata of $id has no release $version"
+done
 
 apt-get install --simulate -q "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install the package"; }
 echo "PASS"

@@ -16,66 +16,10 @@ std::string shown(char32_t c) {
   return toUtf8(c);
 }
 
-std::string percent(double fraction) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", fraction * 100);
-  std::string out = text;
-  std::replace(out.begin(), out.end(), '.', ',');
-  return out;
-}
-
 std::string confusionText(const Confusion& c) {
   const std::string sent = c.sent ? shown(c.sent) : "(in più)";
   const std::string copied = c.copied ? shown(c.copied) : "(mancante)";
   return sent + "→" + copied + " " + std::to_string(c.count);
-}
-
-// The three lines of the alignment, filled a column at a time.
-struct Columns {
-  std::string sent, copy, marks;
-  std::size_t width = 0;
-
-  void add(const std::string& s, const std::string& c, char mark) {
-    sent += s, copy += c, marks += mark;
-    ++width;
-  }
-};
-
-void flush(Columns& line, std::string& out) {
-  if (line.width == 0) return;
-  while (!line.marks.empty() && line.marks.back() == ' ') line.marks.pop_back();
-  out += "inviato  " + line.sent + "\ncopiato  " + line.copy + "\n";
-  out += line.marks.empty() ? "\n" : "         " + line.marks + "\n";
-  line = {};
-}
-
-std::string alignedGroups(const CopyComparison& cmp) {
-  std::string out;
-  Columns line;
-  std::int32_t lastSent = -1;
-  for (const Step& step : cmp.steps) {
-    const bool startsGroup =
-        step.sent > 0 && cmp.sent.groupOf(step.sent) != cmp.sent.groupOf(step.sent - 1);
-    // A group added between two sent groups stands apart too.
-    const bool addsGroup = step.kind == StepKind::extra && lastSent >= 0 &&
-                           cmp.sent.groupEnd(cmp.sent.groupOf(lastSent)) == lastSent + 1 &&
-                           cmp.copy.groupStarts[cmp.copy.groupOf(step.copy)] == step.copy;
-    if (step.sent >= 0) lastSent = step.sent;
-    if (startsGroup || addsGroup) {
-      if (line.width >= kLineWidth) {
-        flush(line, out);
-        out += "\n";
-      } else {
-        line.add(" ", " ", ' ');
-      }
-    }
-    const std::string sent = step.sent >= 0 ? shown(cmp.sent.symbols[step.sent]) : "_";
-    const std::string copy = step.copy >= 0 ? shown(cmp.copy.symbols[step.copy]) : "_";
-    static constexpr char kMarks[] = {' ', '*', '-', '+'};
-    line.add(sent, copy, kMarks[static_cast<int>(step.kind)]);
-  }
-  flush(line, out);
-  return out;
 }
 
 template <std::size_t N>
@@ -100,10 +44,65 @@ void jsonString(std::string& out, char32_t c) {
   out += '"';
 }
 
+std::string alignedGroups(const CopyComparison& cmp) {
+  std::string out;
+  bool first = true;
+  for (const AlignedLine& line : alignedLines(cmp)) {
+    if (!first) out += "\n";
+    first = false;
+    std::string sent, copy;
+    for (const std::string& c : line.sent) sent += c;
+    for (const std::string& c : line.copy) copy += c;
+    std::string marks = line.marks;
+    while (!marks.empty() && marks.back() == ' ') marks.pop_back();
+    out += "inviato  " + sent + "\ncopiato  " + copy + "\n";
+    out += marks.empty() ? "\n" : "         " + marks + "\n";
+  }
+  return out;
+}
+
 }  // namespace
 
-std::string textReport(const CopyComparison& cmp) {
-  const CopyScore& s = cmp.score;
+std::string percent(double fraction) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", fraction * 100);
+  std::string out = text;
+  std::replace(out.begin(), out.end(), '.', ',');
+  return out;
+}
+
+std::vector<AlignedLine> alignedLines(const CopyComparison& cmp) {
+  std::vector<AlignedLine> lines(1);
+  const auto add = [&](std::string sent, std::string copy, char mark) {
+    lines.back().sent.push_back(std::move(sent));
+    lines.back().copy.push_back(std::move(copy));
+    lines.back().marks += mark;
+  };
+  std::int32_t lastSent = -1;
+  for (const Step& step : cmp.steps) {
+    const bool startsGroup =
+        step.sent > 0 && cmp.sent.groupOf(step.sent) != cmp.sent.groupOf(step.sent - 1);
+    // A group added between two sent groups stands apart too.
+    const bool addsGroup = step.kind == StepKind::extra && lastSent >= 0 &&
+                           cmp.sent.groupEnd(cmp.sent.groupOf(lastSent)) == lastSent + 1 &&
+                           cmp.copy.groupStarts[cmp.copy.groupOf(step.copy)] == step.copy;
+    if (step.sent >= 0) lastSent = step.sent;
+    if (startsGroup || addsGroup) {
+      if (lines.back().marks.size() >= kLineWidth)
+        lines.emplace_back();
+      else
+        add(" ", " ", ' ');
+    }
+    const std::string sent = step.sent >= 0 ? shown(cmp.sent.symbols[step.sent]) : "_";
+    const std::string copy = step.copy >= 0 ? shown(cmp.copy.symbols[step.copy]) : "_";
+    static constexpr char kMarks[] = {' ', '*', '-', '+'};
+    add(sent, copy, kMarks[static_cast<int>(step.kind)]);
+  }
+  if (lines.back().marks.empty()) lines.pop_back();
+  return lines;
+}
+
+std::string scoreReport(const CopyScore& s) {
   const std::int64_t errors = s.substituted + s.dropped + s.extra;
   std::string out = "Errori: " + percent(s.cer) + " % (" + std::to_string(errors) + " su " +
                     std::to_string(s.sent) +
@@ -117,7 +116,12 @@ std::string textReport(const CopyComparison& cmp) {
   for (std::size_t k = 0; k < std::min(kShownConfusions, s.confusions.size()); ++k)
     out += (k ? ", " : " ") + confusionText(s.confusions[k]);
   out += "\nErrori per posizione nel gruppo (1-5): " + list(s.byPosition) + "\n";
-  out += "Errori per terzo dell'esercizio: " + list(s.byThird) + "\n\n";
+  out += "Errori per terzo dell'esercizio: " + list(s.byThird) + "\n";
+  return out;
+}
+
+std::string textReport(const CopyComparison& cmp) {
+  std::string out = scoreReport(cmp.score) + "\n";
   out += "Inviato e copiato (* sostituito, - mancante, + in più, _ nessun carattere):\n";
   return out + alignedGroups(cmp);
 }

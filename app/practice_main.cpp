@@ -1,0 +1,22 @@
+// tikora-allenamento: the practice program.
+#include <QApplication>
+
+#include "dialog_font.h"
+#include "history_database.h"
+#include "practice_window.h"
+#include "termination_signals.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("tikora-allenamento"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Tikora Allenamento"));
+  QApplication::setDesktopFileName(QStringLiteral("app.tikora.Allenamento"));
+  tikora::useDialogFont(app);
+  tikora::TerminationSignals termination;
+  tikora::PracticeWindow window(tikora::HistoryDatabase::standardPath());
+  // A logout or Ctrl+C end the run as closing the window does: settings
+  // saved, the exercise's temporary folder removed.
+  QObject::connect(&termination, &tikora::TerminationSignals::received, &window, &QWidget::close);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "copy_score.h"
+
+namespace tikora {
+
+// One line of the sent and copied groups, aligned a column at a time: each
+// column holds one character (UTF-8; "_" where there is none, " " between
+// groups) of either text and its mark: ' ' right, '*' substituted,
+// '-' dropped, '+' extra.
+struct AlignedLine {
+  std::vector<std::string> sent;
+  std::vector<std::string> copy;
+  std::string marks;
+};
+
+// The alignment cut into lines of about 60 columns, breaking between groups.
+std::vector<AlignedLine> alignedLines(const CopyComparison& comparison);
+
+// A score's percentage with one decimal and a decimal comma: "12,5".
+std::string percent(double fraction);
+
+// The score's lines of the report: the error rate, perfect groups, the most
+// confused pairs, errors by position and by third.
+std::string scoreReport(const CopyScore& score);
+
+// The check of a copy as tikora-verifica prints it: a short report in
+// Italian, with the sent and copied groups aligned and every error marked by
+// a character.
+std::string textReport(const CopyComparison& comparison);
+
+// The score as one JSON object.
+std::string jsonReport(const CopyScore& score);
+
+}  // namespace tikora

@@ -1,0 +1,74 @@
+#include "result_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "copy_report.h"
+
+namespace tikora {
+namespace {
+
+QString character(char32_t c) { return QString::fromStdString(toUtf8(c)).toHtmlEscaped(); }
+
+QString times(std::int64_t count) {
+  return count == 1 ? QStringLiteral("1 volta") : QStringLiteral("%1 volte").arg(count);
+}
+
+QString mistake(const Confusion& c) {
+  if (c.sent == 0) return QStringLiteral("%1 in più %2").arg(character(c.copied), times(c.count));
+  if (c.copied == 0) return QStringLiteral("%1 mancante %2").arg(character(c.sent), times(c.count));
+  return QStringLiteral("%1 copiata come %2 %3")
+      .arg(character(c.sent), character(c.copied), times(c.count));
+}
+
+// The colour of a column by its mark: right, substituted, dropped, extra.
+QString colour(char mark) {
+  switch (mark) {
+    case '*':
+      return QStringLiteral("#b00000");
+    case '-':
+      return QStringLiteral("#8a4b00");
+    case '+':
+      return QStringLiteral("#0040b0");
+    default:
+      return {};
+  }
+}
+
+QString row(const std::vector<std::string>& columns, const std::string& marks) {
+  QString out;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const QString text = QString::fromStdString(columns[k]).toHtmlEscaped();
+    const QString c = colour(marks[k]);
+    out += c.isEmpty() ? text : QStringLiteral("<b style=\"color:%1\">%2</b>").arg(c, text);
+  }
+  return out;
+}
+
+}  // namespace
+
+QString summarySentence(const CopyScore& score) {
+  const double right = std::clamp(1.0 - score.cer, 0.0, 1.0);
+  QString sentence = QStringLiteral("%1 per cento corretto").arg(std::lround(right * 100));
+  if (score.confusions.empty()) return sentence + QStringLiteral("; nessun errore");
+  return sentence + QStringLiteral("; ") + mistake(score.confusions.front());
+}
+
+QString alignmentHtml(const CopyComparison& comparison) {
+  QString html =
+      QStringLiteral("<p>Segni: * sostituito, - mancante, + in più, _ nessun carattere.</p><pre>");
+  for (const AlignedLine& line : alignedLines(comparison)) {
+    html += QStringLiteral("inviato  ") + row(line.sent, line.marks) + QStringLiteral("\n");
+    html += QStringLiteral("copiato  ") + row(line.copy, line.marks) + QStringLiteral("\n");
+    html += QStringLiteral("         ");
+    for (char mark : line.marks) {
+      const QString c = colour(mark);
+      const QString sign = QString(QChar::fromLatin1(mark)).toHtmlEscaped();
+      html += c.isEmpty() ? sign : QStringLiteral("<b style=\"color:%1\">%2</b>").arg(c, sign);
+    }
+    html += QStringLiteral("\n\n");
+  }
+  return html + QStringLiteral("</pre>");
+}
+
+}  // namespace tikora

@@ -1,0 +1,149 @@
+#include "settings_row.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+
+#include "describe.h"
+#include "koch.h"
+#include "lesson_proposal.h"
+
+namespace tikora {
+namespace {
+
+QSpinBox* spinBox(const char* objectName, int low, int high, const char* suffix) {
+  auto* box = new QSpinBox;
+  box->setObjectName(QString::fromLatin1(objectName));
+  box->setRange(low, high);
+  box->setSuffix(QString::fromUtf8(suffix));
+  return box;
+}
+
+}  // namespace
+
+SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
+  kind_ = new QComboBox;
+  kind_->setObjectName(QStringLiteral("caratteri"));
+  kind_->addItems({QStringLiteral("Tutte le lettere e cifre"), QStringLiteral("Lezione Koch"),
+                   QStringLiteral("Caratteri a scelta")});
+  koch_ = spinBox("lezione", 2, kLastKochLesson, "");
+  custom_ = new QLineEdit;
+  custom_->setObjectName(QStringLiteral("scelti"));
+  cpm_ = spinBox("velocita", 20, 550, " car/min");
+  effective_ = spinBox("effettiva", 5, 550, " car/min");
+  groups_ = spinBox("gruppi", 1, 100, "");
+  frequency_ = spinBox("frequenza", 50, 2000, " Hz");
+  riseFall_ = spinBox("salita", 0, 100, " ms");
+
+  // Each field with its label and what a screen reader says of it, three to
+  // a row, in the order of reading and of the Tab key.
+  struct Field {
+    QWidget* widget;
+    const char* label;
+    const char* name;
+    const char* description;
+  };
+  const Field fields[] = {
+      {kind_, "C&aratteri:", "Caratteri", "Da quali caratteri estrarre i gruppi"},
+      {koch_, "Lezione &Koch:", "Lezione Koch",
+       "Quanti caratteri dell'ordine Koch usare, da 2 a 36"},
+      {custom_, "Sc&elti:", "Caratteri scelti", "Le lettere e le cifre da cui estrarre i gruppi"},
+      {cpm_, "Veloci&tà:", "Velocità dei caratteri", "Caratteri al minuto di ogni carattere"},
+      {effective_, "Ve&locità effettiva:", "Velocità effettiva",
+       "Caratteri al minuto in media, con gli spazi allungati (Farnsworth)"},
+      {groups_, "&Gruppi:", "Gruppi", "Numero di gruppi di cinque caratteri"},
+      {frequency_, "F&requenza:", "Frequenza", "Frequenza del tono in hertz"},
+      {riseFall_, "&Salita e discesa:", "Salita e discesa",
+       "Tempo di salita e di discesa del tono in millisecondi"},
+  };
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  for (std::size_t k = 0; k < std::size(fields); ++k) {
+    const Field& f = fields[k];
+    describe(f.widget, f.name, f.description);
+    auto* label = new QLabel(QString::fromUtf8(f.label));
+    label->setBuddy(f.widget);
+    const int row = static_cast<int>(k / 3);
+    const int column = static_cast<int>(k % 3) * 2;
+    grid->addWidget(label, row, column);
+    grid->addWidget(f.widget, row, column + 1);
+    if (k > 0) setTabOrder(fields[k - 1].widget, f.widget);
+  }
+  for (int column : {1, 3, 5}) grid->setColumnStretch(column, 1);
+
+  connect(kind_, &QComboBox::currentIndexChanged, this, &SettingsRow::showKind);
+  // The effective speed is at most the character speed.
+  connect(cpm_, &QSpinBox::valueChanged, this, [this](int cpm) { effective_->setMaximum(cpm); });
+  setSettings({{CharacterSetKind::Koch, 2, "KMURESNAPT"}, 100, 60, 20, 700, 5});
+}
+
+QWidget* SettingsRow::firstField() const { return kind_; }
+QWidget* SettingsRow::lastField() const { return riseFall_; }
+
+void SettingsRow::showKind() {
+  koch_->setEnabled(kind_->currentIndex() == static_cast<int>(CharacterSetKind::Koch));
+  custom_->setEnabled(kind_->currentIndex() == static_cast<int>(CharacterSetKind::Custom));
+}
+
+PracticeSettings SettingsRow::settings() const {
+  PracticeSettings s;
+  s.characters.kind = static_cast<CharacterSetKind>(kind_->currentIndex());
+  if (s.characters.kind == CharacterSetKind::Koch) s.characters.kochLesson = koch_->value();
+  if (s.characters.kind == CharacterSetKind::Custom)
+    s.characters.custom = alphabetOf(custom_->text().toStdString());
+  s.characterCpm = cpm_->value();
+  s.effectiveCpm = effective_->value();
+  s.groups = groups_->value();
+  s.frequencyHz = frequency_->value();
+  s.riseFallMs = riseFall_->value();
+  return s;
+}
+
+void SettingsRow::setSettings(const PracticeSettings& s) {
+  kind_->setCurrentIndex(static_cast<int>(s.characters.kind));
+  if (s.characters.kochLesson) koch_->setValue(s.characters.kochLesson);
+  if (!s.characters.custom.empty()) custom_->setText(QString::fromStdString(s.characters.custom));
+  cpm_->setValue(static_cast<int>(s.characterCpm));
+  effective_->setMaximum(cpm_->value());
+  effective_->setValue(static_cast<int>(s.effectiveCpm));
+  groups_->setValue(s.groups);
+  frequency_->setValue(static_cast<int>(s.frequencyHz));
+  riseFall_->setValue(static_cast<int>(s.riseFallMs));
+  showKind();
+}
+
+void SettingsRow::selectKochLesson(int lesson) {
+  kind_->setCurrentIndex(static_cast<int>(CharacterSetKind::Koch));
+  koch_->setValue(lesson);
+}
+
+void SettingsRow::load(const QSettings& store) {
+  const PracticeSettings now = settings();
+  PracticeSettings s = now;
+  s.characters.kind = static_cast<CharacterSetKind>(
+      std::clamp(store.value("caratteri", static_cast<int>(now.characters.kind)).toInt(), 0, 2));
+  s.characters.kochLesson = store.value("lezione", koch_->value()).toInt();
+  s.characters.custom = store.value("scelti", custom_->text()).toString().toStdString();
+  s.characterCpm = store.value("velocita", now.characterCpm).toDouble();
+  s.effectiveCpm = store.value("effettiva", now.effectiveCpm).toDouble();
+  s.groups = store.value("gruppi", now.groups).toInt();
+  s.frequencyHz = store.value("frequenza", now.frequencyHz).toDouble();
+  s.riseFallMs = store.value("salita", now.riseFallMs).toDouble();
+  setSettings(s);
+}
+
+void SettingsRow::save(QSettings& store) const {
+  store.setValue("caratteri", kind_->currentIndex());
+  store.setValue("lezione", koch_->value());
+  store.setValue("scelti", custom_->text());
+  store.setValue("velocita", cpm_->value());
+  store.setValue("effettiva", effective_->value());
+  store.setValue("gruppi", groups_->value());
+  store.setValue("frequenza", frequency_->value());
+  store.setValue("salita", riseFall_->value());
+}
+
+}  // namespace tikora

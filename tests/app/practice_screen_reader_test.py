@@ -1,0 +1,50 @@
+"""What a blind user hears of tikora-allenamento: the real program under the
+Orca screen reader, driven only from the keyboard, checked against what Orca
+speaks. The world it runs in (display, D-Bus, AT-SPI, Orca) is the one of the
+main program's screen reader test.
+
+Run with the system Python (/usr/bin/python3), which has pyatspi.
+"""
+
+import os
+import sys
+import tempfile
+import unittest
+
+import screen_reader_test
+
+PROGRAM = os.environ.get("TIKORA_ALLENAMENTO", "tikora-allenamento")
+
+
+class PracticeScreenReaderTest(screen_reader_test.ScreenReaderTest):
+    # The main program's own test stays in its own run.
+    test_what_orca_says = None
+
+    def test_the_result_is_spoken(self):
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        app, errors = self.launch(PROGRAM, TMPDIR=tmp.name)
+        self.speech.wait(r"Caratteri", 0, timeout=30)  # the first field has the focus
+
+        # Two groups, started: the focus goes to the copy box.
+        self.press("alt+g", r"Gruppi")
+        self.keys("ctrl+a")
+        self.type("2")
+        self.press("alt+i", r"Copia")
+        self.assertTrue([f for _, _, files in os.walk(tmp.name) for f in files if f.endswith(".wav")])
+        self.type("KMKMK")
+        # The check: the result's sentence is spoken, whatever has the focus.
+        said, took = self.press("alt+v", r"\d+ per cento corretto; [^']*")
+        print(f"result spoken {took:.2f} s after the V of Alt+V: {said.group(0)}", file=sys.stderr)
+        self.assertRegex(said.group(0), r"^\d+ per cento corretto; (?:.+ \d+ volt[ae]|nessun errore)\.? *$")
+        spoken = [text for _, text in self.speech.utterances()]
+        self.assertEqual(sum("per cento corretto" in s for s in spoken), 1, spoken)
+
+        self.keys("ctrl+q")
+        status = app.wait(timeout=20)
+        errors.seek(0)
+        self.assertEqual(status, 0, errors.read()[-20000:])
+
+
+if __name__ == "__main__":
+    screen_reader_test.main()

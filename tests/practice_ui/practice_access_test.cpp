@@ -1,0 +1,135 @@
+// The practice window from the keyboard and a screen reader's side, at 200 %
+// scaling (the test runs with QT_SCALE_FACTOR=2).
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "player_strip.h"
+#include "practice_window.h"
+
+using namespace tikora;
+
+class PracticeAccessTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir home_;
+  std::unique_ptr<PracticeWindow> w_;
+
+  QStringList focusChain(int steps) {
+    QStringList names;
+    for (int k = 0; k < steps; ++k) {
+      names << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return names;
+  }
+
+ private slots:
+  void initTestCase() {
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
+  }
+  void init() {
+    w_ = std::make_unique<PracticeWindow>(home_.filePath("storia.sqlite"), 3);
+    w_->show();
+    QApplication::setActiveWindow(w_.get());
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+  }
+  void cleanup() { w_.reset(); }
+
+  // Tab goes through the settings, then start, player, copy and check, in
+  // the order they are read; disabled fields are passed over.
+  void focusFollowsTheReadingOrder() {
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("caratteri"));
+    QCOMPARE(focusChain(11),
+             (QStringList{"caratteri", "lezione", "velocita", "effettiva", "gruppi", "frequenza",
+                          "salita", "adattivi", "inizia", "lettore", "copia"}));
+  }
+
+  // Every access key is used once, and each takes the learner to its field.
+  void accessKeysAreUniqueAndWork() {
+    const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+    QStringList texts;
+    for (QLabel* l : w_->findChildren<QLabel*>()) texts << l->text();
+    for (QAbstractButton* b : w_->findChildren<QAbstractButton*>()) texts << b->text();
+    auto* tabs = w_->findChild<QTabWidget*>("schede");
+    for (int k = 0; k < tabs->count(); ++k) texts << tabs->tabText(k);
+    for (QAction* a : w_->menuBar()->actions()) texts << a->text();
+    QSet<QString> keys;
+    for (const QString& text : texts) {
+      const QRegularExpressionMatch m = mnemonic.match(text);
+      if (!m.hasMatch()) continue;
+      const QString key = m.captured(1).toLower();
+      QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("%1 used twice").arg(key)));
+      keys.insert(key);
+    }
+    QVERIFY(keys.size() >= 12);
+    QTest::keyClick(w_.get(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), w_->findChild<QPlainTextEdit*>("copia"));
+    QTest::keyClick(w_.get(), Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("gruppi"));
+  }
+
+  // A screen reader has a name for every control the keyboard reaches.
+  void everyControlHasAName() {
+    for (QWidget* widget : w_->findChildren<QWidget*>()) {
+      if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(w_.get())) continue;
+      // Inner parts that stand for their control: the viewport of a box, the
+      // edit line of a spin box.
+      QWidget* owner = widget->parentWidget();
+      if (qobject_cast<QAbstractScrollArea*>(owner) || qobject_cast<QAbstractSpinBox*>(owner))
+        continue;
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY(a != nullptr);
+      QVERIFY2(!a->text(QAccessible::Name).isEmpty(),
+               qPrintable(widget->metaObject()->className() + QStringLiteral(" ") +
+                          widget->objectName()));
+    }
+  }
+
+  // On a 1920 x 1080 screen at 200 % the window fits, and at that size no
+  // label or button is smaller than it needs to be.
+  void fitsAndNothingIsClippedAt200Percent() {
+    const QSize screen(1920 / 2, 1080 / 2);
+    QVERIFY2(w_->minimumSizeHint().width() <= screen.width() &&
+                 w_->minimumSizeHint().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2")
+                            .arg(w_->minimumSizeHint().width())
+                            .arg(w_->minimumSizeHint().height())));
+    w_->resize(screen);
+    auto* player = w_->findChild<PlayerStrip*>("lettore");
+    QVERIFY(player->width() >= player->minimumWidth());
+    auto* tabs = w_->findChild<QTabWidget*>("schede");
+    for (int page = 0; page < tabs->count(); ++page) {
+      tabs->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      for (QWidget* widget : tabs->currentWidget()->findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget)) continue;
+        // The player strip places its own controls within its minimum size.
+        if (qobject_cast<PlayerStrip*>(widget->parentWidget())) continue;
+        const QSize need = widget->minimumSizeHint();
+        QVERIFY2(widget->width() >= need.width() && widget->height() >= need.height(),
+                 qPrintable(widget->metaObject()->className() + QStringLiteral(" ") +
+                            widget->objectName() + QStringLiteral(" ") +
+                            (qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                           : QString())));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(PracticeAccessTest)
+#include "practice_access_test.moc"
