@@ -46,7 +46,9 @@ void generate(benchmark::State& state, const tikora::GenOptions& options) {
   tikora::Rnd rnd;
   rnd.seed(1);
   tikora::Generator generator(shared, files, rnd, out);
-  if (options.text) generator.setGroupDraw(tikora::fixedTextDraw(*options.text));
+  if (options.text)
+    generator.setGroupDraw(tikora::fixedTextDraw(*options.text),
+                           tikora::Generator::GroupCount::OwnText);
   tikora::HeadlessView view(options);
   double generating = 0;
   double writing = 0;

@@ -73,10 +73,7 @@ int main(int argc, char** argv) {
     std::cerr << error << '\n';
     return 1;
   }
-  if (o.text) {
-    if (!fitsOneFile(o, *lesson)) return refused("--text is too long for one WAV file");
-    o.groups = "48";  // not used: the text decides the groups
-  }
+  if (o.text && !fitsOneFile(o, *lesson)) return refused("--text is too long for one WAV file");
 
   Modulo1 shared;
   shared.fcamp = o.rate;
@@ -86,7 +83,7 @@ int main(int argc, char** argv) {
   if (o.seed) rnd.seed(*o.seed);
   Generator generator(shared, files, rnd, o.out);
   if (o.text)
-    generator.setGroupDraw(fixedTextDraw(*o.text));
+    generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
   else if (!lesson->alphabet.empty())
     generator.setGroupDraw([alphabet = lesson->alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);

@@ -23,7 +23,8 @@ void Generator::run(CommandView& view, ExerciseWindows* windows) {
   if (outside(cpm, 20, 550)) return view.setStatus(kStatoVelocita);
   const double frequenza = textToNumber(view.fieldText(Field::frqz));
   if (outside(frequenza, 50, 2000)) return view.setStatus(kStatoFrequenza);
-  if (outside(textToNumber(view.fieldText(Field::grp)), 1, 100))
+  if (groupCount_ == GroupCount::FromField &&
+      outside(textToNumber(view.fieldText(Field::grp)), 1, 100))
     return view.setStatus(kStatoGruppi);
 
   const Tempi tempi =
@@ -62,7 +63,8 @@ void Generator::run(CommandView& view, ExerciseWindows* windows) {
 }
 
 FirstError Generator::genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows) {
-  const double groups = textToNumber(view.fieldText(Field::grp));
+  const double groups =
+      groupCount_ == GroupCount::FromField ? textToNumber(view.fieldText(Field::grp)) : 0;
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
   Keyer keyer(files_, hFile, buffers_, m_,
               gapRule_ ? gapRule_(text, m_.punto / 2) : std::optional<Gaps>());

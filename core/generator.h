@@ -27,10 +27,15 @@ class Generator {
   Intestazione& intestazione() { return intestazione_; }
   const ElementBuffers& buffers() const { return buffers_; }
 
-  // Draws the random groups from the value of the groups field instead of
-  // estraiGruppi; an empty function returns to estraiGruppi.
+  // Draws the groups instead of estraiGruppi; an empty function returns to
+  // estraiGruppi. A draw that makes its own text (OwnText) gets no groups
+  // value: the groups field is then neither checked nor read.
   using GroupDraw = std::function<std::string(RandomSource& rnd, double groups)>;
-  void setGroupDraw(GroupDraw draw) { groupDraw_ = std::move(draw); }
+  enum class GroupCount { FromField, OwnText };
+  void setGroupDraw(GroupDraw draw, GroupCount count = GroupCount::FromField) {
+    groupDraw_ = std::move(draw);
+    groupCount_ = groupDraw_ ? count : GroupCount::FromField;
+  }
 
   // Chooses the silences after characters and groups for the text about to
   // be keyed, from that text and the unit in samples; an empty function, or
@@ -58,6 +63,7 @@ class Generator {
   RandomSource& rnd_;
   std::string fileName_;
   GroupDraw groupDraw_;
+  GroupCount groupCount_ = GroupCount::FromField;
   GapRule gapRule_;
   ElementBuffers buffers_;
   Intestazione intestazione_;

@@ -129,6 +129,26 @@ TEST_F(GeneratorTest, ADrawnTextIsKeyedInsteadOfGroups) {
   EXPECT_EQ(files.contents(kAudioFile).size() - 44, unitaTesto("CQ DE ") * 3306u);
 }
 
+// A draw with its own text needs no groups value: the groups field is
+// neither checked nor read, whatever it holds.
+TEST_F(GeneratorTest, ADrawOfItsOwnTextSkipsTheGroupsField) {
+  std::vector<double> asked;
+  const auto draw = [&](RandomSource&, double groups) {
+    asked.push_back(groups);
+    return std::string("CQ ");
+  };
+  view.fields[1] = "abc";
+  generator.setGroupDraw(draw, Generator::GroupCount::OwnText);
+  generator.trx_Click(view);
+  EXPECT_EQ(view.status, "Stato: pronto");
+  EXPECT_EQ(shared.testogruppi, "CQ ");
+  EXPECT_EQ(asked, std::vector<double>{0});
+  // the same draw counted from the field is checked like the random groups
+  generator.setGroupDraw(draw);
+  generator.trx_Click(view);
+  EXPECT_EQ(view.status, "Stato: numero gruppi errato");
+}
+
 TEST_F(GeneratorTest, GroupDrawAndGapRuleShapeTheExercise) {
   view.fields[1] = "2";
   generator.setGroupDraw(
