@@ -16,7 +16,6 @@ import json
 import os
 import pty
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -26,6 +25,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from waiting import wait_for  # noqa: E402
+
+import user_session_test  # noqa: E402
 
 TIKORA = os.environ.get("TIKORA", "tikora")
 NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "dbus-daemon", "orca")
@@ -364,14 +365,10 @@ class ScreenReaderTest(unittest.TestCase):
 def main():
     """Runs the tests of the calling script, or skips them (exit 77) when a
     tool they need is missing."""
-    missing = [t for t in NEEDED if shutil.which(t) is None]
-    missing += [p for p in (BUS_LAUNCHER, REGISTRY) if not os.path.exists(p)]
+    missing = [p for p in (BUS_LAUNCHER, REGISTRY) if not os.path.exists(p)]
     if importlib.util.find_spec("pyatspi") is None:  # imported once the buses run
         missing.append("pyatspi (python3-pyatspi)")
-    if missing:
-        print("SKIP: not installed: " + ", ".join(missing))
-        sys.exit(77)
-    unittest.main(module="__main__")
+    user_session_test.main(NEEDED, missing)
 
 
 if __name__ == "__main__":

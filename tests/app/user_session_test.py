@@ -254,10 +254,11 @@ class UserSessionTest(Driver, unittest.TestCase):
         return pixels
 
 
-def main():
+def main(needed=NEEDED, also_missing=()):
     """Runs the tests of the calling script, or skips them (exit 77) when a
-    tool they need is missing."""
-    missing = [t for t in NEEDED if shutil.which(t) is None]
+    tool they need is missing: one of `needed` not on the path, or anything
+    the caller found missing itself."""
+    missing = [t for t in needed if shutil.which(t) is None] + list(also_missing)
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
         sys.exit(77)
