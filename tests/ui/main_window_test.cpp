@@ -167,7 +167,9 @@ class MainWindowTest : public QObject {
   void altGGeneratesAndUpArrowsGoToTheFocus() {
     QSignalSpy changes(w_.get(), &Tikora::statusChanged);
     w_->player()->setFocus();
-    const float before = w_->player()->volume();
+    // from silence, so that all ten presses are needed to reach full volume
+    for (int i = 0; i < 10; ++i) QTest::keyClick(w_->player(), Qt::Key_Down);
+    QCOMPARE(w_->player()->volume(), 0.0f);
     QTest::keyClick(w_->player(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(changes.size(), 2);  // a mnemonic animates the click first
     QCOMPARE(status(), QStringLiteral("Stato: pronto"));
@@ -176,7 +178,7 @@ class MainWindowTest : public QObject {
              QString::fromStdString(std::filesystem::absolute("drupo.wav").string()));
     // the ten Up-arrow presses reach the focused strip once the command is done
     w_->player()->setFocus();
-    QTRY_COMPARE(w_->player()->volume(), std::min(1.0f, before + 1.0f));
+    QTRY_VERIFY(qFuzzyCompare(w_->player()->volume(), 1.0f));
   }
 
   void enterAndEscDoNothing() {
