@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "posix_io.h"
+
 namespace tikora {
 namespace {
 
@@ -39,13 +41,13 @@ PcmFile::~PcmFile() { close(); }
 
 bool PcmFile::open(const std::string& path) {
   close();
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // The same open as the writers': a link, a FIFO or a device at the name is
+  // refused, never followed or waited on.
+  struct stat st {};
+  fd_ = openRegularFile(path, O_RDONLY, st);
   if (fd_ < 0) return false;
   std::array<unsigned char, kHeaderBytes> header{};
-  struct stat st {};
-  if (::pread(fd_, header.data(), header.size(), 0) == kHeaderBytes && ::fstat(fd_, &st) == 0 &&
-      S_ISREG(st.st_mode))
-    rate_ = headerRate(header);
+  if (::pread(fd_, header.data(), header.size(), 0) == kHeaderBytes) rate_ = headerRate(header);
   if (rate_ == 0) {
     close();
     return false;
