@@ -11,8 +11,8 @@ namespace {
 // A seek or a pause drops it with the stream, and the volume is applied by
 // the server after it, so neither waits for it to play out.
 constexpr pa_usec_t kBufferUsec = 250000;
-// How long the window waits for the server to answer: a hung server makes
-// the strip say there is no output instead of freezing the program.
+// How long a connection attempt may go unanswered: a hung server then counts
+// as none, and the strip says so while it goes on asking.
 constexpr pa_usec_t kAnswerUsec = 1000000;
 
 // Holds the sound thread's lock for a scope.
@@ -51,60 +51,41 @@ PulseOutput::~PulseOutput() {
   pa_threaded_mainloop_free(loop_);
 }
 
-bool PulseOutput::available() {
+void PulseOutput::connectServer() {
   Lock lock(loop_);
-  return connectContext();
-}
-
-// Called with the lock held. Waits for the server's answer, which on a
-// local socket comes at once, or at once fails.
-bool PulseOutput::connectContext() {
-  if (context_ && ready_ && pa_context_get_state(context_) == PA_CONTEXT_READY) return true;
+  if (context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
+    if (ready_) report(&PulseOutput::connected, &PulseOutput::attempt_);
+    return;  // otherwise the answer is on its way
+  }
   dropContext();
-  context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Tikora");
-  if (!context_) return false;
-  pa_context_set_state_callback(context_, &PulseOutput::onContextState, this);
+  ++attempt_;
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  context_ = pa_context_new(api, "Tikora");
   // No autospawn: a desktop starts its sound server itself, and the strip asks
   // again every few seconds while there is none.
-  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+  if (!context_ || (pa_context_set_state_callback(context_, &PulseOutput::onContextState, this),
+                    pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)) {
     dropContext();
-    return false;
+    report(&PulseOutput::unavailable, &PulseOutput::attempt_);
+    return;
   }
-  const bool ok = await([this] {
-    const pa_context_state_t state = pa_context_get_state(context_);
-    return state == PA_CONTEXT_READY ? 1 : PA_CONTEXT_IS_GOOD(state) ? 0 : -1;
-  });
-  if (!ok) {
-    dropContext();
-    return false;
-  }
-  ready_ = true;
-  return true;
-}
-
-// Called with the lock held: waits until `answer` says 1 (done) or -1
-// (failed), or until the server has been silent for too long.
-template <typename Answer>
-bool PulseOutput::await(Answer answer) {
-  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
   timeval when{};
   pa_timeval_add(pa_gettimeofday(&when), kAnswerUsec);
-  timedOut_ = false;
-  pa_time_event* timer = api->time_new(api, &when, &PulseOutput::onTimeout, this);
-  int result;
-  while ((result = answer()) == 0 && !timedOut_) pa_threaded_mainloop_wait(loop_);
-  api->time_free(timer);
-  return result > 0;
+  silence_ = api->time_new(api, &when, &PulseOutput::onSilence, this);
 }
 
-void PulseOutput::onTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
+// In the sound thread: the server has not answered in time.
+void PulseOutput::onSilence(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
   auto* out = static_cast<PulseOutput*>(self);
-  out->timedOut_ = true;
-  pa_threaded_mainloop_signal(out->loop_, 0);
+  out->dropContext();
+  out->report(&PulseOutput::unavailable, &PulseOutput::attempt_);
 }
 
+// Lock held.
 void PulseOutput::dropContext() {
   ready_ = false;
+  if (silence_) pa_threaded_mainloop_get_api(loop_)->time_free(silence_);
+  silence_ = nullptr;
   if (!context_) return;
   pa_context_set_state_callback(context_, nullptr, nullptr);
   pa_context_disconnect(context_);
@@ -115,7 +96,7 @@ void PulseOutput::dropContext() {
 bool PulseOutput::start(PcmFile& file, float volume) {
   stop();
   Lock lock(loop_);
-  if (!connectContext()) return false;
+  if (!ready_ || pa_context_get_state(context_) != PA_CONTEXT_READY) return false;
   const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(file.sampleRate()), 1};
   stream_ = pa_stream_new(context_, "Esercizio", &spec, nullptr);
   if (!stream_) return false;
@@ -136,14 +117,11 @@ bool PulseOutput::start(PcmFile& file, float volume) {
   attr.fragsize = static_cast<std::uint32_t>(-1);
   const auto flags = static_cast<pa_stream_flags_t>(
       PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
-  const bool ok =
-      pa_stream_connect_playback(stream_, nullptr, &attr, flags, &startVolume, nullptr) == 0 &&
-      await([this] {
-        const pa_stream_state_t state = pa_stream_get_state(stream_);
-        return state == PA_STREAM_READY ? 1 : PA_STREAM_IS_GOOD(state) ? 0 : -1;
-      });
-  if (!ok) dropStream();
-  return ok;
+  if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, &startVolume, nullptr) != 0) {
+    dropStream();
+    return false;
+  }
+  return true;
 }
 
 void PulseOutput::setVolume(float volume) {
@@ -187,7 +165,12 @@ void PulseOutput::feed(std::size_t bytes) {
     std::size_t size = bytes;
     if (pa_stream_begin_write(stream_, &data, &size) < 0 || size == 0) return;
     const long got = file_->read(data, size);
-    if (got <= 0) {
+    if (got < 0) {
+      pa_stream_cancel_write(stream_);
+      report(&PulseOutput::unreadable, &PulseOutput::generation_);
+      return;
+    }
+    if (got == 0) {
       pa_stream_cancel_write(stream_);
       draining_ = true;
       if (pa_operation* op = pa_stream_drain(stream_, &PulseOutput::onDrained, this))
@@ -201,29 +184,39 @@ void PulseOutput::feed(std::size_t bytes) {
 }
 
 // From the sound thread to the owner's thread, once the lock is let go.
-void PulseOutput::report(void (PulseOutput::*signal)()) {
+void PulseOutput::report(void (PulseOutput::*signal)(), std::uint64_t PulseOutput::*counter) {
   QMetaObject::invokeMethod(
       this,
-      [this, signal, generation = generation_] {
-        if (generation == generation_) emit(this->*signal)();
+      [this, signal, counter, then = this->*counter] {
+        if (then == this->*counter) emit(this->*signal)();
       },
       Qt::QueuedConnection);
 }
 
+// In the sound thread. A context that fails is let go of at the next attempt.
 void PulseOutput::onContextState(pa_context* context, void* self) {
   auto* out = static_cast<PulseOutput*>(self);
-  if (out->ready_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) {
+  const pa_context_state_t state = pa_context_get_state(context);
+  if (state == PA_CONTEXT_READY) {
+    if (out->silence_) pa_threaded_mainloop_get_api(out->loop_)->time_free(out->silence_);
+    out->silence_ = nullptr;
+    out->ready_ = true;
+    out->report(&PulseOutput::connected, &PulseOutput::attempt_);
+  } else if (!PA_CONTEXT_IS_GOOD(state)) {
+    if (out->silence_) pa_threaded_mainloop_get_api(out->loop_)->time_free(out->silence_);
+    out->silence_ = nullptr;
+    if (out->ready_)
+      out->report(&PulseOutput::lost, &PulseOutput::generation_);
+    else
+      out->report(&PulseOutput::unavailable, &PulseOutput::attempt_);
     out->ready_ = false;
-    out->report(&PulseOutput::lost);
   }
-  pa_threaded_mainloop_signal(out->loop_, 0);
 }
 
 void PulseOutput::onStreamState(pa_stream* stream, void* self) {
   auto* out = static_cast<PulseOutput*>(self);
   if (stream == out->stream_ && pa_stream_get_state(stream) == PA_STREAM_FAILED && out->ready_)
-    out->report(&PulseOutput::lost);
-  pa_threaded_mainloop_signal(out->loop_, 0);
+    out->report(&PulseOutput::lost, &PulseOutput::generation_);
 }
 
 void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
@@ -233,7 +226,8 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
 
 void PulseOutput::onDrained(pa_stream* stream, int success, void* self) {
   auto* out = static_cast<PulseOutput*>(self);
-  if (success && stream == out->stream_) out->report(&PulseOutput::finished);
+  if (success && stream == out->stream_)
+    out->report(&PulseOutput::finished, &PulseOutput::generation_);
 }
 
 }  // namespace tikora
