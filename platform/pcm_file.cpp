@@ -66,6 +66,22 @@ void PcmFile::close() {
 
 void PcmFile::seek(std::int64_t sample) { next_ = std::clamp<std::int64_t>(sample, 0, samples_); }
 
+long PcmFile::readAt(std::int64_t sample, std::int16_t* data, std::int64_t count) const {
+  count = std::min(count, samples_ - sample);
+  if (sample < 0 || count <= 0) return 0;
+  ssize_t got;
+  do {
+    got = ::pread(fd_, data, count * kBytesPerSample, kHeaderBytes + sample * kBytesPerSample);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return -1;
+  const long read = static_cast<long>(got / kBytesPerSample);
+  for (long k = 0; k < read; ++k) {  // stored little-endian
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&data[k]);
+    data[k] = static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
+  }
+  return read;
+}
+
 long PcmFile::read(void* data, std::size_t bytes) {
   const std::int64_t count =
       std::min(static_cast<std::int64_t>(bytes) / kBytesPerSample, samples_ - next_);

@@ -2,15 +2,30 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "pcm_file.h"
+#include "pulse_fade.h"
 
 namespace tikora {
 namespace {
 
 // What the stream holds ahead of the ear: enough to ride out a busy machine.
-// A seek or a pause drops it with the stream, and the volume is applied by
+// A seek or a pause rewrites it as a fade-out, and the volume is applied by
 // the server after it, so neither waits for it to play out.
 constexpr pa_usec_t kBufferUsec = 250000;
+// Every start fades in, and every stop while the sound is heard fades out,
+// over this long (as long as the rise and fall of a tone of the exercise).
+constexpr std::int64_t kFadeUsec = 5000;
+// How far past the server's reading point a fade-out starts: more than the
+// block a server takes at once (PipeWire's quantum, a null sink's block),
+// so that none of the fade lands where it has already read.
+constexpr std::int64_t kFadeDelayUsec = 60000;
+// A stream that starts while the previous one fades out begins with silence
+// until that fade has played, and a little more, so that the two never sound
+// together.
+constexpr std::int64_t kLeadInUsec = kFadeDelayUsec + kFadeUsec + 5000;
 // How long a connection attempt may go unanswered: a hung server then counts
 // as none, and the strip says so while it goes on asking.
 constexpr pa_usec_t kAnswerUsec = 1000000;
@@ -27,6 +42,14 @@ class Lock {
   pa_threaded_mainloop* loop_;
 };
 
+// Scales one little-endian 16-bit sample in place.
+void scaleSample(unsigned char* at, double gain) {
+  const auto value = static_cast<std::int16_t>(at[0] | at[1] << 8);
+  const auto scaled = static_cast<std::int16_t>(std::lround(value * gain));
+  at[0] = static_cast<unsigned char>(scaled & 0xFF);
+  at[1] = static_cast<unsigned char>((scaled >> 8) & 0xFF);
+}
+
 // A linear factor as the server's volume of a mono stream (the same factor).
 pa_cvolume monoVolume(float volume) {
   pa_cvolume v;
@@ -42,9 +65,9 @@ PulseOutput::PulseOutput(QObject* parent) : QObject(parent), loop_(pa_threaded_m
 }
 
 PulseOutput::~PulseOutput() {
-  stop();
   {
     Lock lock(loop_);
+    dropStream();
     dropContext();
   }
   pa_threaded_mainloop_stop(loop_);
@@ -81,9 +104,10 @@ void PulseOutput::onSilence(pa_mainloop_api*, pa_time_event*, const timeval*, vo
   out->report(&PulseOutput::unavailable, &PulseOutput::attempt_);
 }
 
-// Lock held.
+// Lock held. Fades still playing end with their context.
 void PulseOutput::dropContext() {
   ready_ = false;
+  fades_.clear();
   if (silence_) pa_threaded_mainloop_get_api(loop_)->time_free(silence_);
   silence_ = nullptr;
   if (!context_) return;
@@ -103,8 +127,12 @@ bool PulseOutput::start(PcmFile& file, float volume) {
   ++generation_;
   file_ = &file;
   rate_ = file.sampleRate();
+  first_ = file.next();
   sent_ = 0;
+  fadeLength_ = rate_ * kFadeUsec / 1000000;
+  leadIn_ = fades_.empty() ? 0 : rate_ * kLeadInUsec / 1000000;
   draining_ = false;
+  audible_ = false;
   volume_ = volume;
   const pa_cvolume startVolume = monoVolume(volume);
   pa_stream_set_state_callback(stream_, &PulseOutput::onStreamState, this);
@@ -115,8 +143,11 @@ bool PulseOutput::start(PcmFile& file, float volume) {
   attr.prebuf = static_cast<std::uint32_t>(-1);
   attr.minreq = static_cast<std::uint32_t>(-1);
   attr.fragsize = static_cast<std::uint32_t>(-1);
-  const auto flags = static_cast<pa_stream_flags_t>(
-      PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
+  // Corked until its volume is set: a server may give a new stream a volume
+  // of its own (one it stored, or 100 %) whatever the initial one asked.
+  const auto flags =
+      static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+                                     PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
   if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, &startVolume, nullptr) != 0) {
     dropStream();
     return false;
@@ -127,8 +158,12 @@ bool PulseOutput::start(PcmFile& file, float volume) {
 void PulseOutput::setVolume(float volume) {
   Lock lock(loop_);
   volume_ = volume;
-  if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY) return;
-  const pa_cvolume v = monoVolume(volume);
+  if (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY) applyVolume();
+}
+
+// Lock held, stream ready: the server scales the stream by the strip's volume.
+void PulseOutput::applyVolume() {
+  const pa_cvolume v = monoVolume(volume_);
   if (pa_operation* op = pa_context_set_sink_input_volume(context_, pa_stream_get_index(stream_),
                                                           &v, nullptr, nullptr))
     pa_operation_unref(op);
@@ -137,7 +172,44 @@ void PulseOutput::setVolume(float volume) {
 void PulseOutput::stop() {
   Lock lock(loop_);
   ++generation_;
-  dropStream();
+  if (stream_ && audible_ && pa_stream_get_state(stream_) == PA_STREAM_READY)
+    fadeOut();
+  else
+    dropStream();
+}
+
+// Lock held: hands the sounding stream over to a fade-out, with what it may
+// still play, computed as feed() wrote it.
+void PulseOutput::fadeOut() {
+  const std::int64_t from = std::clamp<std::int64_t>(played(), 0, sent_);
+  const std::int64_t delay = rate_ * kFadeDelayUsec / 1000000;
+  std::vector<std::int16_t> content(static_cast<std::size_t>(sent_ + delay + fadeLength_ - from));
+  const std::int64_t soundFrom = std::max(from, leadIn_);
+  const auto skip = static_cast<std::size_t>(soundFrom - from);
+  const long got = file_->readAt(first_ + soundFrom - leadIn_, content.data() + skip,
+                                 static_cast<std::int64_t>(content.size() - skip));
+  for (long k = 0; k < got; ++k) {
+    const std::int64_t s = soundFrom + k;
+    auto& value = content[skip + static_cast<std::size_t>(k)];
+    value = static_cast<std::int16_t>(std::lround(value * fadeInGain(s - leadIn_, fadeLength_)));
+  }
+  pa_stream_set_state_callback(stream_, nullptr, nullptr);
+  fades_.push_back(std::make_unique<StreamFade>(stream_, from, std::move(content), sent_, delay,
+                                                fadeLength_, [this] { sweepSoon(); }));
+  if (fades_.back()->finished()) fades_.pop_back();
+  stream_ = nullptr;
+  file_ = nullptr;
+}
+
+// Lock held: the finished fades are let go of in a moment, outside their callbacks.
+void PulseOutput::sweepSoon() {
+  pa_mainloop_api_once(
+      pa_threaded_mainloop_get_api(loop_),
+      [](pa_mainloop_api*, void* self) {
+        auto& fades = static_cast<PulseOutput*>(self)->fades_;
+        std::erase_if(fades, [](const auto& fade) { return fade->finished(); });
+      },
+      this);
 }
 
 // Called with the lock held.
@@ -151,20 +223,34 @@ void PulseOutput::dropStream() {
   file_ = nullptr;
 }
 
-std::int64_t PulseOutput::heard() {
-  Lock lock(loop_);
+// Lock held: samples of the current stream played so far, its lead-in included.
+std::int64_t PulseOutput::played() const {
   pa_usec_t usec = 0;
   if (!stream_ || pa_stream_get_time(stream_, &usec) < 0) return 0;
-  return std::min<std::int64_t>(static_cast<std::int64_t>(usec * rate_ / 1000000), sent_);
+  return static_cast<std::int64_t>(usec * rate_ / 1000000);
 }
 
-// In the sound thread, lock held: the server asks for `bytes` more.
+std::int64_t PulseOutput::heard() {
+  Lock lock(loop_);
+  return std::clamp<std::int64_t>(played() - leadIn_, 0,
+                                  std::max<std::int64_t>(sent_ - leadIn_, 0));
+}
+
+// In the sound thread, lock held: the server asks for `bytes` more. The
+// stream begins with its lead-in of silence, then the file, faded in.
 void PulseOutput::feed(std::size_t bytes) {
   while (bytes > 0 && !draining_) {
     void* data = nullptr;
     std::size_t size = bytes;
     if (pa_stream_begin_write(stream_, &data, &size) < 0 || size == 0) return;
-    const long got = file_->read(data, size);
+    auto* samples = static_cast<unsigned char*>(data);
+    long got;
+    if (sent_ < leadIn_) {
+      got = static_cast<long>(std::min<std::int64_t>(leadIn_ - sent_, size / 2) * 2);
+      std::fill_n(samples, got, 0);
+    } else {
+      got = file_->read(data, size);
+    }
     if (got < 0) {
       pa_stream_cancel_write(stream_);
       report(&PulseOutput::unreadable, &PulseOutput::generation_);
@@ -177,6 +263,9 @@ void PulseOutput::feed(std::size_t bytes) {
         pa_operation_unref(op);
       return;
     }
+    for (std::int64_t s = std::max(sent_, leadIn_);
+         s < std::min(sent_ + got / 2, leadIn_ + fadeLength_); ++s)
+      scaleSample(samples + (s - sent_) * 2, fadeInGain(s - leadIn_, fadeLength_));
     pa_stream_write(stream_, data, static_cast<std::size_t>(got), nullptr, 0, PA_SEEK_RELATIVE);
     sent_ += got / 2;
     bytes -= static_cast<std::size_t>(got);
@@ -213,10 +302,19 @@ void PulseOutput::onContextState(pa_context* context, void* self) {
   }
 }
 
+// In the sound thread. A ready stream gets the strip's volume, then plays:
+// the server takes the two requests in that order.
 void PulseOutput::onStreamState(pa_stream* stream, void* self) {
   auto* out = static_cast<PulseOutput*>(self);
-  if (stream == out->stream_ && pa_stream_get_state(stream) == PA_STREAM_FAILED && out->ready_)
+  if (stream != out->stream_) return;
+  const pa_stream_state_t state = pa_stream_get_state(stream);
+  if (state == PA_STREAM_READY && !out->audible_) {
+    out->applyVolume();
+    if (pa_operation* op = pa_stream_cork(stream, 0, nullptr, nullptr)) pa_operation_unref(op);
+    out->audible_ = true;
+  } else if (state == PA_STREAM_FAILED && out->ready_) {
     out->report(&PulseOutput::lost, &PulseOutput::generation_);
+  }
 }
 
 void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {

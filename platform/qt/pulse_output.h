@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 struct pa_context;
 struct pa_mainloop_api;
@@ -13,6 +15,7 @@ struct timeval;
 namespace tikora {
 
 class PcmFile;
+class StreamFade;
 
 // Plays a PCM file on the PulseAudio server (or anything that speaks its
 // protocol), from the file's current sample, in its own sound thread. Nothing
@@ -32,7 +35,7 @@ class PulseOutput final : public QObject {
   // Starts a stream that reads `file` from its current sample; false when
   // there is no connection. The file must stay open until stop().
   bool start(PcmFile& file, float volume);
-  // Ends the stream; what it still held is not played.
+  // Ends the stream, fading out what is heard; what it still held is not played.
   void stop();
   bool running() const { return stream_ != nullptr; }
   // Samples of the current stream that have been heard so far.
@@ -50,6 +53,10 @@ class PulseOutput final : public QObject {
  private:
   void dropContext();
   void dropStream();
+  void applyVolume();
+  void fadeOut();
+  void sweepSoon();
+  std::int64_t played() const;
   void feed(std::size_t bytes);
   // Emits `signal` in the owner's thread unless `counter` has moved on meanwhile.
   void report(void (PulseOutput::*signal)(), std::uint64_t PulseOutput::*counter);
@@ -67,8 +74,13 @@ class PulseOutput final : public QObject {
   pa_stream* stream_ = nullptr;
   PcmFile* file_ = nullptr;
   int rate_ = 0;
-  std::int64_t sent_ = 0;  // samples written into the current stream
-  bool ready_ = false;     // the context reached the ready state
+  std::int64_t first_ = 0;       // the file's sample the current stream starts from
+  std::int64_t leadIn_ = 0;      // samples of silence before it
+  std::int64_t fadeLength_ = 0;  // samples of each fade
+  std::int64_t sent_ = 0;        // samples written into the current stream, lead-in included
+  bool audible_ = false;         // the stream's volume is set and it plays
+  std::vector<std::unique_ptr<StreamFade>> fades_;  // streams let go of, still fading out
+  bool ready_ = false;                              // the context reached the ready state
   bool draining_ = false;
   // Count connection attempts and streams, so that late news of an old one is dropped.
   std::uint64_t attempt_ = 0;
