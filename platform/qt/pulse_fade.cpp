@@ -6,12 +6,29 @@
 #include <cmath>
 #include <numbers>
 
+#include "pcm_file.h"
+
 namespace tikora {
 
 double fadeInGain(std::int64_t k, std::int64_t length) {
   if (k <= 0) return 0.0;
   if (k >= length) return 1.0;
   return 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(k) / length);
+}
+
+std::vector<std::int16_t> streamSamples(const PcmFile& file, std::int64_t first,
+                                        std::int64_t leadIn, std::int64_t length, std::int64_t from,
+                                        std::int64_t to) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(std::max<std::int64_t>(to - from, 0)));
+  const std::int64_t sound = std::clamp(leadIn, from, std::max(from, to));
+  const auto skip = static_cast<std::size_t>(sound - from);
+  const long got = file.readAt(first + sound - leadIn, samples.data() + skip,
+                               static_cast<std::int64_t>(samples.size() - skip));
+  for (long k = 0; k < got; ++k) {
+    auto& value = samples[skip + static_cast<std::size_t>(k)];
+    value = static_cast<std::int16_t>(std::lround(value * fadeInGain(sound + k - leadIn, length)));
+  }
+  return samples;
 }
 
 StreamFade::StreamFade(pa_stream* stream, std::int64_t from, std::vector<std::int16_t> content,

@@ -13,6 +13,15 @@ namespace tikora {
 // before it and 1 after it.
 double fadeInGain(std::int64_t k, std::int64_t length);
 
+class PcmFile;
+
+// What a stream plays at its samples [from, to) when it holds `leadIn`
+// samples of silence, then `file` from its sample `first` on, faded in over
+// `length` samples; silence where the file has ended or cannot be read.
+std::vector<std::int16_t> streamSamples(const PcmFile& file, std::int64_t first,
+                                        std::int64_t leadIn, std::int64_t length, std::int64_t from,
+                                        std::int64_t to);
+
 // A playback stream being let go of while it sounds. Cutting it would step
 // from mid-cycle to silence, so it fades out: the server is asked where it
 // reads, and from a little further on (where it has not read yet, however it

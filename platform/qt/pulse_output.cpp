@@ -19,9 +19,10 @@ constexpr pa_usec_t kBufferUsec = 250000;
 // over this long (as long as the rise and fall of a tone of the exercise).
 constexpr std::int64_t kFadeUsec = 5000;
 // How far past the server's reading point a fade-out starts: more than the
-// block a server takes at once (PipeWire's quantum, a null sink's block),
-// so that none of the fade lands where it has already read.
-constexpr std::int64_t kFadeDelayUsec = 60000;
+// block a server takes at once (PipeWire's quantum, up to 43 ms by default; a
+// null sink's block) and the time the answer takes on a busy machine, so that
+// none of the fade lands where it has already read.
+constexpr std::int64_t kFadeDelayUsec = 100000;
 // A stream that starts while the previous one fades out begins with silence
 // until that fade has played, and a little more, so that the two never sound
 // together.
@@ -183,16 +184,8 @@ void PulseOutput::stop() {
 void PulseOutput::fadeOut() {
   const std::int64_t from = std::clamp<std::int64_t>(played(), 0, sent_);
   const std::int64_t delay = rate_ * kFadeDelayUsec / 1000000;
-  std::vector<std::int16_t> content(static_cast<std::size_t>(sent_ + delay + fadeLength_ - from));
-  const std::int64_t soundFrom = std::max(from, leadIn_);
-  const auto skip = static_cast<std::size_t>(soundFrom - from);
-  const long got = file_->readAt(first_ + soundFrom - leadIn_, content.data() + skip,
-                                 static_cast<std::int64_t>(content.size() - skip));
-  for (long k = 0; k < got; ++k) {
-    const std::int64_t s = soundFrom + k;
-    auto& value = content[skip + static_cast<std::size_t>(k)];
-    value = static_cast<std::int16_t>(std::lround(value * fadeInGain(s - leadIn_, fadeLength_)));
-  }
+  std::vector<std::int16_t> content =
+      streamSamples(*file_, first_, leadIn_, fadeLength_, from, sent_ + delay + fadeLength_);
   pa_stream_set_state_callback(stream_, nullptr, nullptr);
   fades_.push_back(std::make_unique<StreamFade>(stream_, from, std::move(content), sent_, delay,
                                                 fadeLength_, [this] { sweepSoon(); }));

@@ -257,11 +257,14 @@ class LearnerOnAServer:
         for a in self.actions:
             if a["what"] not in ("right", "left", "slider", "pause", "resume", "stop", "play"):
                 continue
-            largest = steps(self.raw, self.sample(a["began"] - 0.05), self.sample(a["t"] + RESTART))
+            begin, end = self.sample(a["began"] - 0.05), self.sample(a["t"] + RESTART)
+            largest = steps(self.raw, begin, end)
             print("%s %s at %d ms: largest step %.2f of the tone's own" % (
                 self.SERVER.name, a["what"], a["position"], largest / own), file=sys.stderr)
             with self.subTest(action=a["what"], at=a["position"]):
-                self.assertLessEqual(largest, own * 1.05)
+                where = next(k for k in range(begin, end) if abs(self.raw[k + 1] - self.raw[k]) == largest)
+                self.assertLessEqual(largest, own * 1.05, "%.3f s after the key: %s" % (
+                    (where - begin) / RATE - 0.05, list(self.raw[where - 12:where + 12])))
             cuts += 1
         self.assertEqual(cuts, 17)
 
