@@ -45,6 +45,12 @@ std::vector<int> readSamples(PcmFile& file, std::size_t bytes) {
 
 class PcmFileTest : public ::testing::Test {
  protected:
+  // drupo.wav with `samples` samples at 11025 Hz, opened in `file`.
+  static void openSamples(PcmFile& file, int samples) {
+    test::writeFile("drupo.wav", wavFile(11025, samples));
+    ASSERT_TRUE(file.open("drupo.wav"));
+  }
+
   test::TempWorkingDir dir_;
 };
 
@@ -103,9 +109,8 @@ TEST_F(PcmFileTest, OpensOnlyARegularFile) {
 // A descriptor that fails every read, in place of the open file's: the read
 // says so, and does not pass for the end of the file.
 TEST_F(PcmFileTest, AReadErrorIsNotTheEnd) {
-  test::writeFile("drupo.wav", wavFile(11025, 100));
   PcmFile file;
-  ASSERT_TRUE(file.open("drupo.wav"));
+  ASSERT_NO_FATAL_FAILURE(openSamples(file, 100));
   std::vector<unsigned char> data(20);
   ASSERT_EQ(file.read(data.data(), data.size()), 20);
   int fd = -1;
@@ -152,9 +157,8 @@ TEST_F(PcmFileTest, RefusesAnythingElse) {
 }
 
 TEST_F(PcmFileTest, ReadsWholeSamplesFromTheChosenOne) {
-  test::writeFile("drupo.wav", wavFile(11025, 100));
   PcmFile file;
-  ASSERT_TRUE(file.open("drupo.wav"));
+  ASSERT_NO_FATAL_FAILURE(openSamples(file, 100));
   EXPECT_EQ(readSamples(file, 6), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(readSamples(file, 5), (std::vector<int>{3, 4}));  // an odd byte is left for later
   EXPECT_EQ(file.next(), 5);
@@ -174,9 +178,8 @@ TEST_F(PcmFileTest, ReadsWholeSamplesFromTheChosenOne) {
 }
 
 TEST_F(PcmFileTest, ClosingLetsGoOfTheFile) {
-  test::writeFile("drupo.wav", wavFile(11025, 10));
   PcmFile file;
-  ASSERT_TRUE(file.open("drupo.wav"));
+  ASSERT_NO_FATAL_FAILURE(openSamples(file, 10));
   file.close();
   EXPECT_EQ(file.samples(), 0);
   std::vector<unsigned char> data(4);
