@@ -7,6 +7,7 @@
 
 #include "pcm_file.h"
 #include "pulse_fade.h"
+#include "pulse_lock.h"
 
 namespace tikora {
 namespace {
@@ -27,21 +28,6 @@ constexpr std::int64_t kFadeDelayUsec = 100000;
 // until that fade has played, and a little more, so that the two never sound
 // together.
 constexpr std::int64_t kLeadInUsec = kFadeDelayUsec + kFadeUsec + 5000;
-// How long a connection attempt may go unanswered: a hung server then counts
-// as none, and the strip says so while it goes on asking.
-constexpr pa_usec_t kAnswerUsec = 1000000;
-
-// Holds the sound thread's lock for a scope.
-class Lock {
- public:
-  explicit Lock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
-  ~Lock() { pa_threaded_mainloop_unlock(loop_); }
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
-
- private:
-  pa_threaded_mainloop* loop_;
-};
 
 // Scales one little-endian 16-bit sample in place.
 void scaleSample(unsigned char* at, double gain) {
@@ -73,49 +59,6 @@ PulseOutput::~PulseOutput() {
   }
   pa_threaded_mainloop_stop(loop_);
   pa_threaded_mainloop_free(loop_);
-}
-
-void PulseOutput::connectServer() {
-  Lock lock(loop_);
-  if (context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {
-    if (ready_) report(&PulseOutput::connected, &PulseOutput::attempt_);
-    return;  // otherwise the answer is on its way
-  }
-  dropContext();
-  ++attempt_;
-  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-  context_ = pa_context_new(api, "Tikora");
-  // No autospawn: a desktop starts its sound server itself, and the strip asks
-  // again every few seconds while there is none.
-  if (!context_ || (pa_context_set_state_callback(context_, &PulseOutput::onContextState, this),
-                    pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)) {
-    dropContext();
-    report(&PulseOutput::unavailable, &PulseOutput::attempt_);
-    return;
-  }
-  timeval when{};
-  pa_timeval_add(pa_gettimeofday(&when), kAnswerUsec);
-  silence_ = api->time_new(api, &when, &PulseOutput::onSilence, this);
-}
-
-// In the sound thread: the server has not answered in time.
-void PulseOutput::onSilence(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
-  auto* out = static_cast<PulseOutput*>(self);
-  out->dropContext();
-  out->report(&PulseOutput::unavailable, &PulseOutput::attempt_);
-}
-
-// Lock held. Fades still playing end with their context.
-void PulseOutput::dropContext() {
-  ready_ = false;
-  fades_.clear();
-  if (silence_) pa_threaded_mainloop_get_api(loop_)->time_free(silence_);
-  silence_ = nullptr;
-  if (!context_) return;
-  pa_context_set_state_callback(context_, nullptr, nullptr);
-  pa_context_disconnect(context_);
-  pa_context_unref(context_);
-  context_ = nullptr;
 }
 
 bool PulseOutput::start(PcmFile& file, float volume) {
@@ -262,36 +205,6 @@ void PulseOutput::feed(std::size_t bytes) {
     pa_stream_write(stream_, data, static_cast<std::size_t>(got), nullptr, 0, PA_SEEK_RELATIVE);
     sent_ += got / 2;
     bytes -= static_cast<std::size_t>(got);
-  }
-}
-
-// From the sound thread to the owner's thread, once the lock is let go.
-void PulseOutput::report(void (PulseOutput::*signal)(), std::uint64_t PulseOutput::*counter) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, signal, counter, then = this->*counter] {
-        if (then == this->*counter) emit(this->*signal)();
-      },
-      Qt::QueuedConnection);
-}
-
-// In the sound thread. A context that fails is let go of at the next attempt.
-void PulseOutput::onContextState(pa_context* context, void* self) {
-  auto* out = static_cast<PulseOutput*>(self);
-  const pa_context_state_t state = pa_context_get_state(context);
-  if (state == PA_CONTEXT_READY) {
-    if (out->silence_) pa_threaded_mainloop_get_api(out->loop_)->time_free(out->silence_);
-    out->silence_ = nullptr;
-    out->ready_ = true;
-    out->report(&PulseOutput::connected, &PulseOutput::attempt_);
-  } else if (!PA_CONTEXT_IS_GOOD(state)) {
-    if (out->silence_) pa_threaded_mainloop_get_api(out->loop_)->time_free(out->silence_);
-    out->silence_ = nullptr;
-    if (out->ready_)
-      out->report(&PulseOutput::lost, &PulseOutput::generation_);
-    else
-      out->report(&PulseOutput::unavailable, &PulseOutput::attempt_);
-    out->ready_ = false;
   }
 }
 
