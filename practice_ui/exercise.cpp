@@ -11,8 +11,6 @@
 namespace tikora {
 namespace {
 
-constexpr int kGroupLength = 5;
-
 std::string number(double value) {
   std::ostringstream out;
   out << value;
@@ -33,16 +31,6 @@ std::string alphabetFor(const CharacterSetChoice& choice) {
   return {};
 }
 
-std::string drawWeightedGroups(RandomSource& rnd, double groups,
-                               const std::vector<CharacterWeight>& weights) {
-  std::string text;
-  for (int n = 1; n <= groups; ++n) {
-    for (int k = 0; k < kGroupLength; ++k) text += drawWeighted(weights, rnd.next());
-    text += ' ';
-  }
-  return text;
-}
-
 Exercise::Exercise(std::optional<std::uint64_t> seed) {
   if (seed) rnd_.seed(*seed);
 }
@@ -56,7 +44,7 @@ std::string Exercise::generate(const PracticeSettings& settings,
   const std::string alphabet = alphabetFor(settings.characters);
   if (!weights.empty())
     generator.setGroupDraw([&weights](RandomSource& r, double groups) {
-      return drawWeightedGroups(r, groups, weights);
+      return drawGroups(r, groups, weights);
     });
   else if (!alphabet.empty())
     generator.setGroupDraw(
