@@ -66,8 +66,8 @@ TEST(DrawGroups, TheSameSeedDrawsTheGroupsItAlwaysDrew) {
             "ES5MR KS5SU ");
   Rnd weighted;
   weighted.seed(17);
-  const std::vector<CharacterWeight> weights = {{'K', 3}, {'M', 1}, {'U', 1.5}, {'R', 1},
-                                                {'E', 2.25}, {'S', 1}, {'N', 1}, {'A', 1}};
+  const std::vector<CharacterWeight> weights = {{'K', 3},    {'M', 1}, {'U', 1.5}, {'R', 1},
+                                                {'E', 2.25}, {'S', 1}, {'N', 1},   {'A', 1}};
   EXPECT_EQ(drawGroups(weighted, 12, weights),
             "SSKMU SMUKN SUKES SENSE UKKRK KRASK AUMUR MKKRU MEAAK MKNKM NUUKU UKSAK ");
 }
