@@ -9,10 +9,10 @@
 #include <limits>
 
 #include "farnsworth.h"
+#include "fields_view.h"
 #include "fixed_text.h"
 #include "generator.h"
 #include "groups.h"
-#include "headless_view.h"
 #include "lesson.h"
 #include "morse.h"
 #include "number.h"
@@ -29,7 +29,7 @@ using namespace tikora;
 bool fitsOneFile(const GenOptions& o, const Lesson& lesson) {
   const double cpm = textToNumber(o.cpm);
   if (!(cpm >= 20 && cpm <= 550)) return true;  // refused later by the speed check
-  const double unitBytes = 2.0 * calcolaTempi(cpm, 750, 0, o.rate).punto;
+  const double unitBytes = double{kBytesPerSample} * calcolaTempi(cpm, 750, 0, o.rate).punto;
   double bytes = static_cast<double>(unitaTesto(*o.text)) * unitBytes;
   // Stretched gaps: the average speed, with room for rounding each gap.
   if (lesson.effectiveCpm)
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
       return gaps;
     });
 
-  HeadlessView view(o);
+  // The options are read as the main window reads its fields.
+  FieldsView view({o.cpm, o.groups, o.freq, o.shp});
   generator.trx_Click(view);
   if (view.status != kStatoPronto) {
     std::cerr << view.status << '\n';

@@ -49,7 +49,7 @@ void writeHistoryCsv(std::ostream& out, const std::vector<PracticeRecord>& histo
   for (const PracticeRecord& r : history) {
     const PracticeSettings& s = r.settings;
     const PracticeCounts& c = r.counts;
-    out << csvField(r.dateTimeUtc) << ',' << csvField(describe(s.characters)) << ','
+    out << csvField(r.dateTimeUtc) << ',' << csvField(characterSetLabel(s.characters)) << ','
         << number(s.characterCpm) << ',' << number(s.effectiveCpm) << ',' << s.groups << ','
         << number(s.frequencyHz) << ',' << number(s.riseFallMs) << ',' << c.sent << ',' << c.correct
         << ',' << c.substituted << ',' << c.dropped << ',' << c.extra << ',' << c.groups << ','

@@ -27,10 +27,9 @@ class Exercise {
   explicit Exercise(std::optional<std::uint64_t> seed = std::nullopt);
 
   // Generates the groups for `settings` (drawn with `weights` when they are
-  // given) and hands the file to `player`. Returns the status line of the
-  // generation, kStatoPronto when the exercise is ready.
-  std::string generate(const PracticeSettings& settings,
-                       const std::vector<CharacterWeight>& weights, Player& player);
+  // given) and hands the file to `player` when the exercise is ready.
+  GenerateOutcome generate(const PracticeSettings& settings,
+                           const std::vector<CharacterWeight>& weights, Player& player);
 
   // The sent groups of the last exercise that was generated, empty if none.
   const std::string& sentText() const { return sent_; }

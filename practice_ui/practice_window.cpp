@@ -239,10 +239,10 @@ void PracticeWindow::start() {
     status_->setText(QStringLiteral("Scegli almeno due lettere o cifre diverse."));
     return;
   }
-  const std::string status = exercise_.generate(exerciseSettings_, weights, *player_);
-  const bool ready = status == kStatoPronto;
+  const GenerateOutcome outcome = exercise_.generate(exerciseSettings_, weights, *player_);
+  const bool ready = outcome.ok();
   status_->setText(ready ? QStringLiteral("Esercizio pronto: ascolta e scrivi la copia.")
-                         : QString::fromStdString(status));
+                         : QString::fromStdString(statusLine(outcome)));
   check_->setEnabled(ready);
   if (!ready) return announcer_->announce(status_->text());
   // The focus first: a screen reader then says where it went, and the old
