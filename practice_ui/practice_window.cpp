@@ -19,7 +19,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "accessibility.h"
 #include "announcer.h"
 #include "copy_record.h"
 #include "copy_report.h"
@@ -29,12 +28,14 @@
 #include "koch.h"
 #include "lesson_proposal.h"
 #include "player_strip.h"
+#include "posix_file_store.h"
 #include "progress_chart.h"
 #include "progress_series.h"
 #include "recent_errors.h"
 #include "result_text.h"
 #include "settings_row.h"
 #include "status.h"
+#include "widget_accessibility.h"
 
 namespace tikora {
 namespace {
@@ -77,7 +78,7 @@ QString nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 PracticeWindow::PracticeWindow(const QString& historyPath, std::optional<std::uint64_t> seed,
                                QWidget* parent)
     : QMainWindow(parent), database_(historyPath), exercise_(seed) {
-  installAccessibility();
+  installWidgetAccessibility();
   setWindowTitle(QStringLiteral("Tikora Allenamento"));
   setWindowIcon(programIcon(kPracticeTile));
   tabs_ = new QTabWidget;
@@ -326,7 +327,8 @@ void PracticeWindow::showProgress() {
 QString PracticeWindow::exportCsv(const QString& path) {
   std::vector<PracticeRecord> all = history_;
   all.insert(all.end(), unsaved_.begin(), unsaved_.end());
-  return QString::fromStdString(exportHistoryCsv(path.toStdString(), all).message);
+  PosixFileStore store;
+  return QString::fromStdString(csvExportMessage(exportHistoryCsv(store, path.toStdString(), all)));
 }
 
 void PracticeWindow::exportFromMenu() {
