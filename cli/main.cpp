@@ -67,13 +67,13 @@ int main(int argc, char** argv) {
   if (!parsed.options) return usage(parsed.error);
   GenOptions o = *parsed.options;
   if (o.help) return print(kGenUsage);
-  std::string error;
-  const std::optional<Lesson> lesson = readLesson(o, error);
-  if (!lesson) {
-    std::cerr << error << '\n';
+  const LessonReading reading = readLesson(o);
+  if (!reading.outcome.ok()) {
+    std::cerr << lessonMessage(reading.outcome) << '\n';
     return 1;
   }
-  if (o.text && !fitsOneFile(o, *lesson)) return refused("--text is too long for one WAV file");
+  const Lesson& lesson = reading.lesson;
+  if (o.text && !fitsOneFile(o, lesson)) return refused("--text is too long for one WAV file");
 
   Modulo1 shared;
   shared.fcamp = o.rate;
@@ -84,15 +84,15 @@ int main(int argc, char** argv) {
   Generator generator(shared, files, rnd, o.out);
   if (o.text)
     generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
-  else if (!lesson->alphabet.empty())
-    generator.setGroupDraw([alphabet = lesson->alphabet](RandomSource& r, double groups) {
+  else if (!lesson.alphabet.empty())
+    generator.setGroupDraw([alphabet = lesson.alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);
     });
   bool slowAlready = false;
-  if (lesson->effectiveCpm)
+  if (lesson.effectiveCpm)
     generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
       const std::optional<Gaps> gaps =
-          farnsworthGaps(text, unitSamples, *lesson->effectiveCpm, o.rate);
+          farnsworthGaps(text, unitSamples, *lesson.effectiveCpm, o.rate);
       slowAlready = !gaps;
       return gaps;
     });

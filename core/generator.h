@@ -50,7 +50,8 @@ class Generator {
 
   // Draws the groups instead of estraiGruppi; an empty function returns to
   // estraiGruppi. A draw that makes its own text (OwnText) gets no groups
-  // value: the groups field is then neither checked nor read.
+  // value: the request's groups (the groups field) are then neither checked
+  // nor used.
   using GroupDraw = std::function<std::string(RandomSource& rnd, double groups)>;
   enum class GroupCount { FromField, OwnText };
   void setGroupDraw(GroupDraw draw, GroupCount count = GroupCount::FromField) {
