@@ -34,7 +34,6 @@
 #include "recent_errors.h"
 #include "result_text.h"
 #include "settings_row.h"
-#include "status.h"
 #include "widget_accessibility.h"
 
 namespace tikora {
