@@ -1,6 +1,5 @@
 #include "history_database.h"
 
-#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -95,7 +94,7 @@ HistoryStatus migrateFrom(QSqlDatabase db) {
   return {};
 }
 
-HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record) {
+HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id) {
   const PracticeSettings& s = record.settings;
   const PracticeCounts& c = record.counts;
   QSqlQuery session(db);
@@ -117,7 +116,7 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record) {
     session.addBindValue(value);
   }
   if (!session.exec()) return failure(session.lastError());
-  const QVariant id = session.lastInsertId();
+  id = session.lastInsertId();
   QSqlQuery tally(db);
   if (!tally.prepare(QStringLiteral("INSERT INTO session_characters (session_id, character, sent, "
                                     "errors) VALUES (?, ?, ?, ?)"))) {
@@ -131,6 +130,43 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record) {
     if (!tally.exec()) return failure(tally.lastError());
   }
   return {};
+}
+
+// Whether the history already holds the result with this id.
+HistoryStatus alreadyTaken(QSqlDatabase db, const std::string& id, bool& taken) {
+  QSqlQuery query(db);
+  if (!query.prepare(QStringLiteral("SELECT 1 FROM taken_results WHERE result_id = ?"))) {
+    return failure(query.lastError());
+  }
+  query.addBindValue(QString::fromStdString(id));
+  if (!query.exec()) return failure(query.lastError());
+  taken = query.next();
+  return {};
+}
+
+HistoryStatus insertTaken(QSqlDatabase db, const std::string& id, const QVariant& sessionId) {
+  QSqlQuery query(db);
+  if (!query.prepare(
+          QStringLiteral("INSERT INTO taken_results (result_id, session_id) VALUES (?, ?)"))) {
+    return failure(query.lastError());
+  }
+  query.addBindValue(QString::fromStdString(id));
+  query.addBindValue(sessionId);
+  if (!query.exec()) return failure(query.lastError());
+  return {};
+}
+
+HistoryStatus insertResult(QSqlDatabase db, const PendingResult& result, std::size_t& added) {
+  if (!result.id.empty()) {
+    bool taken = false;
+    if (HistoryStatus status = alreadyTaken(db, result.id, taken); !status.ok() || taken) {
+      return status;
+    }
+  }
+  QVariant sessionId;
+  if (HistoryStatus status = insert(db, result.record, sessionId); !status.ok()) return status;
+  ++added;
+  return result.id.empty() ? HistoryStatus{} : insertTaken(db, result.id, sessionId);
 }
 
 HistoryStatus readSessions(QSqlDatabase db, std::vector<PracticeRecord>& records,
@@ -204,9 +240,11 @@ HistoryDatabase::~HistoryDatabase() {
   QSqlDatabase::removeDatabase(connection_);
 }
 
-QString HistoryDatabase::standardPath() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+QString HistoryDatabase::standardFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString HistoryDatabase::fileIn(const QString& folder) {
   return folder + QStringLiteral("/storia.sqlite");
 }
 
@@ -214,6 +252,9 @@ HistoryStatus HistoryDatabase::open() {
   if (ready_) return {};
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   if (!db.isValid()) return {HistoryProblem::Unavailable, "no QSQLITE driver"};
+  // SQLite takes an empty name for a private temporary database, which
+  // would lose every result at exit.
+  if (db.databaseName().isEmpty()) return {HistoryProblem::Unavailable, "no history file"};
   if (!db.isOpen() && !db.open()) return failure(db.lastError());
   QSqlQuery pragma(db);
   if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) return failure(pragma.lastError());
@@ -224,9 +265,22 @@ HistoryStatus HistoryDatabase::open() {
 }
 
 HistoryStatus HistoryDatabase::save(const PracticeRecord& record) {
+  return save(std::vector<PendingResult>{{{}, record}});
+}
+
+HistoryStatus HistoryDatabase::save(const std::vector<PendingResult>& results, std::size_t* added) {
+  std::size_t stored = 0;
+  if (added) *added = 0;
   if (HistoryStatus status = open(); !status.ok()) return status;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  return inTransaction(db, "BEGIN IMMEDIATE", [&] { return insert(db, record); });
+  const HistoryStatus status = inTransaction(db, "BEGIN IMMEDIATE", [&] {
+    for (const PendingResult& result : results) {
+      if (HistoryStatus s = insertResult(db, result, stored); !s.ok()) return s;
+    }
+    return HistoryStatus{};
+  });
+  if (added && status.ok()) *added = stored;
+  return status;
 }
 
 HistoryLoad HistoryDatabase::load() {

@@ -42,7 +42,7 @@ class PracticeAccessTest : public QObject {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
   }
   void init() {
-    w_ = std::make_unique<PracticeWindow>(home_.filePath("storia.sqlite"), 3);
+    w_ = std::make_unique<PracticeWindow>(home_.filePath("dati"), 3);
     w_->show();
     QApplication::setActiveWindow(w_.get());
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));

@@ -43,6 +43,7 @@ class PracticeWindowTest : public QObject {
 
  private:
   QTemporaryDir home_;
+  QString dataFolder_;
   QString databasePath_;
   std::unique_ptr<PracticeWindow> w_;
 
@@ -53,7 +54,7 @@ class PracticeWindowTest : public QObject {
     return child;
   }
   void open(std::optional<std::uint64_t> seed = 11) {
-    w_ = std::make_unique<PracticeWindow>(databasePath_, seed);
+    w_ = std::make_unique<PracticeWindow>(dataFolder_, seed);
     w_->show();
   }
   // Koch lesson 5, ten groups, a speed that generates quickly.
@@ -86,8 +87,10 @@ class PracticeWindowTest : public QObject {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
   }
   void init() {
-    databasePath_ = home_.filePath(QStringLiteral("%1.sqlite").arg(QTest::currentTestFunction()));
-    QFile::remove(databasePath_);
+    dataFolder_ = home_.filePath(QString::fromLatin1(QTest::currentTestFunction()));
+    QDir(dataFolder_).removeRecursively();
+    QVERIFY(QDir().mkpath(dataFolder_));
+    databasePath_ = HistoryDatabase::fileIn(dataFolder_);
   }
   void cleanup() { w_.reset(); }
 
@@ -225,8 +228,8 @@ class PracticeWindowTest : public QObject {
     QCOMPARE(find<QLabel>("sintesi")->text(),
              QStringLiteral("100 per cento corretto; nessun errore"));
     QVERIFY(!find<QLabel>("problemaCronologia")->text().isEmpty());
-    QCOMPARE(w_->unsaved().size(), std::size_t{1});
-    QCOMPARE(w_->unsaved().front().counts.correct, 50);
+    QCOMPARE(w_->journal().heldCount(), std::size_t{1});
+    QCOMPARE(w_->journal().records().back().counts.correct, 50);
   }
 
   // The chart, the weakest characters and the lesson proposal from a known
