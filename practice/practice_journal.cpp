@@ -70,16 +70,19 @@ bool PracticeJournal::load(QString& message) {
 }
 
 void PracticeJournal::rebuild(std::vector<PracticeRecord> stored) {
-  records_.clear();
+  records_ = std::move(stored);
   series_ = {};
   recent_ = RecentErrors();
-  records_.reserve(stored.size() + held_.size());
-  for (PracticeRecord& record : stored) append(std::move(record));
+  for (const PracticeRecord& record : records_) follow(record);
   for (const PendingResult& result : held_) append(result.record);
 }
 
 void PracticeJournal::append(const PracticeRecord& record) {
   records_.push_back(record);
+  follow(record);
+}
+
+void PracticeJournal::follow(const PracticeRecord& record) {
   addToSeries(series_, record);
   recent_.add(record);
 }

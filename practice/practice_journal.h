@@ -56,6 +56,8 @@ class PracticeJournal {
 
  private:
   void append(const PracticeRecord& record);
+  // Brings what is shown up to date with the newest record.
+  void follow(const PracticeRecord& record);
   void rebuild(std::vector<PracticeRecord> stored);
   bool load(QString& message);
   QString mergePending();

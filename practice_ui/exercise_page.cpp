@@ -106,7 +106,6 @@ QWidget* ExercisePage::buildResultBox() {
   result->addWidget(summary_);
   result->addWidget(details_);
   result->addWidget(alignment_, 1);
-  resultBox_ = box;
   return box;
 }
 
@@ -151,6 +150,6 @@ void ExercisePage::showResult(const CopyComparison& comparison) {
 
 void ExercisePage::setHistoryProblem(const QString& text) { historyProblem_->setText(text); }
 
-QWidget* ExercisePage::resultView() const { return resultBox_; }
+QWidget* ExercisePage::resultView() const { return summary_; }
 
 }  // namespace tikora

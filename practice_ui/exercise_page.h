@@ -62,7 +62,6 @@ class ExercisePage final : public QWidget {
   QPlainTextEdit* copy_;
   QPushButton* check_;
   QLabel* historyProblem_;
-  QWidget* resultBox_;
   QLabel* summary_;
   QLabel* details_;
   QTextBrowser* alignment_;

@@ -22,6 +22,7 @@
 #include "icon.h"
 #include "koch.h"
 #include "lesson_proposal.h"
+#include "page_tabs.h"
 #include "page_widgets.h"
 #include "player_strip.h"
 #include "progress_page.h"
@@ -52,7 +53,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   exerciseFolderLock_.lock(QFileInfo(exercise_.audioPath()).absolutePath());
   removeLeftoverFolders(QDir::tempPath(), QCoreApplication::applicationName() + QLatin1Char('-'));
 
-  tabs_ = new QTabWidget;
+  tabs_ = new PageTabs;
   tabs_->setObjectName(QStringLiteral("schede"));
   describe(tabs_, "Pagine", "L'esercizio e i progressi");
   setCentralWidget(tabs_);
@@ -145,7 +146,7 @@ void PracticeWindow::check() {
                      ? QStringLiteral("Esercizio verificato. Premi Inizia per il prossimo.")
                      : QStringLiteral("Esercizio verificato. ") + proposal +
                            QStringLiteral(" (pagina Progressi)"));
-  exerciseArea_->ensureWidgetVisible(page.resultView(), 0, 0);
+  exerciseArea_->ensureWidgetVisible(page.resultView());
 }
 
 void PracticeWindow::showProgress() {
