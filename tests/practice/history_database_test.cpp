@@ -232,6 +232,15 @@ TEST_F(HistoryFile, AFolderThatDoesNotExistMakesTheHistoryUnavailable) {
   EXPECT_EQ(history.save(sampleRecords()[0]).problem, HistoryProblem::Unavailable);
 }
 
+// SQLite takes an empty name for a private temporary database: the history
+// never does.
+TEST_F(HistoryFile, NoFileNameIsRefusedNotATemporaryDatabase) {
+  HistoryDatabase history(QString(), kBusyTimeoutMs);
+  EXPECT_EQ(history.open().problem, HistoryProblem::Unavailable);
+  EXPECT_EQ(history.save(sampleRecords()[0]).problem, HistoryProblem::Unavailable);
+  EXPECT_EQ(history.load().status.problem, HistoryProblem::Unavailable);
+}
+
 TEST_F(HistoryFile, ARecordThatCannotBeStoredWholeIsNotStoredAtAll) {
   HistoryDatabase history(path, kBusyTimeoutMs);
   PracticeRecord twice = sampleRecords()[0];
