@@ -47,25 +47,20 @@ class VerificaTest(unittest.TestCase):
         self.assertEqual(out.stderr, "")
         report = json.loads(out.stdout)
         self.assertEqual(list(report), ["sent", "correct", "substituted", "dropped", "extra",
-                                        "cer", "groups", "perfect_groups", "confusions",
-                                        "by_position", "by_third"])
+                                        "cer", "groups", "perfect_groups", "dropped_groups",
+                                        "extra_groups", "confusions", "by_position", "by_third"])
         self.assertEqual(
             {k: report[k] for k in ("sent", "correct", "substituted", "dropped", "extra",
-                                     "groups", "perfect_groups", "by_position", "by_third")},
+                                     "groups", "perfect_groups", "dropped_groups",
+                                     "extra_groups", "by_position", "by_third")},
             {"sent": 100, "correct": 94, "substituted": 1, "dropped": 5, "extra": 5,
-             "groups": 20, "perfect_groups": 18, "by_position": [2, 1, 1, 1, 1],
-             "by_third": [6, 0, 0]})
+             "groups": 20, "perfect_groups": 18, "dropped_groups": 1, "extra_groups": 1,
+             "by_position": [2, 1, 1, 1, 1], "by_third": [6, 0, 0]})
         self.assertAlmostEqual(report["cer"], 11 / 100)
+        # The missed and the added group are counted as groups, not as
+        # confusions of their characters.
         sent, copied = self.wrong
-        confusions = report["confusions"]
-        self.assertEqual(sum(c["count"] for c in confusions), 11)
-        self.assertIn({"sent": sent, "copied": copied, "count": 1}, confusions)
-        self.assertIn({"sent": "", "copied": "Z", "count": 5}, confusions)
-        self.assertEqual(confusions[0]["count"], 5)
-        for c in confusions:
-            self.assertEqual(list(c), ["sent", "copied", "count"])
-            if c["copied"] == "":
-                self.assertIn(c["sent"], "".join(self.groups[2]))
+        self.assertEqual(report["confusions"], [{"sent": sent, "copied": copied, "count": 1}])
 
     def test_text_report_marks_every_error(self):
         self.write("copia.txt", self.faulty_copy())
@@ -73,12 +68,8 @@ class VerificaTest(unittest.TestCase):
         self.assertEqual(out.returncode, 0, out.stderr)
         text = out.stdout
         self.assertIn("Errori: 11,0 %", text)
-        self.assertIn("Gruppi perfetti: 18 su 20", text)
-        first = json.loads(self.run_verifica("inviati.txt", "copia.txt", "--json").stdout)
-        shown = [f"{c['sent'] or '(in più)'}→{c['copied'] or '(mancante)'} {c['count']}"
-                 for c in first["confusions"][:5]]
-        self.assertIn("Confusioni più frequenti: " + ", ".join(shown) + "\n", text)
-        self.assertEqual(shown[0], "(in più)→Z 5")
+        self.assertIn("Gruppi perfetti: 18 su 20; 1 gruppo mancante, 1 gruppo in più\n", text)
+        self.assertIn("Confusioni più frequenti: {}→{} 1\n".format(*self.wrong), text)
         lines = text.splitlines()
         rows = [k for k, line in enumerate(lines) if line.startswith("inviato  ")]
         marks = {"*": 0, "-": 0, "+": 0}

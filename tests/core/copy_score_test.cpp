@@ -36,9 +36,9 @@ TEST(CompareCopy, CountsRateAndPerfectGroups) {
 }
 
 TEST(CompareCopy, ConfusionsMostFrequentFirst) {
-  const CopyScore s = compareCopy("HABCD HEFGI SJKLM 5NOPQ ", "sabcd sefgi ijklm nopq r").score;
+  const CopyScore s = compareCopy("HABCD HEFGI SJKLM 5NOPQ ", "sabcd sefgi ijklm nopqr").score;
   const std::vector<std::tuple<char32_t, char32_t, std::int64_t>> expected = {
-      {U'H', U'S', 2}, {0, U'R', 1}, {U'5', 0, 1}, {U'S', U'I', 1}};
+      {U'H', U'S', 2}, {kNoCharacter, U'R', 1}, {U'5', kNoCharacter, 1}, {U'S', U'I', 1}};
   ASSERT_EQ(s.confusions.size(), expected.size());
   for (std::size_t k = 0; k < expected.size(); ++k) {
     EXPECT_EQ(s.confusions[k].sent, std::get<0>(expected[k])) << k;
