@@ -9,9 +9,11 @@
 namespace tikora {
 namespace {
 
-// An edit costs kUnit; a whole group dropped or added in one move costs one
-// less than its characters, so that such moves win every tie and never
-// change the number of edits (there are fewer moves than kUnit).
+// An edit costs a unit; a whole group dropped or added in one move costs one
+// less per character, so that among alignments of the least edits the one
+// that drops or adds the most characters as whole groups wins. The unit is
+// larger than both texts together, so that this never changes the number of
+// edits.
 using Cost = std::int64_t;
 constexpr Cost kInf = std::numeric_limits<Cost>::max() / 4;
 // Row ranges this short are solved directly, remembering every move.
@@ -57,7 +59,7 @@ class Aligner {
         forwardCopy_(makeSide(copy, false)),
         backwardSent_(makeSide(sent, true)),
         backwardCopy_(makeSide(copy, true)),
-        unit_(sent.groups() + copy.groups() + 1),
+        unit_(sent.size() + copy.size() + 1),
         n_(sent.size()),
         m_(copy.size()) {}
 
@@ -69,6 +71,8 @@ class Aligner {
 
  private:
   Cost edits(Cost cost) const { return (cost + unit_ - 1) / unit_; }
+  // The cost of a group of `length` characters dropped or added in one move.
+  Cost wholeGroup(std::int32_t length) const { return length * (unit_ - 1); }
 
   // Best costs from the box's top-left corner to every column of row
   // `lastRow`, visiting only cells that a path of at most `bound` edits across
@@ -93,7 +97,7 @@ class Aligner {
       const auto hi = static_cast<std::int32_t>(std::min<Cost>(box.columns(), d - low));
       const std::int32_t groupStart = a.groupFrom[i] >= box.r0 ? a.groupFrom[i] : -1;
       const bool groupUp = groupStart >= 0 && groupStart == savedRow;
-      const Cost groupDrop = (i - groupStart) * unit_ - 1;
+      const Cost groupDrop = wholeGroup(i - groupStart);
       // The cells beside the previous row's band read as unreached.
       if (previousLow > 0) previous_[previousLow - 1] = kInf;
       if (previousHigh + 1 < width) previous_[previousHigh + 1] = kInf;
@@ -107,7 +111,7 @@ class Aligner {
       };
       const auto groupLeftCost = [&](std::int32_t o) {
         const std::int32_t from = copyGroup[o] - box.c0;
-        return from >= lo && from < o ? here[from] + (o - from) * unit_ - 1 : kInf;
+        return from >= lo && from < o ? here[from] + wholeGroup(o - from) : kInf;
       };
       // First the moves from the row above, then those along the row.
       if (lo == 0) here[0] = d == 0 ? 0 : above[0] + unit_;
@@ -183,7 +187,7 @@ class Aligner {
         if (const Cost total = forward_[o] + backward_[back]; total < best)
           best = total, column = o, dropsGroup = false;
         if (group < 0 || forwardGroup_[o] >= kInf || groupRow_[back] >= kInf) continue;
-        const Cost whole = forwardGroup_[o] + (groupEnd - group) * unit_ - 1 + groupRow_[back];
+        const Cost whole = forwardGroup_[o] + wholeGroup(groupEnd - group) + groupRow_[back];
         if (whole <= best) best = whole, column = o, dropsGroup = true;
       }
       // A path of more edits than the bound may leave the band: widen it,
