@@ -214,8 +214,7 @@ TEST(Align, AWholeGroupOfAnyLengthCostsItsCharacters) {
       EXPECT_EQ(dropped.dropped, static_cast<std::int64_t>(length));
       EXPECT_EQ(dropped.substituted + dropped.extra, 0);
       EXPECT_EQ(dropped.droppedGroups, 1);
-      EXPECT_EQ(dropped.perfectGroups, dropped.groups - 1)
-          << join(withLong) << "|" << join(without);
+      EXPECT_EQ(dropped.perfectGroups, dropped.groups - 1);
 
       auto with = sent;
       with.insert(with.begin() + static_cast<std::ptrdiff_t>(at), group(length));
@@ -223,7 +222,7 @@ TEST(Align, AWholeGroupOfAnyLengthCostsItsCharacters) {
       EXPECT_EQ(added.extra, static_cast<std::int64_t>(length));
       EXPECT_EQ(added.substituted + added.dropped, 0);
       EXPECT_EQ(added.extraGroups, 1);
-      EXPECT_EQ(added.perfectGroups, added.groups) << join(sent) << "|" << join(with);
+      EXPECT_EQ(added.perfectGroups, added.groups);
     }
   }
 }
