@@ -67,7 +67,8 @@ class VerificaTest(unittest.TestCase):
         out = self.run_verifica("inviati.txt", "copia.txt")
         self.assertEqual(out.returncode, 0, out.stderr)
         text = out.stdout
-        self.assertIn("Errori: 11,0 %", text)
+        self.assertIn("Errori: 11,0 % (11 su 100 caratteri inviati: 1 sostituito, 5 mancanti, "
+                      "5 in più)\n", text)
         self.assertIn("Gruppi perfetti: 18 su 20; 1 gruppo mancante, 1 gruppo in più\n", text)
         self.assertIn("Confusioni più frequenti: {}→{} 1\n".format(*self.wrong), text)
         lines = text.splitlines()
@@ -112,9 +113,70 @@ class VerificaTest(unittest.TestCase):
         copied = {c["copied"] for c in json.loads(out.stdout)["confusions"]}
         self.assertTrue({'"', "\\", "\x01", "è"} & copied)
 
+    def write_bytes(self, name, data):
+        with open(os.path.join(self.dir.name, name), "wb") as f:
+            f.write(data)
+
+    def test_marks_blanks_and_encodings(self):
+        """What editors and other programs leave in a file: each row the
+        smallest text that shows the rule, checked as (perfect groups,
+        groups, errors) or the confusions."""
+        bom = "\ufeff".encode()
+        rows = [
+            ("mark in the copy", b"AB CD", bom + b"ab cd", (2, 2, 0)),
+            ("mark in the sent file", bom + b"AB CD", b"ab cd", (2, 2, 0)),
+            ("UTF-16 copy", b"AB CD", "\ufeffab cd\n".encode("utf-16-le"), (2, 2, 0)),
+            ("UTF-16 sent file", "\ufeffAB CD".encode("utf-16-be"), b"ab cd", (2, 2, 0)),
+            ("no-break space", b"AB CD", "ab\u00a0cd".encode(), (2, 2, 0)),
+            ("thin space", b"AB CD", "ab\u2009cd".encode(), (2, 2, 0)),
+            ("NUL", b"AB", b"A\0", [{"sent": "B", "copied": "\u0000", "count": 1}]),
+            ("character after a group", b"ABCDE FGHIJ", b"ABCDEX FGHIJ", (1, 2, 1)),
+            ("character before a group", b"ABCDE FGHIJ", b"XABCDE FGHIJ", (1, 2, 1)),
+            ("long word missed", b"DE TRANSCEIVER", b"de", (1, 2, 11)),
+        ]
+        for name, sent, copy, expected in rows:
+            with self.subTest(name):
+                self.write_bytes("s.txt", sent)
+                self.write_bytes("c.txt", copy)
+                out = self.run_verifica("s.txt", "c.txt", "--json")
+                self.assertEqual(out.returncode, 0, out.stderr)
+                report = json.loads(out.stdout)
+                if isinstance(expected, list):
+                    self.assertEqual(report["confusions"], expected)
+                    continue
+                errors = report["substituted"] + report["dropped"] + report["extra"]
+                self.assertEqual((report["perfect_groups"], report["groups"], errors), expected)
+
+    def test_size_limit(self):
+        self.write("limite.txt", ("ABCDE " * 2000)[:8 * 1024])
+        self.write("oltre.txt", ("ABCDE " * 2000)[:8 * 1024 + 1])
+        self.assertEqual(self.run_verifica("limite.txt", "limite.txt").returncode, 0)
+        out = self.run_verifica("limite.txt", "oltre.txt")
+        self.assertEqual(out.returncode, 1)
+        self.assertIn("oltre.txt» è troppo lungo (più di 8 KiB)", out.stderr)
+
+    def test_output_that_cannot_be_written_exits_1(self):
+        self.write("copia.txt", self.faulty_copy())
+        for args in (["--help"], ["inviati.txt", "copia.txt"]):
+            for target in ("full", "closed"):
+                with self.subTest(args=args, target=target):
+                    if target == "full":
+                        with open("/dev/full", "w") as full:
+                            out = subprocess.run([VERIFICA, *args], cwd=self.dir.name,
+                                                 stdout=full, stderr=subprocess.PIPE, text=True)
+                    else:
+                        out = subprocess.run([VERIFICA, *args], cwd=self.dir.name,
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                             text=True, preexec_fn=lambda: os.close(1))
+                    self.assertEqual(out.returncode, 1)
+                    self.assertTrue(out.stderr.startswith(
+                        "tikora-verifica: impossibile scrivere sullo standard output: "),
+                        out.stderr)
+
     def test_files_that_cannot_be_read_exit_1(self):
         os.mkdir(os.path.join(self.dir.name, "cartella"))
         self.write("lungo.txt", "ABCDE " * 20000)
+        self.write_bytes("marca.txt", "\ufeff".encode())
         self.write("vuoto.txt", " \n")
         self.write("copia.txt", "ABCDE")
         cases = [
@@ -123,6 +185,7 @@ class VerificaTest(unittest.TestCase):
             (["inviati.txt", "cartella"], "cartella"),
             (["inviati.txt", "lungo.txt"], "lungo.txt"),
             (["vuoto.txt", "copia.txt"], "vuoto.txt"),
+            (["marca.txt", "copia.txt"], "marca.txt"),
         ]
         for args, named in cases:
             with self.subTest(args=args):
