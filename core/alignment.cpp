@@ -190,11 +190,11 @@ class Aligner {
         const Cost whole = forwardGroup_[o] + wholeGroup(groupEnd - group) + groupRow_[back];
         if (whole <= best) best = whole, column = o, dropsGroup = true;
       }
-      // A path of more edits than the bound may leave the band: widen it,
-      // at most to the edits of the best path found, which the band of that
-      // many edits surely holds.
+      // A path of more edits than the bound may leave the band: widen it.
+      // The band of as many edits as the best path found surely holds the
+      // best path: go there at once when that is not much wider.
       if (!guessed || edits(best) <= bound || bound >= n_ + m_) break;
-      bound = std::min<Cost>({4 * bound, edits(best), n_ + m_});
+      bound = edits(best) <= 16 * bound ? edits(best) : 4 * bound;
     }
     const std::int32_t k = box.c0 + column;
     const std::int32_t back = box.columns() - column;
