@@ -10,12 +10,6 @@ namespace {
 constexpr std::size_t kShownConfusions = 5;
 constexpr std::size_t kLineWidth = 60;
 
-// A character as one printable column: controls show as '?'.
-std::string shown(char32_t c) {
-  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "?";
-  return toUtf8(c);
-}
-
 std::string confusionText(const Confusion& c) {
   const std::string sent = c.sent != kNoCharacter ? shown(c.sent) : "(in più)";
   const std::string copied = c.copied != kNoCharacter ? shown(c.copied) : "(mancante)";
@@ -62,6 +56,11 @@ std::string alignedGroups(const CopyComparison& cmp) {
 }
 
 }  // namespace
+
+std::string shown(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "?";
+  return toUtf8(c);
+}
 
 std::string counted(std::int64_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);

@@ -21,6 +21,10 @@ struct AlignedLine {
 // The alignment cut into lines of about 60 columns, breaking between groups.
 std::vector<AlignedLine> alignedLines(const CopyComparison& comparison);
 
+// A character as one printable column (UTF-8): control characters, a NUL
+// too, show as '?'.
+std::string shown(char32_t c);
+
 // A count and its noun, singular for one: "1 gruppo mancante",
 // "2 gruppi mancanti".
 std::string counted(std::int64_t count, std::string_view one, std::string_view many);

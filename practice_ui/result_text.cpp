@@ -8,7 +8,7 @@
 namespace tikora {
 namespace {
 
-QString character(char32_t c) { return QString::fromStdString(toUtf8(c)).toHtmlEscaped(); }
+QString character(char32_t c) { return QString::fromStdString(shown(c)).toHtmlEscaped(); }
 
 QString times(std::int64_t count) {
   return count == 1 ? QStringLiteral("1 volta") : QStringLiteral("%1 volte").arg(count);
