@@ -1,10 +1,8 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <limits>
 
@@ -18,6 +16,7 @@
 #include "number.h"
 #include "options.h"
 #include "posix_file_api.h"
+#include "standard_output.h"
 #include "status.h"
 #include "timing.h"
 
@@ -50,14 +49,8 @@ int refused(const std::string& reason) {
 // Prints `text` on standard output and closes it: 0 when every byte got
 // there, else 1 with the reason on standard error.
 int print(const std::string& text) {
-  errno = 0;
-  std::cout << text << std::flush;
-  int error = std::cout.fail() ? errno : 0;
-  const bool closed = std::fclose(stdout) == 0;
-  if (closed && !std::cout.fail()) return 0;
-  if (error == 0 && !closed) error = errno;
-  return refused(std::string("cannot write on standard output: ") +
-                 (error != 0 ? std::strerror(error) : "write error"));
+  const std::optional<std::string> error = printAndClose(text);
+  return error ? refused("cannot write on standard output: " + *error) : 0;
 }
 
 }  // namespace
