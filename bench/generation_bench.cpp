@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "fields_view.h"
 #include "fixed_text.h"
 #include "generator.h"
-#include "headless_view.h"
+#include "options.h"
 #include "posix_file_api.h"
 
 namespace {
@@ -49,7 +50,7 @@ void generate(benchmark::State& state, const tikora::GenOptions& options) {
   if (options.text)
     generator.setGroupDraw(tikora::fixedTextDraw(*options.text),
                            tikora::Generator::GroupCount::OwnText);
-  tikora::HeadlessView view(options);
+  tikora::FieldsView view({options.cpm, options.groups, options.freq, options.shp});
   double generating = 0;
   double writing = 0;
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 
 #include "koch.h"
 #include "options.h"
+#include "outcome.h"
 
 namespace tikora {
 
@@ -15,8 +16,20 @@ struct Lesson {
   std::optional<double> effectiveCpm;
 };
 
-// Checks the lesson options' values. A value out of range gives no lesson
-// and a message in Italian in `error`.
-std::optional<Lesson> readLesson(const GenOptions& o, std::string& error);
+// Which lesson option's value is out of range.
+enum class LessonProblem { None, KochLesson, Characters, EffectiveSpeed };
+using LessonOutcome = Outcome<LessonProblem>;
+
+// The message in Italian for a refused lesson option; empty for none.
+std::string lessonMessage(const LessonOutcome& outcome);
+
+struct LessonReading {
+  LessonOutcome outcome;
+  Lesson lesson;  // what the options ask for, when the outcome is ok
+};
+
+// Checks the lesson options' values, in the order --koch, --chars,
+// --effective-cpm.
+LessonReading readLesson(const GenOptions& o);
 
 }  // namespace tikora

@@ -1,23 +1,22 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <limits>
 
 #include "farnsworth.h"
+#include "fields_view.h"
 #include "fixed_text.h"
 #include "generator.h"
 #include "groups.h"
-#include "headless_view.h"
 #include "lesson.h"
 #include "morse.h"
 #include "number.h"
 #include "options.h"
 #include "posix_file_api.h"
+#include "standard_output.h"
 #include "status.h"
 #include "timing.h"
 
@@ -29,7 +28,7 @@ using namespace tikora;
 bool fitsOneFile(const GenOptions& o, const Lesson& lesson) {
   const double cpm = textToNumber(o.cpm);
   if (!(cpm >= 20 && cpm <= 550)) return true;  // refused later by the speed check
-  const double unitBytes = 2.0 * calcolaTempi(cpm, 750, 0, o.rate).punto;
+  const double unitBytes = double{kBytesPerSample} * calcolaTempi(cpm, 750, 0, o.rate).punto;
   double bytes = static_cast<double>(unitaTesto(*o.text)) * unitBytes;
   // Stretched gaps: the average speed, with room for rounding each gap.
   if (lesson.effectiveCpm)
@@ -50,14 +49,8 @@ int refused(const std::string& reason) {
 // Prints `text` on standard output and closes it: 0 when every byte got
 // there, else 1 with the reason on standard error.
 int print(const std::string& text) {
-  errno = 0;
-  std::cout << text << std::flush;
-  int error = std::cout.fail() ? errno : 0;
-  const bool closed = std::fclose(stdout) == 0;
-  if (closed && !std::cout.fail()) return 0;
-  if (error == 0 && !closed) error = errno;
-  return refused(std::string("cannot write on standard output: ") +
-                 (error != 0 ? std::strerror(error) : "write error"));
+  const std::optional<std::string> error = printAndClose(text);
+  return error ? refused("cannot write on standard output: " + *error) : 0;
 }
 
 }  // namespace
@@ -67,13 +60,13 @@ int main(int argc, char** argv) {
   if (!parsed.options) return usage(parsed.error);
   GenOptions o = *parsed.options;
   if (o.help) return print(kGenUsage);
-  std::string error;
-  const std::optional<Lesson> lesson = readLesson(o, error);
-  if (!lesson) {
-    std::cerr << error << '\n';
+  const LessonReading reading = readLesson(o);
+  if (!reading.outcome.ok()) {
+    std::cerr << lessonMessage(reading.outcome) << '\n';
     return 1;
   }
-  if (o.text && !fitsOneFile(o, *lesson)) return refused("--text is too long for one WAV file");
+  const Lesson& lesson = reading.lesson;
+  if (o.text && !fitsOneFile(o, lesson)) return refused("--text is too long for one WAV file");
 
   Modulo1 shared;
   shared.fcamp = o.rate;
@@ -84,20 +77,21 @@ int main(int argc, char** argv) {
   Generator generator(shared, files, rnd, o.out);
   if (o.text)
     generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
-  else if (!lesson->alphabet.empty())
-    generator.setGroupDraw([alphabet = lesson->alphabet](RandomSource& r, double groups) {
+  else if (!lesson.alphabet.empty())
+    generator.setGroupDraw([alphabet = lesson.alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);
     });
   bool slowAlready = false;
-  if (lesson->effectiveCpm)
+  if (lesson.effectiveCpm)
     generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
       const std::optional<Gaps> gaps =
-          farnsworthGaps(text, unitSamples, *lesson->effectiveCpm, o.rate);
+          farnsworthGaps(text, unitSamples, *lesson.effectiveCpm, o.rate);
       slowAlready = !gaps;
       return gaps;
     });
 
-  HeadlessView view(o);
+  // The options are read as the main window reads its fields.
+  FieldsView view({o.cpm, o.groups, o.freq, o.shp});
   generator.trx_Click(view);
   if (view.status != kStatoPronto) {
     std::cerr << view.status << '\n';

@@ -6,11 +6,17 @@ namespace tikora {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kByteOrderMark = 0xFEFF;
 
-bool blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// Unicode's blanks (White_Space).
+bool blank(char32_t c) {
+  return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
 
-// Decodes the character at `text[pos]` and moves `pos` past it.
-char32_t decode(std::string_view text, std::size_t& pos) {
+// Decodes the UTF-8 character at `text[pos]` and moves `pos` past it.
+char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos++]);
   if (lead < 0x80) return lead;
   int length = 0;
@@ -36,6 +42,31 @@ char32_t decode(std::string_view text, std::size_t& pos) {
   return c;
 }
 
+// Decodes the UTF-16 character at `text[pos]` (little-endian unless
+// `bigEndian`) and moves `pos` past it.
+char32_t decodeUtf16(std::string_view text, std::size_t& pos, bool bigEndian) {
+  const auto unit = [&]() -> char32_t {
+    if (pos + 2 > text.size()) {
+      pos = text.size();
+      return kReplacement;  // an odd byte at the end
+    }
+    const auto first = static_cast<unsigned char>(text[pos]);
+    const auto second = static_cast<unsigned char>(text[pos + 1]);
+    pos += 2;
+    return bigEndian ? char32_t{first} << 8 | second : char32_t{second} << 8 | first;
+  };
+  const char32_t high = unit();
+  if (high < 0xD800 || high > 0xDFFF) return high;
+  if (high > 0xDBFF || pos + 2 > text.size()) return kReplacement;
+  const std::size_t before = pos;
+  const char32_t low = unit();
+  if (low < 0xDC00 || low > 0xDFFF) {
+    pos = before;  // a lone high surrogate: what follows is read on its own
+    return kReplacement;
+  }
+  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
 }  // namespace
 
 std::int32_t CopyText::groupOf(std::int32_t index) const {
@@ -49,16 +80,18 @@ std::int32_t CopyText::groupEnd(std::int32_t group) const {
 }
 
 CopyText readCopyText(std::string_view text) {
+  const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+  const bool bigEndian = text.starts_with("\xFE\xFF");
   CopyText out;
   bool inGroup = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    if (blank(static_cast<unsigned char>(text[pos]))) {
-      ++pos;
+    char32_t c = utf16 ? decodeUtf16(text, pos, bigEndian) : decodeUtf8(text, pos);
+    if (c == kByteOrderMark) continue;
+    if (blank(c)) {
       inGroup = false;
       continue;
     }
-    char32_t c = decode(text, pos);
     if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
     if (!inGroup) out.groupStarts.push_back(out.size());
     out.symbols.push_back(c);

@@ -14,43 +14,68 @@ bool outside(double value, double low, double high) { return value < low || valu
 
 }  // namespace
 
+std::string statusLine(const GenerateOutcome& outcome) {
+  switch (outcome.problem) {
+    case GenerateProblem::None:
+      break;
+    case GenerateProblem::Speed:
+      return std::string(kStatoVelocita);
+    case GenerateProblem::Frequency:
+      return std::string(kStatoFrequenza);
+    case GenerateProblem::Groups:
+      return std::string(kStatoGruppi);
+    case GenerateProblem::RiseFall:
+      return std::string(kStatoFattoreForma);
+    case GenerateProblem::FileCreation:
+      return std::string(kErroreCreazione);
+    case GenerateProblem::FileWrite:
+      return statoErrore(outcome.code);
+  }
+  return std::string(kStatoPronto);
+}
+
+ExerciseRequest requestFrom(const Fields& fields) {
+  return {textToNumber(fields.fieldText(Field::cpm)), textToNumber(fields.fieldText(Field::grp)),
+          textToNumber(fields.fieldText(Field::frqz)), textToNumber(fields.fieldText(Field::shp))};
+}
+
 Generator::Generator(Modulo1& shared, FileApi& files, RandomSource& rnd, std::string fileName)
     : m_(shared), files_(files), rnd_(rnd), fileName_(std::move(fileName)) {}
 
 void Generator::run(CommandView& view, ExerciseWindows* windows) {
   view.setStatus(kStatoGenerazione);
-  const double cpm = textToNumber(view.fieldText(Field::cpm));
-  if (outside(cpm, 20, 550)) return view.setStatus(kStatoVelocita);
-  const double frequenza = textToNumber(view.fieldText(Field::frqz));
-  if (outside(frequenza, 50, 2000)) return view.setStatus(kStatoFrequenza);
-  if (groupCount_ == GroupCount::FromField &&
-      outside(textToNumber(view.fieldText(Field::grp)), 1, 100))
-    return view.setStatus(kStatoGruppi);
+  view.setStatus(statusLine(generate(requestFrom(view), windows)));
+}
 
-  const Tempi tempi =
-      calcolaTempi(cpm, frequenza, textToNumber(view.fieldText(Field::shp)), m_.fcamp);
+GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWindows* windows) {
+  if (outside(request.cpm, 20, 550)) return {GenerateProblem::Speed};
+  if (outside(request.frequencyHz, 50, 2000)) return {GenerateProblem::Frequency};
+  const bool fromField = groupCount_ == GroupCount::FromField;
+  if (fromField && outside(request.groups, 1, 100)) return {GenerateProblem::Groups};
+
+  const Tempi tempi = calcolaTempi(request.cpm, request.frequencyHz, request.riseFallMs, m_.fcamp);
   m_.punto = tempi.punto;
   m_.rampa = tempi.rampa;
-  if (!tempi.rampaValida) return view.setStatus(kStatoFattoreForma);
+  if (!tempi.rampaValida) return {GenerateProblem::RiseFall};
   sintetizza(tempi.omega, m_, buffers_);
   intestazione_.setSampleRate(m_.fcamp);
 
   if (windows) windows->carica("");
   FileHandle hFile = files_.create(fileName_);
-  if (hFile == kInvalidHandle) return view.setStatus(kErroreCreazione);
+  if (hFile == kInvalidHandle) return {GenerateProblem::FileCreation};
   const auto header = intestazione_.bytes();
   if (!files_.write(hFile, header.data(), header.size())) {
     const std::int32_t code = files_.lastError();
     files_.close(hFile);
-    return view.setStatus(statoErrore(code));
+    return {GenerateProblem::FileWrite, code};
   }
-  FirstError errors = genera(hFile, view, windows);
+  FirstError errors = genera(hFile, fromField ? request.groups : 0, windows);
   errors.note(files_.close(hFile), files_);
   // A body that did not reach the disk is reported, not played, and the
   // broken file, whose header claims the whole length, is not kept.
   if (errors.code()) {
     files_.remove(fileName_);
-    return view.setStatus(statoErrore(*errors.code()));
+    return {GenerateProblem::FileWrite, *errors.code()};
   }
 
   if (windows) {
@@ -59,15 +84,13 @@ void Generator::run(CommandView& view, ExerciseWindows* windows) {
     windows->setGroupsLabel(m_.testogruppi);
     windows->setGroupsHeight(altezzaGruppi(m_.testogruppi.size()));
   }
-  view.setStatus(kStatoPronto);
+  return {};
 }
 
-FirstError Generator::genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows) {
-  const double groups =
-      groupCount_ == GroupCount::FromField ? textToNumber(view.fieldText(Field::grp)) : 0;
+FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* windows) {
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
   Keyer keyer(files_, hFile, buffers_, m_,
-              gapRule_ ? gapRule_(text, m_.punto / 2) : std::optional<Gaps>());
+              gapRule_ ? gapRule_(text, m_.unitSamples()) : std::optional<Gaps>());
   keyer.keyText(text);
   FirstError errors = keyer.errors();
   finalizza(files_, hFile, static_cast<std::uint32_t>(keyer.totale()), errors);

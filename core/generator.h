@@ -11,12 +11,33 @@
 #include "first_error.h"
 #include "keyer.h"
 #include "modulo1.h"
+#include "outcome.h"
 #include "random_source.h"
 #include "wav_header.h"
 #include "waveforms.h"
 #include "window_view.h"
 
 namespace tikora {
+
+// The four values of an exercise, as numbers.
+struct ExerciseRequest {
+  double cpm = 0;          // speed in characters per minute, 20 to 550
+  double groups = 0;       // number of groups (its whole part), 1 to 100
+  double frequencyHz = 0;  // tone frequency, 50 to 2000
+  double riseFallMs = 0;   // rise and fall of every element; at most half a dot
+};
+
+// Why a generation stopped: a value out of range (in the order they are
+// checked), or the audio file (its creation, or a later operation whose
+// system error code the outcome carries).
+enum class GenerateProblem { None, Speed, Frequency, Groups, RiseFall, FileCreation, FileWrite };
+using GenerateOutcome = Outcome<GenerateProblem>;
+
+// The status line that tells the outcome: "Stato: pronto" when it is done.
+std::string statusLine(const GenerateOutcome& outcome);
+
+// The request that the four fields' texts make, each read as a number.
+ExerciseRequest requestFrom(const Fields& fields);
 
 // The exercise engine of the main window: it owns the element buffers and
 // the header template for the whole run and runs the generate command.
@@ -29,7 +50,8 @@ class Generator {
 
   // Draws the groups instead of estraiGruppi; an empty function returns to
   // estraiGruppi. A draw that makes its own text (OwnText) gets no groups
-  // value: the groups field is then neither checked nor read.
+  // value: the request's groups (the groups field) are then neither checked
+  // nor used.
   using GroupDraw = std::function<std::string(RandomSource& rnd, double groups)>;
   enum class GroupCount { FromField, OwnText };
   void setGroupDraw(GroupDraw draw, GroupCount count = GroupCount::FromField) {
@@ -44,9 +66,13 @@ class Generator {
       std::function<std::optional<Gaps>(std::string_view text, std::int32_t unitSamples)>;
   void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
 
-  // Checks the fields, builds the elements, writes the exercise into the
-  // audio file and hands it to the windows' player, keyboard queue and
-  // groups window; every outcome ends up as the status text.
+  // Checks the request's values, builds the elements, writes the exercise
+  // into the audio file and hands it to the windows' player, keyboard queue
+  // and groups window, when there are windows.
+  GenerateOutcome generate(const ExerciseRequest& request, ExerciseWindows* windows = nullptr);
+
+  // The same from the fields' texts, every outcome ending up as the status
+  // text.
   void trx_Click(CommandView& view, ExerciseWindows& windows) { run(view, &windows); }
   void trx_Click(WindowView& view) { run(view, &view); }
   // The same without windows: only the file and the status text.
@@ -56,7 +82,7 @@ class Generator {
   void run(CommandView& view, ExerciseWindows* windows);
   // Keys the groups into the open file, finalises its header and passes the
   // groups text on. Returns the first failed file operation, if any.
-  FirstError genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows);
+  FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows);
 
   Modulo1& m_;
   FileApi& files_;

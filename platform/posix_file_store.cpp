@@ -101,26 +101,29 @@ std::optional<std::vector<std::string>> PosixFileStore::readLines(const std::str
   return readLinesFrom(in, maxLines);
 }
 
-bool PosixFileStore::replace(const std::string& name, const std::string& contents) {
+FileOutcome PosixFileStore::replace(const std::string& name, const std::string& contents) {
   struct stat st {};
   mode_t mode = newFileMode();
   if (::lstat(name.c_str(), &st) == 0) {
     // Only a regular file is replaced, and never one marked read-only.
-    if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    if (!S_ISREG(st.st_mode)) return {FileProblem::NotRegular};
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {FileProblem::ReadOnly};
     mode = st.st_mode & 0777;
   } else if (errno != ENOENT) {
-    return false;
+    return {FileProblem::System, errno};
   }
   std::string temp = name + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return {FileProblem::System, errno};
   // The lock lasts until the descriptor is closed, after the rename.
   const bool done = holdAsTemporary(fd) && ::fchmod(fd, mode) == 0 &&
                     writeFully(fd, contents.data(), contents.size()) && ::fsync(fd) == 0 &&
                     ::rename(temp.c_str(), name.c_str()) == 0;
+  const int error = errno;
   if (!done) ::unlink(temp.c_str());
   ::close(fd);
-  return done;
+  if (!done) return {FileProblem::System, error};
+  return {};
 }
 
 void PosixFileStore::removeLeftovers(const std::string& name) {

@@ -16,7 +16,7 @@ class PosixFileStore final : public FileStore {
  public:
   std::optional<std::vector<std::string>> readLines(const std::string& name,
                                                     std::size_t maxLines) override;
-  bool replace(const std::string& name, const std::string& contents) override;
+  FileOutcome replace(const std::string& name, const std::string& contents) override;
   // Deletes the regular files "<name>.XXXXXX" (six letters or digits) that no
   // running replace() holds.
   void removeLeftovers(const std::string& name) override;

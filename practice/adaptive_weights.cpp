@@ -25,18 +25,4 @@ std::vector<CharacterWeight> adaptiveWeights(std::string_view enabled,
   return weights;
 }
 
-char drawWeighted(const std::vector<CharacterWeight>& weights, double u) {
-  if (weights.empty()) return 0;
-  double total = 0;
-  for (const CharacterWeight& w : weights) total += w.weight;
-  const double target = u * total;
-  double reached = 0;
-  for (const CharacterWeight& w : weights) {
-    reached += w.weight;
-    if (target < reached) return w.character;
-  }
-  // Rounding can leave a value just below 1 past the last sum.
-  return weights.back().character;
-}
-
 }  // namespace tikora

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "groups.h"
 #include "recent_errors.h"
 
 namespace tikora {
@@ -10,12 +11,6 @@ namespace tikora {
 // A weak character is drawn at most this many times as often as a character
 // without recent errors.
 inline constexpr double kMaxWeightFactor = 3.0;
-
-struct CharacterWeight {
-  char character = 0;
-  double weight = 0;
-  bool operator==(const CharacterWeight&) const = default;
-};
 
 // The factor for a recent error rate: 1 for no errors, rising in a straight
 // line to kMaxWeightFactor for a rate of 1 or more.
@@ -27,9 +22,5 @@ double weightFactor(double recentRate);
 std::vector<CharacterWeight> adaptiveWeights(std::string_view enabled,
                                              const std::vector<CharacterErrorRate>& rates,
                                              double baseWeight = 1.0);
-
-// The character that a uniform random value `u` in [0, 1) picks, each with
-// the probability of its share of the total weight; 0 when there is none.
-char drawWeighted(const std::vector<CharacterWeight>& weights, double u);
 
 }  // namespace tikora

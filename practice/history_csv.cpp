@@ -1,11 +1,7 @@
 #include "history_csv.h"
 
-#include <sys/stat.h>
-
 #include <charconv>
 #include <sstream>
-
-#include "posix_file_store.h"
 
 namespace tikora {
 namespace {
@@ -49,7 +45,7 @@ void writeHistoryCsv(std::ostream& out, const std::vector<PracticeRecord>& histo
   for (const PracticeRecord& r : history) {
     const PracticeSettings& s = r.settings;
     const PracticeCounts& c = r.counts;
-    out << csvField(r.dateTimeUtc) << ',' << csvField(describe(s.characters)) << ','
+    out << csvField(r.dateTimeUtc) << ',' << csvField(characterSetLabel(s.characters)) << ','
         << number(s.characterCpm) << ',' << number(s.effectiveCpm) << ',' << s.groups << ','
         << number(s.frequencyHz) << ',' << number(s.riseFallMs) << ',' << c.sent << ',' << c.correct
         << ',' << c.substituted << ',' << c.dropped << ',' << c.extra << ',' << c.groups << ','
@@ -58,18 +54,28 @@ void writeHistoryCsv(std::ostream& out, const std::vector<PracticeRecord>& histo
   }
 }
 
-CsvExportStatus exportHistoryCsv(const std::string& path,
-                                 const std::vector<PracticeRecord>& history) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    return {false, "Il file scelto non è un file normale (forse un collegamento): non scritto."};
-  }
+std::string historyCsv(const std::vector<PracticeRecord>& history) {
   std::ostringstream text;
   writeHistoryCsv(text, history);
-  if (!PosixFileStore().replace(path, text.str())) {
-    return {false, "Impossibile scrivere il file CSV."};
+  return text.str();
+}
+
+FileOutcome exportHistoryCsv(FileStore& store, const std::string& path,
+                             const std::vector<PracticeRecord>& history) {
+  return store.replace(path, historyCsv(history));
+}
+
+std::string csvExportMessage(const FileOutcome& outcome) {
+  switch (outcome.problem) {
+    case FileProblem::None:
+      break;
+    case FileProblem::NotRegular:
+      return "Il file scelto non è un file normale (forse un collegamento): non scritto.";
+    case FileProblem::ReadOnly:
+    case FileProblem::System:
+      return "Impossibile scrivere il file CSV.";
   }
-  return {true, {}};
+  return {};
 }
 
 }  // namespace tikora

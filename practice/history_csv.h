@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_store.h"
 #include "practice_record.h"
 
 namespace tikora {
@@ -17,15 +18,17 @@ std::string csvField(std::string_view text);
 // rows end with CR LF, text is UTF-8, numbers use a full stop.
 void writeHistoryCsv(std::ostream& out, const std::vector<PracticeRecord>& history);
 
-struct CsvExportStatus {
-  bool ok = false;
-  std::string message;  // Italian, for the learner; empty when written
-};
+// The same as one text.
+std::string historyCsv(const std::vector<PracticeRecord>& history);
 
-// Writes the history as CSV to a file, replacing it whole. Anything there
-// that is not a regular file (a symbolic link, a folder, a device) is left
-// alone and refused.
-CsvExportStatus exportHistoryCsv(const std::string& path,
-                                 const std::vector<PracticeRecord>& history);
+// Writes the history as CSV to a file through `store`, replacing it whole;
+// the store leaves anything that is not a regular file (a symbolic link, a
+// folder, a device) alone and refuses it.
+FileOutcome exportHistoryCsv(FileStore& store, const std::string& path,
+                             const std::vector<PracticeRecord>& history);
+
+// One Italian sentence for the learner about an export that failed; empty
+// when the file was written.
+std::string csvExportMessage(const FileOutcome& outcome);
 
 }  // namespace tikora

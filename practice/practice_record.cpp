@@ -2,7 +2,7 @@
 
 namespace tikora {
 
-std::string describe(const CharacterSetChoice& choice) {
+std::string characterSetLabel(const CharacterSetChoice& choice) {
   switch (choice.kind) {
     case CharacterSetKind::Koch:
       return "Koch " + std::to_string(choice.kochLesson);

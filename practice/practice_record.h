@@ -17,7 +17,7 @@ struct CharacterSetChoice {
 };
 
 // How the learner sees the choice: "tutti", "Koch 12", or the chosen characters.
-std::string describe(const CharacterSetChoice& choice);
+std::string characterSetLabel(const CharacterSetChoice& choice);
 
 // The exercise as it was set up.
 struct PracticeSettings {

@@ -1,25 +1,10 @@
 #include "exercise.h"
 
-#include <sstream>
-
 #include "farnsworth.h"
-#include "fields_view.h"
 #include "groups.h"
 #include "koch.h"
-#include "status.h"
 
 namespace tikora {
-namespace {
-
-constexpr int kGroupLength = 5;
-
-std::string number(double value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
-
-}  // namespace
 
 std::string alphabetFor(const CharacterSetChoice& choice) {
   switch (choice.kind) {
@@ -33,31 +18,20 @@ std::string alphabetFor(const CharacterSetChoice& choice) {
   return {};
 }
 
-std::string drawWeightedGroups(RandomSource& rnd, double groups,
-                               const std::vector<CharacterWeight>& weights) {
-  std::string text;
-  for (int n = 1; n <= groups; ++n) {
-    for (int k = 0; k < kGroupLength; ++k) text += drawWeighted(weights, rnd.next());
-    text += ' ';
-  }
-  return text;
-}
-
 Exercise::Exercise(std::optional<std::uint64_t> seed) {
   if (seed) rnd_.seed(*seed);
 }
 
 QString Exercise::audioPath() const { return folder_.filePath(QStringLiteral("esercizio.wav")); }
 
-std::string Exercise::generate(const PracticeSettings& settings,
-                               const std::vector<CharacterWeight>& weights, Player& player) {
-  if (!folder_.isValid()) return std::string(kErroreCreazione);
+GenerateOutcome Exercise::generate(const PracticeSettings& settings,
+                                   const std::vector<CharacterWeight>& weights, Player& player) {
+  if (!folder_.isValid()) return {GenerateProblem::FileCreation};
   Generator generator(shared_, files_, rnd_, audioPath().toStdString());
   const std::string alphabet = alphabetFor(settings.characters);
   if (!weights.empty())
-    generator.setGroupDraw([&weights](RandomSource& r, double groups) {
-      return drawWeightedGroups(r, groups, weights);
-    });
+    generator.setGroupDraw(
+        [&weights](RandomSource& r, double groups) { return drawGroups(r, groups, weights); });
   else if (!alphabet.empty())
     generator.setGroupDraw(
         [&alphabet](RandomSource& r, double groups) { return drawGroups(r, groups, alphabet); });
@@ -66,14 +40,14 @@ std::string Exercise::generate(const PracticeSettings& settings,
   generator.setGapRule([rate, effective](std::string_view text, std::int32_t unitSamples) {
     return farnsworthGaps(text, unitSamples, effective, rate);
   });
-  FieldsView view({number(settings.characterCpm), number(settings.groups),
-                   number(settings.frequencyHz), number(settings.riseFallMs)});
+  const ExerciseRequest request{settings.characterCpm, static_cast<double>(settings.groups),
+                                settings.frequencyHz, settings.riseFallMs};
   // The player lets the file go while it is written, and takes the new one.
   player.carica("");
-  generator.trx_Click(view);
-  sent_ = view.status == kStatoPronto ? shared_.testogruppi : std::string();
-  if (!sent_.empty()) player.carica(audioPath().toStdString());
-  return view.status;
+  const GenerateOutcome outcome = generator.generate(request);
+  sent_ = outcome.ok() ? shared_.testogruppi : std::string();
+  if (outcome.ok()) player.carica(audioPath().toStdString());
+  return outcome;
 }
 
 }  // namespace tikora

@@ -3,14 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "accessible_factory.h"
-#include "announcer.h"
-#include "announcer_accessible.h"
 #include "cwsetup.h"
 #include "finestra.h"
 #include "groups_text_accessible.h"
-#include "player_strip.h"
-#include "player_strip_accessible.h"
+#include "widget_accessibility.h"
 
 namespace tikora {
 namespace {
@@ -28,8 +24,7 @@ QAccessibleInterface* dialog(const QString& className, QObject* object) {
 
 void installAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(accessibleFor<Announcer, AnnouncerAccessible>);
-    QAccessible::installFactory(accessibleFor<PlayerStrip, PlayerStripAccessible>);
+    installWidgetAccessibility();
     QAccessible::installFactory(dialog<CWsetup>);
     QAccessible::installFactory(dialog<Finestra>);
     QAccessible::installFactory(GroupsTextAccessible::create);

@@ -5,10 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "outcome.h"
+
 namespace tikora {
 
 // The most bytes read from a text file to find the lines asked for.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
+
+// Why a file was not written.
+enum class FileProblem {
+  None,
+  NotRegular,  // a symbolic link, a folder, a FIFO or a device stands in its place
+  ReadOnly,    // its permission bits let nobody write it
+  System       // the system refused; the outcome's code is the system's error number
+};
+using FileOutcome = Outcome<FileProblem>;
 
 // Whole-file operations on small text files.
 class FileStore {
@@ -21,7 +32,7 @@ class FileStore {
                                                             std::size_t maxLines) = 0;
   // Replaces the file with `contents` so that it holds either the old or the
   // new contents, never a mix, and leaves nothing behind when it fails.
-  virtual bool replace(const std::string& name, const std::string& contents) = 0;
+  virtual FileOutcome replace(const std::string& name, const std::string& contents) = 0;
   // Deletes what replace() of `name` left behind when the program was killed
   // in the middle of it.
   virtual void removeLeftovers(const std::string& name) = 0;

@@ -261,5 +261,60 @@ TEST_F(GeneratorTest, AFailureIsFollowedByAWorkingRun) {
   EXPECT_EQ(view.status, "Stato: pronto");
 }
 
+// The typed request checks what the fields' texts check, in the same order,
+// and its outcome's status line is the one the window shows.
+TEST_F(GeneratorTest, ATypedRequestHasTheOutcomesOfTheFields) {
+  struct {
+    ExerciseRequest request;
+    GenerateProblem problem;
+    const char* status;
+  } const cases[] = {
+      {{35, 48, 750, 5}, GenerateProblem::None, "Stato: pronto"},
+      {{19.9, 0, 10, -1}, GenerateProblem::Speed, "Stato: velocità errata"},
+      {{550, 0, 2000.1, 5}, GenerateProblem::Frequency, "Stato: frequenza errata"},
+      {{35, 100.5, 750, 5}, GenerateProblem::Groups, "Stato: numero gruppi errato"},
+      {{550, 48, 750, 5}, GenerateProblem::RiseFall, "Stato: fattore di forma errato"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    const GenerateOutcome outcome = generator.generate(c.request);
+    EXPECT_EQ(outcome.problem, c.problem) << c.status;
+    EXPECT_EQ(outcome.ok(), c.problem == GenerateProblem::None) << c.status;
+    EXPECT_EQ(statusLine(outcome), c.status);
+    EXPECT_EQ(at("status"), -1) << "the typed request leaves the status line to its caller";
+    EXPECT_EQ(at("create drupo.wav") != -1, outcome.ok()) << c.status;
+  }
+  files.failCreate = 2;
+  EXPECT_EQ(generator.generate({35, 48, 750, 5}), GenerateOutcome{GenerateProblem::FileCreation});
+  EXPECT_EQ(statusLine({GenerateProblem::FileCreation}), "Errore nella creazione del file");
+  files.failCreate.reset();
+  files.writes = 0;
+  files.failWriteNumber = 3;
+  files.failWriteCode = -28;
+  const GenerateOutcome failed = generator.generate({35, 48, 750, 5});
+  EXPECT_EQ(failed, (GenerateOutcome{GenerateProblem::FileWrite, -28}));
+  EXPECT_EQ(statusLine(failed), "Stato: errore n. -28");
+}
+
+// The numbers of a request write the file that the same numbers in the
+// fields write.
+TEST_F(GeneratorTest, ATypedRequestWritesWhatTheFieldsWrite) {
+  view.fields = {"60,5", "7.9", "&H2BC", " 3"};
+  generator.trx_Click(view);
+  ASSERT_EQ(view.status, "Stato: pronto");
+  EXPECT_EQ(requestFrom(view).cpm, 60);
+  EXPECT_EQ(requestFrom(view).frequencyHz, 700);
+  Log typedLog;
+  test::FakeFileApi typedFiles(typedLog);
+  test::ScriptedRandom typedRnd;
+  Modulo1 typedShared;
+  Generator typed(typedShared, typedFiles, typedRnd);
+  ASSERT_TRUE(typed.generate({60, 7.9, 700, 3}).ok());
+  EXPECT_EQ(typedFiles.contents(kAudioFile), files.contents(kAudioFile));
+  EXPECT_EQ(typedShared.testogruppi, shared.testogruppi);
+  EXPECT_EQ(typedShared.unitBytes(), shared.punto);
+  EXPECT_EQ(typedShared.unitSamples() * kBytesPerSample, shared.punto);
+}
+
 }  // namespace
 }  // namespace tikora

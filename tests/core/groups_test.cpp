@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripted_random.h"
@@ -24,6 +30,77 @@ TEST(DrawGroups, OneDrawPerCharacterFromTheAlphabetAlone) {
   EXPECT_EQ(rnd.draws, 10u);
   test::ScriptedRandom none;
   EXPECT_EQ(drawGroups(none, 0.5, "KM"), "");
+}
+
+struct DrawCase {
+  double u;
+  char drawn;
+};
+
+TEST(DrawWeighted, PicksTheCharacterWhoseShareHoldsTheValue) {
+  const std::vector<CharacterWeight> weights = {{'K', 1}, {'M', 3}, {'R', 0}, {'S', 4}};
+  // Shares of 8: K [0, 1/8), M [1/8, 4/8), S [4/8, 1); R never.
+  const DrawCase table[] = {{0.0, 'K'},    {0.1249, 'K'}, {0.125, 'M'},
+                            {0.4999, 'M'}, {0.5, 'S'},    {std::nextafter(1.0, 0.0), 'S'}};
+  for (const DrawCase& c : table) EXPECT_EQ(drawWeighted(weights, c.u), c.drawn) << c.u;
+  EXPECT_EQ(drawWeighted({}, 0.5), 0);
+}
+
+TEST(DrawWeighted, AnEvenSpreadOfValuesGivesEachCharacterItsShare) {
+  const std::vector<CharacterWeight> weights = {{'K', 1}, {'M', 2}, {'R', 1}, {'S', 3}};
+  // Shares of 7.
+  constexpr int kDraws = 7000;
+  std::map<char, int> drawn;
+  for (int i = 0; i < kDraws; ++i) ++drawn[drawWeighted(weights, (i + 0.5) / kDraws)];
+  EXPECT_EQ(drawn, (std::map<char, int>{{'K', 1000}, {'M', 2000}, {'R', 1000}, {'S', 3000}}));
+}
+
+// The draws as they were before the weighted one moved here, recorded from
+// the same seeds: tikora-gen --chars KMURES5 --groups 15 --seed 42, and the
+// practice window's adaptive groups with these weights and seed 17.
+TEST(DrawGroups, TheSameSeedDrawsTheGroupsItAlwaysDrew) {
+  Rnd plain;
+  plain.seed(42);
+  EXPECT_EQ(drawGroups(plain, 15, "KMURES5"),
+            "SRUSE SR5KS S55KS 5M5RR EUMKE 5UESM MUERE USS5R 5MKM5 RKE55 5SKKS EKM55 RS5RU "
+            "ES5MR KS5SU ");
+  Rnd weighted;
+  weighted.seed(17);
+  const std::vector<CharacterWeight> weights = {{'K', 3},    {'M', 1}, {'U', 1.5}, {'R', 1},
+                                                {'E', 2.25}, {'S', 1}, {'N', 1},   {'A', 1}};
+  EXPECT_EQ(drawGroups(weighted, 12, weights),
+            "SSKMU SMUKN SUKES SENSE UKKRK KRASK AUMUR MKKRU MEAAK MKNKM NUUKU UKSAK ");
+}
+
+// Equal weights are the unweighted draw: from the same seed, the same groups.
+// Unequal weights take the same draws and favour the heavier characters.
+TEST(DrawGroups, WeightedAndUnweightedFromTheSameSeed) {
+  for (std::uint64_t seed : {1u, 7u, 2026u}) {
+    for (std::string_view alphabet : {"KM", "KMURES5", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"}) {
+      std::vector<CharacterWeight> even;
+      for (char c : alphabet) even.push_back({c, 2.5});
+      Rnd a;
+      Rnd b;
+      a.seed(seed);
+      b.seed(seed);
+      EXPECT_EQ(drawGroups(a, 20, even), drawGroups(b, 20, alphabet)) << seed << ' ' << alphabet;
+      EXPECT_EQ(a.next(), b.next()) << "both took as many draws";
+    }
+  }
+  Rnd a;
+  Rnd b;
+  a.seed(3);
+  b.seed(3);
+  const std::string plain = drawGroups(a, 100, "KM");
+  const std::string heavy = drawGroups(b, 100, std::vector<CharacterWeight>{{'K', 3}, {'M', 1}});
+  ASSERT_EQ(heavy.size(), plain.size());
+  const auto ks = [](const std::string& text) { return std::count(text.begin(), text.end(), 'K'); };
+  EXPECT_GT(ks(heavy), ks(plain) + 100);
+  for (std::size_t k = 0; k < plain.size(); ++k) {
+    if (plain[k] == 'K') {
+      EXPECT_EQ(heavy[k], 'K') << k << ": a heavier K keeps every K it had";
+    }
+  }
 }
 
 TEST(EstraiGruppi, GroupCountIsTheWholePartOfTheField) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -47,30 +45,6 @@ TEST(WeightFactor, StaysBetweenOneAndTheMaximum) {
   const std::pair<double, double> table[] = {{-0.5, 1}, {0, 1}, {0.1, 1.2},
                                              {0.5, 2},  {1, 3}, {1.5, 3}};
   for (const auto& [rate, factor] : table) EXPECT_DOUBLE_EQ(weightFactor(rate), factor) << rate;
-}
-
-struct DrawCase {
-  double u;
-  char drawn;
-};
-
-TEST(DrawWeighted, PicksTheCharacterWhoseShareHoldsTheValue) {
-  const std::vector<CharacterWeight> weights = {{'K', 1}, {'M', 3}, {'R', 0}, {'S', 4}};
-  // Shares of 8: K [0, 1/8), M [1/8, 4/8), S [4/8, 1); R never.
-  const DrawCase table[] = {{0.0, 'K'},    {0.1249, 'K'}, {0.125, 'M'},
-                            {0.4999, 'M'}, {0.5, 'S'},    {std::nextafter(1.0, 0.0), 'S'}};
-  for (const DrawCase& c : table) EXPECT_EQ(drawWeighted(weights, c.u), c.drawn) << c.u;
-  EXPECT_EQ(drawWeighted({}, 0.5), 0);
-}
-
-TEST(DrawWeighted, AnEvenSpreadOfValuesGivesEachCharacterItsShare) {
-  const std::vector<CharacterWeight> weights =
-      adaptiveWeights("KMRS", {{'M', 10, 5, 0.5}, {'S', 10, 10, 1.0}});
-  // Weights 1, 2, 1, 3: shares of 7.
-  constexpr int kDraws = 7000;
-  std::map<char, int> drawn;
-  for (int i = 0; i < kDraws; ++i) ++drawn[drawWeighted(weights, (i + 0.5) / kDraws)];
-  EXPECT_EQ(drawn, (std::map<char, int>{{'K', 1000}, {'M', 2000}, {'R', 1000}, {'S', 3000}}));
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "files.h"
+#include "posix_file_store.h"
 #include "records.h"
 #include "temp_dir.h"
 
@@ -64,33 +67,54 @@ TEST(HistoryCsv, OneHeaderRowThenOneRowPerExercise) {
 TEST(HistoryCsv, ExportWritesTheFileAndReplacesAnOldOne) {
   test::TempWorkingDir dir;
   test::writeFile("storia.csv", "old contents that are longer than nothing\n");
-  const CsvExportStatus status = exportHistoryCsv("storia.csv", sampleHistory());
-  EXPECT_TRUE(status.ok);
-  EXPECT_EQ(status.message, "");
+  PosixFileStore store;
+  const FileOutcome outcome = exportHistoryCsv(store, "storia.csv", sampleHistory());
+  EXPECT_TRUE(outcome.ok());
+  EXPECT_EQ(csvExportMessage(outcome), "");
   EXPECT_EQ(test::readAll("storia.csv"), kSampleCsv);
+  EXPECT_EQ(historyCsv(sampleHistory()), kSampleCsv);
 }
 
+std::vector<std::string> entries() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A link, a dangling link or a folder in the chosen place: nothing is
+// written anywhere, and what the link points to stays as it was.
 TEST(HistoryCsv, ExportRefusesWhatIsNotARegularFile) {
   test::TempWorkingDir dir;
   test::writeFile("target.txt", "keep me");
   std::filesystem::create_symlink("target.txt", "link.csv");
   std::filesystem::create_symlink("missing.txt", "dangling.csv");
   std::filesystem::create_directory("folder.csv");
+  PosixFileStore store;
   for (const char* path : {"link.csv", "dangling.csv", "folder.csv"}) {
-    const CsvExportStatus status = exportHistoryCsv(path, sampleHistory());
-    EXPECT_FALSE(status.ok) << path;
-    EXPECT_NE(status.message, "") << path;
+    const FileOutcome outcome = exportHistoryCsv(store, path, sampleHistory());
+    EXPECT_EQ(outcome.problem, FileProblem::NotRegular) << path;
+    EXPECT_EQ(csvExportMessage(outcome),
+              "Il file scelto non è un file normale (forse un collegamento): non scritto.")
+        << path;
   }
   EXPECT_EQ(test::readAll("target.txt"), "keep me");
   EXPECT_TRUE(std::filesystem::is_symlink("link.csv"));
-  EXPECT_FALSE(std::filesystem::exists("missing.txt"));
+  EXPECT_EQ(std::filesystem::read_symlink("link.csv"), "target.txt");
+  EXPECT_TRUE(std::filesystem::is_symlink("dangling.csv"));
+  EXPECT_TRUE(std::filesystem::is_empty("folder.csv"));
+  EXPECT_EQ(entries(),
+            (std::vector<std::string>{"dangling.csv", "folder.csv", "link.csv", "target.txt"}));
 }
 
 TEST(HistoryCsv, ExportIntoAMissingFolderFails) {
   test::TempWorkingDir dir;
-  const CsvExportStatus status = exportHistoryCsv("no/such/folder/storia.csv", sampleHistory());
-  EXPECT_FALSE(status.ok);
-  EXPECT_EQ(status.message, "Impossibile scrivere il file CSV.");
+  PosixFileStore store;
+  const FileOutcome outcome = exportHistoryCsv(store, "no/such/folder/storia.csv", sampleHistory());
+  EXPECT_EQ(outcome, (FileOutcome{FileProblem::System, ENOENT}));
+  EXPECT_EQ(csvExportMessage(outcome), "Impossibile scrivere il file CSV.");
+  EXPECT_EQ(csvExportMessage({FileProblem::ReadOnly}), "Impossibile scrivere il file CSV.");
 }
 
 }  // namespace

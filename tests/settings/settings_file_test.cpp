@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -156,7 +157,7 @@ TEST(SettingsFile, SavedValuesReadBackTheSame) {
   saved.fcamp = 44100;
   for (double amp : {20000.123456789, 1000.1, 32766.999999999996, 1001.0}) {
     saved.ampiezza = amp;
-    ASSERT_TRUE(store.replace(kSettingsFile, scriviImpostazioni(saved)));
+    ASSERT_TRUE(store.replace(kSettingsFile, scriviImpostazioni(saved)).ok());
     const auto back = load(store);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ampiezza, amp);
@@ -202,7 +203,8 @@ TEST(SettingsFile, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
   values.testi = {std::string(100, 'x'), "1", "2", "3"};
   {
     FileSizeLimit limit(16);
-    EXPECT_FALSE(store.replace(kSettingsFile, scriviImpostazioni(values)));
+    EXPECT_EQ(store.replace(kSettingsFile, scriviImpostazioni(values)),
+              (FileOutcome{FileProblem::System, EFBIG}));
   }
   EXPECT_EQ(readAll(kSettingsFile), old);
   EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
@@ -224,7 +226,8 @@ TEST(SettingsFile, AFullDiskKeepsTheOldFileAndLeavesNoTemporary) {
   PosixFileStore store;
   Impostazioni values;
   values.testi = {"50", "10", "600", "3"};
-  EXPECT_FALSE(store.replace(kSettingsFile, scriviImpostazioni(values)));
+  EXPECT_EQ(store.replace(kSettingsFile, scriviImpostazioni(values)),
+            (FileOutcome{FileProblem::System, ENOSPC}));
   EXPECT_EQ(readAll(kSettingsFile), old);
   auto names = entries();
   std::sort(names.begin(), names.end());
@@ -239,7 +242,7 @@ TEST(SettingsFile, AReadOnlyDirectoryKeepsTheOldFile) {
   fs::permissions(".", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   PosixFileStore store;
-  EXPECT_FALSE(store.replace(kSettingsFile, "new"));
+  EXPECT_EQ(store.replace(kSettingsFile, "new"), (FileOutcome{FileProblem::System, EACCES}));
   fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(readAll(kSettingsFile), "old");
   EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
@@ -249,7 +252,7 @@ TEST(SettingsFile, ASaveThatCannotRenameLeavesNoTemporary) {
   test::TempWorkingDir dir;
   fs::create_directories(std::string(kSettingsFile) + "/inside");
   PosixFileStore store;
-  EXPECT_FALSE(store.replace(kSettingsFile, "new"));
+  EXPECT_EQ(store.replace(kSettingsFile, "new"), FileOutcome{FileProblem::NotRegular});
   EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
   EXPECT_TRUE(fs::is_directory(kSettingsFile));
 }
@@ -260,7 +263,7 @@ TEST(SettingsFile, AReadOnlyFileStaysAsItIs) {
   const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   fs::permissions(kSettingsFile, readOnly);
   PosixFileStore store;
-  EXPECT_FALSE(store.replace(kSettingsFile, "new"));
+  EXPECT_EQ(store.replace(kSettingsFile, "new"), FileOutcome{FileProblem::ReadOnly});
   EXPECT_EQ(readAll(kSettingsFile), "old");
   EXPECT_EQ(fs::status(kSettingsFile).permissions(), readOnly);
   EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
@@ -274,14 +277,14 @@ TEST(SettingsFile, AReplacedFileKeepsItsPermissions) {
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::perms::all}) {
     writeFile(kSettingsFile, "old");
     fs::permissions(kSettingsFile, perms);
-    ASSERT_TRUE(store.replace(kSettingsFile, "new"));
+    ASSERT_TRUE(store.replace(kSettingsFile, "new").ok());
     EXPECT_EQ(readAll(kSettingsFile), "new");
     EXPECT_EQ(fs::status(kSettingsFile).permissions(), perms);
   }
   // a new file is made as any other: 0666 less the umask
   fs::remove(kSettingsFile);
   const mode_t mask = ::umask(027);
-  ASSERT_TRUE(store.replace(kSettingsFile, "new"));
+  ASSERT_TRUE(store.replace(kSettingsFile, "new").ok());
   ::umask(mask);
   EXPECT_EQ(fs::status(kSettingsFile).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

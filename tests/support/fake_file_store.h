@@ -22,11 +22,11 @@ class FakeFileStore : public FileStore {
         it->second.begin(),
         it->second.begin() + static_cast<std::ptrdiff_t>(std::min(maxLines, it->second.size())));
   }
-  bool replace(const std::string& name, const std::string& contents) override {
+  FileOutcome replace(const std::string& name, const std::string& contents) override {
     log_.push_back("replace " + name);
-    if (failReplace) return false;
+    if (failReplace) return {FileProblem::System, 28};
     saved[name] = contents;
-    return true;
+    return {};
   }
   void removeLeftovers(const std::string& name) override { log_.push_back("clean " + name); }
   bool remove(const std::string& name) override {

@@ -1,0 +1,100 @@
+#include "exercise.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "farnsworth.h"
+#include "fields_view.h"
+#include "files.h"
+#include "generator.h"
+#include "posix_file_api.h"
+#include "temp_dir.h"
+
+namespace tikora {
+namespace {
+
+// The player as the exercise uses it: every file it is handed, in order.
+class LoadLog : public Player {
+ public:
+  void carica(const std::string& nome) override { loaded.push_back(nome); }
+  std::vector<std::string> loaded;
+};
+
+// What the main program's engine writes from the four fields' texts, with
+// the same seed and the same draw and spacing as the exercise's.
+std::string fromTheFields(std::uint64_t seed, const std::array<std::string, 4>& fields,
+                          const std::string& alphabet, double effectiveCpm, std::string& groups) {
+  test::TempWorkingDir dir;
+  Modulo1 shared;
+  PosixFileApi files;
+  Rnd rnd;
+  rnd.seed(seed);
+  Generator generator(shared, files, rnd, "fields.wav");
+  if (!alphabet.empty())
+    generator.setGroupDraw(
+        [&alphabet](RandomSource& r, double g) { return drawGroups(r, g, alphabet); });
+  generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
+    return farnsworthGaps(text, unitSamples, effectiveCpm, shared.fcamp);
+  });
+  FieldsView view(fields);
+  generator.trx_Click(view);
+  EXPECT_EQ(view.status, "Stato: pronto");
+  groups = shared.testogruppi;
+  return test::readAll("fields.wav");
+}
+
+// The exercise hands its numbers to the engine as they are: the file and
+// the groups are those the same numbers written in the fields give.
+TEST(Exercise, ItsNumbersWriteWhatTheSameFieldsWrite) {
+  struct {
+    PracticeSettings settings;
+    std::array<std::string, 4> fields;  // cpm, groups, frequency, rise and fall
+  } const cases[] = {
+      {{{CharacterSetKind::All, 0, {}}, 60, 60, 10, 700, 5}, {"60", "10", "700", "5"}},
+      {{{CharacterSetKind::Koch, 5, {}}, 200, 150, 10, 700, 5}, {"200", "10", "700", "5"}},
+      {{{CharacterSetKind::Custom, 0, "KMR5"}, 90, 40, 7, 650, 3}, {"90", "7", "650", "3"}},
+  };
+  for (const auto& c : cases) {
+    Exercise exercise(17);
+    LoadLog player;
+    const GenerateOutcome outcome = exercise.generate(c.settings, {}, player);
+    ASSERT_TRUE(outcome.ok()) << statusLine(outcome);
+    const std::string audio = exercise.audioPath().toStdString();
+    EXPECT_EQ(player.loaded, (std::vector<std::string>{"", audio}));
+    std::string groups;
+    const std::string expected = fromTheFields(17, c.fields, alphabetFor(c.settings.characters),
+                                               c.settings.effectiveCpm, groups);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(exercise.sentText(), groups) << c.fields[0];
+    EXPECT_TRUE(test::readAll(audio) == expected) << c.fields[0];
+  }
+}
+
+// A value the engine refuses comes back as its problem: nothing is sent and
+// the player is left without a file.
+TEST(Exercise, ARefusedValueLeavesNothingToPlay) {
+  struct {
+    PracticeSettings settings;
+    GenerateProblem problem;
+  } const cases[] = {
+      {{{CharacterSetKind::All, 0, {}}, 10, 10, 5, 700, 5}, GenerateProblem::Speed},
+      {{{CharacterSetKind::All, 0, {}}, 60, 60, 5, 20, 5}, GenerateProblem::Frequency},
+      {{{CharacterSetKind::All, 0, {}}, 60, 60, 0, 700, 5}, GenerateProblem::Groups},
+      {{{CharacterSetKind::All, 0, {}}, 550, 550, 5, 700, 20}, GenerateProblem::RiseFall},
+  };
+  for (const auto& c : cases) {
+    Exercise exercise(3);
+    LoadLog player;
+    EXPECT_EQ(exercise.generate(c.settings, {}, player).problem, c.problem);
+    EXPECT_EQ(exercise.sentText(), "");
+    EXPECT_EQ(player.loaded, std::vector<std::string>{""});
+  }
+}
+
+}  // namespace
+}  // namespace tikora
