@@ -93,7 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a", "b", "c", "d"},
                  11025,
                  20000},
-        FileCase{"amp_1000", "a\nb\nc\nd\n11025\n1000\n", true, {"a", "b", "c", "d"}, 11025, 20000},
+        // Setup's smallest amplitude comes back as it was; only less is refused
+        FileCase{"amp_1000", "a\nb\nc\nd\n11025\n1000\n", true, {"a", "b", "c", "d"}, 11025, 1000},
+        FileCase{
+            "amp_999_99", "a\nb\nc\nd\n11025\n999.99\n", true, {"a", "b", "c", "d"}, 11025, 20000},
+        FileCase{"amp_negative",
+                 "a\nb\nc\nd\n11025\n-25000\n",
+                 true,
+                 {"a", "b", "c", "d"},
+                 11025,
+                 20000},
         FileCase{"amp_1001", "a\nb\nc\nd\n11025\n1001\n", true, {"a", "b", "c", "d"}, 11025, 1001},
         FileCase{"amp_too_large",
                  "a\nb\nc\nd\n11025\n 40000 \n",
