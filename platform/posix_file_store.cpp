@@ -76,6 +76,11 @@ bool heldAsTemporary(int fd) {
   return ::fcntl(fd, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
 }
 
+bool failWith(int error) {
+  errno = error;
+  return false;
+}
+
 bool isLetterOrDigit(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -106,7 +111,8 @@ bool PosixFileStore::replace(const std::string& name, const std::string& content
   mode_t mode = newFileMode();
   if (::lstat(name.c_str(), &st) == 0) {
     // Only a regular file is replaced, and never one marked read-only.
-    if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    if (!S_ISREG(st.st_mode)) return failWith(notRegularError(st.st_mode));
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return failWith(EACCES);
     mode = st.st_mode & 0777;
   } else if (errno != ENOENT) {
     return false;
@@ -118,9 +124,10 @@ bool PosixFileStore::replace(const std::string& name, const std::string& content
   const bool done = holdAsTemporary(fd) && ::fchmod(fd, mode) == 0 &&
                     writeFully(fd, contents.data(), contents.size()) && ::fsync(fd) == 0 &&
                     ::rename(temp.c_str(), name.c_str()) == 0;
+  const int error = errno;
   if (!done) ::unlink(temp.c_str());
   ::close(fd);
-  return done;
+  return done || failWith(error);
 }
 
 void PosixFileStore::removeLeftovers(const std::string& name) {

@@ -1,5 +1,9 @@
 #include "session.h"
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
 #include "audio_file.h"
 #include "generator.h"
 #include "settings_file.h"
@@ -36,7 +40,13 @@ void Session::esci_Click() {
   for (Field c : kFields) values.testi[static_cast<std::size_t>(c)] = fields_.fieldText(c);
   values.fcamp = m_.fcamp;
   values.ampiezza = m_.ampiezza;
-  files_.replace(kSettingsFile, scriviImpostazioni(values));
+  // The exit shows no window, so a lost save is told on standard error.
+  errno = 0;
+  if (!files_.replace(kSettingsFile, scriviImpostazioni(values))) {
+    const int error = errno;
+    std::cerr << "tikora: impostazioni non salvate in " << kSettingsFile
+              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+  }
   player_.carica("");
   files_.remove(kAudioFile);
   endProgram_();

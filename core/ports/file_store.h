@@ -20,7 +20,8 @@ class FileStore {
   virtual std::optional<std::vector<std::string>> readLines(const std::string& name,
                                                             std::size_t maxLines) = 0;
   // Replaces the file with `contents` so that it holds either the old or the
-  // new contents, never a mix, and leaves nothing behind when it fails.
+  // new contents, never a mix, and leaves nothing behind when it fails. On
+  // failure errno tells why, or is 0 when the store cannot say.
   virtual bool replace(const std::string& name, const std::string& contents) = 0;
   // Deletes what replace() of `name` left behind when the program was killed
   // in the middle of it.
