@@ -4,6 +4,7 @@
 #include "number.h"
 #include "status.h"
 #include "timing.h"
+#include "wav_size.h"
 
 namespace tikora {
 namespace {
@@ -44,13 +45,14 @@ void Generator::run(CommandView& view, ExerciseWindows* windows) {
     files_.close(hFile);
     return view.setStatus(statoErrore(code));
   }
-  FirstError errors = genera(hFile, view, windows);
+  bool fits = true;
+  FirstError errors = genera(hFile, view, windows, fits);
   errors.note(files_.close(hFile), files_);
   // A body that did not reach the disk is reported, not played, and the
   // broken file, whose header claims the whole length, is not kept.
-  if (errors.code()) {
+  if (!fits || errors.code()) {
     files_.remove(fileName_);
-    return view.setStatus(statoErrore(*errors.code()));
+    return view.setStatus(fits ? statoErrore(*errors.code()) : std::string(kStatoTroppoLungo));
   }
 
   if (windows) {
@@ -62,15 +64,22 @@ void Generator::run(CommandView& view, ExerciseWindows* windows) {
   view.setStatus(kStatoPronto);
 }
 
-FirstError Generator::genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows) {
+FirstError Generator::genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows,
+                             bool& fits) {
   const double groups =
       groupCount_ == GroupCount::FromField ? textToNumber(view.fieldText(Field::grp)) : 0;
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
-  Keyer keyer(files_, hFile, buffers_, m_,
-              gapRule_ ? gapRule_(text, m_.punto / 2) : std::optional<Gaps>());
+  const std::optional<Gaps> gaps = gapRule_ ? gapRule_(text, m_.punto / 2) : std::nullopt;
+  // Nothing of a body that its header could not describe is written.
+  const std::optional<std::uint32_t> body = corpoWav(text, m_.punto, gaps);
+  if (!body) {
+    fits = false;
+    return {};
+  }
+  Keyer keyer(files_, hFile, buffers_, m_, gaps);
   keyer.keyText(text);
   FirstError errors = keyer.errors();
-  finalizza(files_, hFile, static_cast<std::uint32_t>(keyer.totale()), errors);
+  finalizza(files_, hFile, *body, errors);
   if (windows) windows->setGroupsLabel(text);
   m_.testogruppi = text;
   return errors;

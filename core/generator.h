@@ -55,8 +55,9 @@ class Generator {
  private:
   void run(CommandView& view, ExerciseWindows* windows);
   // Keys the groups into the open file, finalises its header and passes the
-  // groups text on. Returns the first failed file operation, if any.
-  FirstError genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows);
+  // groups text on. Returns the first failed file operation, if any. A text
+  // too long for one WAV file is not keyed at all: `fits` becomes false.
+  FirstError genera(FileHandle& hFile, CommandView& view, ExerciseWindows* windows, bool& fits);
 
   Modulo1& m_;
   FileApi& files_;
