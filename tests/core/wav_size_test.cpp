@@ -64,6 +64,10 @@ TEST(WavSize, TheLargestBodyFitsAndOneSampleMoreDoesNot) {
   EXPECT_EQ(corpoWav("  ", 2, Gaps{3, largest / 2 + 1}), std::nullopt);
   EXPECT_EQ(corpoWav("E", 2, Gaps{largest, 3}), std::nullopt);  // 1 unit of tone, then the gap
   EXPECT_EQ(corpoWav("E", 2, Gaps{largest - 1, 3}), std::optional<std::uint32_t>(2 * largest));
+  // with a unit of one byte, the body can end on the limit itself
+  EXPECT_EQ(corpoWav("E", 1, Gaps{kMaxCorpoWav / 2, 3}),
+            std::optional<std::uint32_t>(kMaxCorpoWav));
+  EXPECT_EQ(corpoWav("EE", 1, Gaps{kMaxCorpoWav / 4 + 1, 3}), std::nullopt);
   // far beyond: no count wraps around into a small size
   EXPECT_EQ(corpoWav(" E ", 2, Gaps{std::numeric_limits<std::int64_t>::max(), 1}), std::nullopt);
   EXPECT_EQ(corpoWav(" ", 2, Gaps{3, std::numeric_limits<std::int64_t>::max() / 2 + 1}),

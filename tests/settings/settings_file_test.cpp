@@ -329,7 +329,10 @@ TEST(SettingsFile, AReplacedFileKeepsItsPermissions) {
   PosixFileStore store;
   for (const auto perms :
        {fs::perms::owner_read | fs::perms::owner_write,
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::perms::all}) {
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::perms::all,
+        // one write bit for anyone is no read-only mark
+        fs::perms::owner_read | fs::perms::others_write,
+        fs::perms::owner_read | fs::perms::group_write}) {
     writeFile(kSettingsFile, "old");
     fs::permissions(kSettingsFile, perms);
     ASSERT_TRUE(store.replace(kSettingsFile, "new"));

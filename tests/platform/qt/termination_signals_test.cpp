@@ -109,6 +109,9 @@ class TerminationSignalsTest : public QObject {
     std::signal(SIGHUP, SIG_IGN);
     {
       TerminationSignals termination;
+      struct sigaction now {};
+      ::sigaction(SIGHUP, nullptr, &now);
+      QVERIFY(now.sa_handler == SIG_IGN);
       QSignalSpy spy(&termination, &TerminationSignals::received);
       ::raise(SIGHUP);
       ::raise(SIGTERM);
