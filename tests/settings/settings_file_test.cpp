@@ -156,6 +156,7 @@ TEST(SettingsFile, FirstSaveHoldsTheInitialValues) {
 TEST(SettingsFile, NumberLines) {
   EXPECT_EQ(rigaNumero(11025), " 11025 ");
   EXPECT_EQ(rigaNumero(-5), "-5 ");
+  EXPECT_EQ(rigaNumero(0), " 0 ");
   EXPECT_EQ(rigaNumero(1234.5), " 1234.5 ");
   EXPECT_EQ(rigaNumero(0.1), " 0.1 ");
   EXPECT_EQ(rigaNumero(1e20), " 100000000000000000000 ");
