@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -101,17 +102,26 @@ TEST_F(SessionTest, FailuresDoNotStopTheExitAndALostSaveIsTold) {
   }
 }
 
-TEST(SessionOnDisk, FirstRunWithoutAFileSavesTheInitialValues) {
+// A session on the real file store, in a fresh working folder.
+struct DiskSession {
+  Session session(std::function<void()> end = [] {}) {
+    return Session(shared, header, rnd, files, view, view, std::move(end));
+  }
+
   test::TempWorkingDir dir;
-  std::ofstream("drupo.wav") << "an exercise";
   Log log;
   Modulo1 shared;
   Intestazione header;
   Rnd rnd;
   PosixFileStore files;
   test::RecordingView view{log};
+};
+
+TEST(SessionOnDisk, FirstRunWithoutAFileSavesTheInitialValues) {
+  DiskSession d;
+  std::ofstream("drupo.wav") << "an exercise";
   bool ended = false;
-  Session s(shared, header, rnd, files, view, view, [&] { ended = true; });
+  Session s = d.session([&] { ended = true; });
   s.Form_Load();
   s.esci_Click();
   std::ifstream in("DrupoSetup.txt", std::ios::binary);
@@ -122,18 +132,11 @@ TEST(SessionOnDisk, FirstRunWithoutAFileSavesTheInitialValues) {
 }
 
 TEST(SessionOnDisk, ARefusedSaveIsToldWithItsReason) {
-  test::TempWorkingDir dir;
+  DiskSession d;
   std::ofstream("DrupoSetup.txt") << "kept";
   std::filesystem::permissions("DrupoSetup.txt", std::filesystem::perms::owner_read);
-  Log log;
-  Modulo1 shared;
-  Intestazione header;
-  Rnd rnd;
-  PosixFileStore files;
-  test::RecordingView view{log};
-  Session s(shared, header, rnd, files, view, view, [] {});
   ::testing::internal::CaptureStderr();
-  s.esci_Click();
+  d.session().esci_Click();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "tikora: impostazioni non salvate in DrupoSetup.txt: " +
                 std::string(std::strerror(EACCES)) + "\n");
@@ -146,19 +149,13 @@ TEST(SessionOnDisk, EveryAmplitudeSetupAcceptsSurvivesARestart) {
     double kept;
   } const cases[] = {{"1000", 1000}, {"500", 1000}, {"1000.5", 1000.5}, {"32767", 32767}};
   for (const auto& c : cases) {
-    test::TempWorkingDir dir;
-    Log log;
-    Intestazione header;
-    Rnd rnd;
-    PosixFileStore files;
-    test::RecordingView view{log};
-    Modulo1 before;
-    applicaSetup(before, 1, c.typed);
-    Session(before, header, rnd, files, view, view, [] {}).esci_Click();
-    Modulo1 after;
-    Session(after, header, rnd, files, view, view, [] {}).Form_Load();
-    EXPECT_EQ(after.ampiezza, c.kept) << c.typed;
-    EXPECT_EQ(after.fcamp, 22050) << c.typed;
+    DiskSession d;
+    applicaSetup(d.shared, 1, c.typed);
+    d.session().esci_Click();
+    d.shared = Modulo1{};
+    d.session().Form_Load();
+    EXPECT_EQ(d.shared.ampiezza, c.kept) << c.typed;
+    EXPECT_EQ(d.shared.fcamp, 22050) << c.typed;
   }
 }
 
