@@ -27,6 +27,9 @@ class TerminationSignalsTest : public QObject {
  private slots:
   // First: the pipe is made by the first object that can make it.
   void aPipeThatCannotBeMadeIsToldAndInstallsNothing() {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("the sanitizers check memory through pipes of their own: no descriptor is spare");
+#endif
     QTemporaryFile told;
     QVERIFY(told.open());
     const int savedStderr = ::dup(2);
