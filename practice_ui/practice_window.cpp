@@ -15,6 +15,7 @@
 
 #include "chart_points.h"
 #include "copy_record.h"
+#include "copy_text.h"
 #include "describe.h"
 #include "exercise_page.h"
 #include "history_csv.h"
@@ -136,7 +137,15 @@ void PracticeWindow::start() {
 void PracticeWindow::check() {
   if (sentText().empty()) return;
   ExercisePage& page = *exercisePage_;
-  const CopyComparison cmp = compareCopy(sentText(), page.copy().toStdString());
+  const std::string copy = page.copy().toStdString();
+  // A check of a copy within the limit answers at once; anything longer is
+  // not a copy of one exercise.
+  if (copy.size() > kMaxCopyTextBytes)
+    return page.setStatus(
+        QStringLiteral("La copia è troppo lunga per un esercizio (più di %1 KiB): "
+                       "togli ciò che non hai copiato da questo esercizio.")
+            .arg(kMaxCopyTextBytes / 1024));
+  const CopyComparison cmp = compareCopy(sentText(), copy);
   page.showResult(cmp);
   page.setHistoryProblem(
       journal_.add(practiceRecord(cmp, exerciseSettings_, nowUtc().toStdString())));

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "../practice/records.h"
+#include "copy_text.h"
 #include "history_database.h"
 #include "player_strip.h"
 #include "progress_chart.h"
@@ -176,6 +177,24 @@ class PracticeViewTest : public QObject, test::WindowDriver {
                     QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Sì"));
     QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&No"));
+  }
+
+  // A copy longer than any exercise's is refused at once, stored nowhere,
+  // and the copy stays in its box to be shortened.
+  void aCopyLongerThanTheLimitIsRefused() {
+    open(dataFolder_);
+    setUpLesson();
+    QVERIFY2(startExercise(), qPrintable(status()));
+    auto* box = find<QPlainTextEdit>("copia");
+    const QString tooLong(static_cast<qsizetype>(kMaxCopyTextBytes) + 1, QLatin1Char('K'));
+    box->setPlainText(tooLong);
+    QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
+    QVERIFY2(status().contains(QStringLiteral("troppo lunga")), qPrintable(status()));
+    QCOMPARE(w->journal().records().size(), std::size_t{0});
+    QCOMPARE(box->toPlainText(), tooLong);
+    box->setPlainText(QString::fromStdString(w->sentText()).chopped(1));
+    QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
+    QCOMPARE(w->journal().records().size(), std::size_t{1});
   }
 
   // Without a sound output the status line does not pretend that the
