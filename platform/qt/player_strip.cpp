@@ -251,7 +251,7 @@ void PlayerStrip::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Space:
       togglePlay();
-      said = spokenState(!source().isEmpty(), playing());
+      said = spokenState(!source().isEmpty(), playing(), hasAudioOutput());
       break;
     case Qt::Key_Left:
     case Qt::Key_Right:
