@@ -75,6 +75,15 @@ TEST(SendingScore, FindsADroppedCharacterALongDashAndShortSpaces) {
   EXPECT_EQ(rushed.figures.wordGaps.count, 2);
 }
 
+TEST(SendingScore, APauseBetweenWordsDoesNotSlowTheSpeed) {
+  test::HandStyle pausing;
+  pausing.wordGap = 20;
+  const SendingScore score = sendAndScore("PARIS PARIS", "PARIS PARIS", pausing);
+  EXPECT_EQ(score.comparison.score.correct, 10);
+  EXPECT_NEAR(score.figures.wpm, 20, 1e-9);
+  EXPECT_NEAR(score.figures.wordSpacing, 20, 1e-9);
+}
+
 TEST(SendingScore, AHandsJitterShowsAsVariation) {
   test::HandStyle hand;
   hand.jitter = 0.15;
