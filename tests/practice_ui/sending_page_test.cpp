@@ -109,6 +109,17 @@ class SendingPageTest : public QObject {
     QVERIFY(std::abs(page_->score().figures.unitMs - unit) < 0.1 * unit);
   }
 
+  // The last character shows up by itself once the key has stayed up a
+  // character's silence, with no key press after it.
+  void theLastCharacterShowsAfterItsSilence() {
+    const double unit = 60;
+    sendKey(pad(), true, Qt::Key_Space, 0, 10000);
+    sendKey(pad(), false, Qt::Key_Space, 0, 10000 + 3 * unit);  // T
+    QCOMPARE(decodedLabel(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(decodedLabel(), QStringLiteral("T"), 2000);
+    QCOMPARE(said(), QStringLiteral("T"));
+  }
+
   // Exact keying gives the exact figures; the mouse button keys too; a
   // dropped character is found.
   void theMouseKeysAndTheFiguresAreShown() {
