@@ -205,6 +205,8 @@ class SendingPageTest : public QObject {
     QCOMPARE(tabs->tabText(2), QStringLiteral("Tras&missione"));
     QTest::keyClick(driver.w.get(), Qt::Key_M, Qt::AltModifier);
     QCOMPARE(tabs->currentIndex(), 2);
+    QTest::keyClick(driver.w.get(), Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), driver.find<KeyPad>("tasto"));
     QTest::mouseClick(driver.find<QPushButton>("nuovoTesto"), Qt::LeftButton);
     const QString target = driver.find<QLabel>("testoDaTrasmettere")->text();
     QCOMPARE(target.split(QLatin1Char(' ')).size(), 10);
