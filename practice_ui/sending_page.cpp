@@ -86,6 +86,10 @@ SendingPage::SendingPage(QWidget* parent)
   chooseInput(0);
 }
 
+// The key area loses the focus while the page's children go: nothing of
+// the page may answer then.
+SendingPage::~SendingPage() { pad_->disconnect(this); }
+
 QWidget* SendingPage::buildKeyColumn() {
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);

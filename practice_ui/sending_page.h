@@ -30,6 +30,7 @@ class SendingPage final : public QWidget {
 
  public:
   explicit SendingPage(QWidget* parent = nullptr);
+  ~SendingPage() override;
 
   void setTarget(const std::string& target);
   const std::string& target() const { return target_; }
