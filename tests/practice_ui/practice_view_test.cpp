@@ -157,10 +157,10 @@ class PracticeViewTest : public QObject, test::WindowDriver {
     auto* tabs = find<QTabWidget>("schede");
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
     QVERIFY(bar != nullptr);
-    QCOMPARE(bar->childCount(), 2);
-    for (int page : {1, 0}) {
+    QCOMPARE(bar->childCount(), 3);
+    for (int page : {2, 1, 0}) {
       tabs->setCurrentIndex(page);
-      for (int k = 0; k < 2; ++k) {
+      for (int k = 0; k < 3; ++k) {
         QAccessibleInterface* tab = bar->child(k);
         QCOMPARE(tab->role(), QAccessible::PageTab);
         QVERIFY(tab->state().selectable);
@@ -168,6 +168,7 @@ class PracticeViewTest : public QObject, test::WindowDriver {
       }
     }
     QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Progressi"));
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Trasmissione"));
   }
 
   // Qt's own buttons and dialogs speak Italian.
