@@ -13,6 +13,40 @@ MORSE = {
 }
 CODES = {code: char for char, code in MORSE.items()}
 
+# The punctuation of International Morse code (ITU-R M.1677-1) and the common
+# prosigns, keyed as one character each.
+SIGNS = {
+    ".": ".-.-.-", ",": "--..--", ":": "---...", "?": "..--..", "'": ".----.",
+    "-": "-....-", "/": "-..-.", "(": "-.--.", ")": "-.--.-", '"': ".-..-.",
+    "=": "-...-", "+": ".-.-.", "@": ".--.-.", "×": "-..-",
+    "<AR>": ".-.-.", "<SK>": "...-.-", "<BT>": "-...-", "<KN>": "-.--.",
+    "<BK>": "-...-.-", "<SN>": "...-.", "<CT>": "-.-.-",
+}
+ALL = {**MORSE, **SIGNS}
+# Back from the sound: where two signs share a code, the first one written
+# above (X before ×, + before <AR>, = before <BT>, ( before <KN>).
+SIGN_CODES = {}
+for _char, _code in ALL.items():
+    SIGN_CODES.setdefault(_code, _char)
+
+
+def tokens(text):
+    """The characters of a written text, a prosign such as <AR> as one."""
+    out, k = [], 0
+    while k < len(text):
+        if text[k] == "<" and text[k + 3:k + 4] == ">":
+            out.append(text[k:k + 4])
+            k += 4
+        else:
+            out.append(text[k])
+            k += 1
+    return out
+
+
+def as_heard(text):
+    """A written text as the decoder gives it back from its sound."""
+    return "".join(c if c == " " else SIGN_CODES[ALL[c]] for c in tokens(text))
+
 
 def runs(samples, unit):
     """(is_tone, length) runs. Inside a tone a sine may round to zero for a
@@ -35,7 +69,7 @@ def runs(samples, unit):
     return [(t, n) for t, n in merged]
 
 
-def decode(samples, unit):
+def decode(samples, unit, codes=CODES):
     """The text keyed in `samples` with a dot of `unit` samples: characters,
     and one space after every group, as the program prints them. Raises
     ValueError on a run that is no Morse element or gap."""
@@ -52,9 +86,9 @@ def decode(samples, unit):
             continue
         if abs(units - 1) < 0.1:
             continue
-        if code not in CODES:
+        if code not in codes:
             raise ValueError(f"unknown code {code!r}")
-        text += CODES[code]
+        text += codes[code]
         code = ""
         if abs(units - 7) < 0.1:
             text += " "
