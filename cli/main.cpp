@@ -12,6 +12,7 @@
 #include "generator.h"
 #include "groups.h"
 #include "lesson.h"
+#include "material_draw.h"
 #include "morse.h"
 #include "number.h"
 #include "options.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   if (!parsed.options) return usage(parsed.error);
   GenOptions o = *parsed.options;
   if (o.help) return print(kGenUsage);
+  if (const std::string error = readTextFile(o); !error.empty()) return refused(error);
   if (o.text) {
     std::string refusedCharacter;
     o.text = normaliseText(*o.text, refusedCharacter);
@@ -82,6 +84,10 @@ int main(int argc, char** argv) {
   const Lesson& lesson = reading.lesson;
   if (o.text && !fitsOneFile(o, lesson)) return refused("--text is too long for one WAV file");
 
+  std::string materialError;
+  const std::optional<Generator::GroupDraw> material = materialDraw(o, lesson, materialError);
+  if (!materialError.empty()) return refused(materialError);
+
   Modulo1 shared;
   shared.fcamp = o.rate;
   shared.ampiezza = o.amp;
@@ -91,6 +97,8 @@ int main(int argc, char** argv) {
   Generator generator(shared, files, rnd, o.out);
   if (o.text)
     generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
+  else if (material)
+    generator.setGroupDraw(*material);
   else if (!lesson.alphabet.empty())
     generator.setGroupDraw([alphabet = lesson.alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);

@@ -18,6 +18,8 @@ const char* const kGenUsage =
     "                  [--text T] [--out FILE]\n"
     "                  [--koch N | --chars SET] [--koch-order standard|extended]\n"
     "                  [--effective-cpm E] [--farnsworth average|standard]\n"
+    "                  [--material groups|words|calls|qcodes|qso]\n"
+    "                  [--word-list FILE] [--text-file FILE]\n"
     "\n"
     "Writes a Morse code exercise of random five-character groups into a\n"
     "16-bit mono WAV file and prints its groups on standard output.\n"
@@ -35,7 +37,19 @@ const char* const kGenUsage =
     "              letters, digits, . , : ? ' - / ( ) \" = + @ × and the\n"
     "              prosigns <AR> <SK> <BT> <KN> <BK> <SN> <CT> (each keyed as\n"
     "              one character); --groups is then not used\n"
+    "  --text-file FILE\n"
+    "              key the text of FILE (UTF-8, at most 8 KiB), as --text\n"
     "  --out FILE  the WAV file to write (drupo.wav)\n"
+    "\n"
+    "Material (--groups then counts its words):\n"
+    "  --material groups   random five-character groups (the default)\n"
+    "  --material words    words of a word list: /usr/share/dict/italian,\n"
+    "                      else /usr/share/dict/american-english (Debian's\n"
+    "                      witalian, wamerican), or --word-list FILE; with\n"
+    "                      --koch or --chars only words of those characters\n"
+    "  --material calls    callsigns in ITU prefix formats, some /P /M /QRP\n"
+    "  --material qcodes   Q-codes and CW abbreviations\n"
+    "  --material qso      short contacts: call, RST, name, QTH, rig, weather\n"
     "\n"
     "Lessons (all off by default):\n"
     "  --koch N    draw from the first N characters of the Koch order, 2 to 36:\n"
@@ -141,6 +155,7 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
   }
   if (o.koch && o.chars) return usageError("--koch and --chars exclude each other");
   if (o.text && (o.koch || o.chars)) return usageError("--text is not drawn: no --koch or --chars");
+  if (std::string error = checkMaterialOptions(o); !error.empty()) return usageError(error);
   return {o, {}};
 }
 

@@ -26,8 +26,11 @@ struct GenOptions {
   std::string out = kAudioFile;
   bool help = false;
   // Material and speed options (material_options.h).
-  bool extendedKoch = false;        // --koch-order extended
-  bool standardFarnsworth = false;  // --farnsworth standard
+  bool extendedKoch = false;            // --koch-order extended
+  bool standardFarnsworth = false;      // --farnsworth standard
+  std::optional<std::string> material;  // --material, a name materialKind knows
+  std::optional<std::string> textFile;  // --text-file
+  std::optional<std::string> wordList;  // --word-list
 };
 
 struct ParseResult {
