@@ -2,6 +2,10 @@
 a keyed sample sequence and turns them back into text, with its own Morse
 table, so that the program's table and timing are checked from the sound."""
 
+import array
+import sys
+import wave
+
 # International Morse code, written out independently of the program.
 MORSE = {
     "A": ".-", "B": "-...", "C": "-.-.", "D": "-..", "E": ".", "F": "..-.", "G": "--.",
@@ -97,3 +101,13 @@ def decode(samples, unit, codes=CODES):
     if code:
         raise ValueError("the sound ends inside a character")
     return text
+
+
+def read_wav(path):
+    """The 16-bit samples of a mono WAV file and its sample rate."""
+    with wave.open(path) as w:
+        rate = w.getframerate()
+        data = array.array("h", w.readframes(w.getnframes()))
+    if sys.byteorder == "big":
+        data.byteswap()
+    return data, rate

@@ -2,17 +2,14 @@
 lesson), callsigns in ITU prefix formats, Q-codes and abbreviations, short
 contacts and any text file, each heard back from its sound."""
 
-import array
 import math
 import os
 import re
 import subprocess
-import sys
 import tempfile
 import unittest
-import wave
 
-from morse_decode import SIGN_CODES, as_heard, decode, tokens
+from morse_decode import SIGN_CODES, as_heard, decode, read_wav, tokens
 
 GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 
@@ -40,11 +37,7 @@ class MaterialTest(unittest.TestCase):
     def keyed(self, *args, cpm=120):
         out = self.gen("--cpm", str(cpm), *args)
         self.assertEqual(out.returncode, 0, out.stderr)
-        with wave.open(os.path.join(self.dir.name, "drupo.wav")) as w:
-            rate = w.getframerate()
-            data = array.array("h", w.readframes(w.getnframes()))
-        if sys.byteorder == "big":
-            data.byteswap()
+        data, rate = read_wav(os.path.join(self.dir.name, "drupo.wav"))
         text = out.stdout.rstrip("\n")
         self.assertEqual(decode(data, math.floor(5.25 / cpm * rate), SIGN_CODES), as_heard(text))
         return text.split(" ")[:-1]

@@ -3,18 +3,14 @@ heard back, the extended Koch order, the standard Farnsworth spacing
 measured from the file, and the letters-and-digits files kept byte for byte
 as they were before the signs existed."""
 
-import array
 import hashlib
 import math
 import os
-import re
 import subprocess
-import sys
 import tempfile
 import unittest
-import wave
 
-from morse_decode import SIGN_CODES, SIGNS, as_heard, decode, tokens
+from morse_decode import SIGN_CODES, SIGNS, as_heard, decode, read_wav, tokens
 
 GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 VERIFICA = os.environ.get("TIKORA_VERIFICA", "tikora-verifica")
@@ -61,11 +57,7 @@ class SignsAndSpeedsTest(unittest.TestCase):
     def keyed(self, *args):
         out = self.run_gen(*args)
         self.assertEqual(out.returncode, 0, out.stderr)
-        with wave.open(os.path.join(self.dir.name, "drupo.wav")) as w:
-            rate = w.getframerate()
-            data = array.array("h", w.readframes(w.getnframes()))
-        if sys.byteorder == "big":
-            data.byteswap()
+        data, rate = read_wav(os.path.join(self.dir.name, "drupo.wav"))
         return out.stdout.decode().rstrip("\n"), data, rate
 
     def test_letters_and_digits_are_keyed_as_before_the_signs(self):
