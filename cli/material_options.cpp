@@ -37,6 +37,7 @@ std::string checkMaterialOptions(const GenOptions& o) {
   if ((o.koch || o.chars) && kind != MaterialKind::Groups && kind != MaterialKind::Words)
     return "--koch and --chars choose the characters of groups or words only";
   if (o.wordList && kind != MaterialKind::Words) return "--word-list needs --material words";
+  if (o.standardFarnsworth && !o.effectiveCpm) return "--farnsworth needs --effective-cpm";
   return {};
 }
 

@@ -124,6 +124,7 @@ class MaterialTest(unittest.TestCase):
             (["--material", "qso", "--text", "a"], 2, "tikora-gen: --material is not used"),
             (["--text-file", bad, "--text", "a"], 2, "tikora-gen: --text and --text-file"),
             (["--word-list", bad], 2, "tikora-gen: --word-list needs --material words"),
+            (["--farnsworth", "standard"], 2, "tikora-gen: --farnsworth needs --effective-cpm"),
         ]
         for args, status, message in cases:
             with self.subTest(args=args):
