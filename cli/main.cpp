@@ -12,10 +12,12 @@
 #include "generator.h"
 #include "groups.h"
 #include "lesson.h"
+#include "material_draw.h"
 #include "morse.h"
 #include "number.h"
 #include "options.h"
 #include "posix_file_api.h"
+#include "signs.h"
 #include "standard_output.h"
 #include "status.h"
 #include "timing.h"
@@ -31,8 +33,15 @@ bool fitsOneFile(const GenOptions& o, const Lesson& lesson) {
   const double unitBytes = double{kBytesPerSample} * calcolaTempi(cpm, 750, 0, o.rate).punto;
   double bytes = static_cast<double>(unitaTesto(*o.text)) * unitBytes;
   // Stretched gaps: the average speed, with room for rounding each gap.
-  if (lesson.effectiveCpm)
+  if (lesson.effectiveCpm && o.standardFarnsworth) {
+    const std::optional<Gaps> gaps = standardFarnsworthGaps(cpm, *lesson.effectiveCpm, o.rate);
+    const double unitSeconds = 5.25 / cpm;
+    // Every silence grows by the same ratio: a bound for the whole text.
+    if (gaps)
+      bytes *= 1.01 * static_cast<double>(gaps->afterCharacter) / (3 * unitSeconds * o.rate);
+  } else if (lesson.effectiveCpm) {
     bytes = std::max(bytes, 1.01 * 2.0 * o.rate * farnsworthSeconds(*o.text, *lesson.effectiveCpm));
+  }
   return bytes <= std::numeric_limits<std::int32_t>::max() - 36.0;
 }
 
@@ -60,13 +69,24 @@ int main(int argc, char** argv) {
   if (!parsed.options) return usage(parsed.error);
   GenOptions o = *parsed.options;
   if (o.help) return print(kGenUsage);
+  if (const std::string error = readTextFile(o); !error.empty()) return refused(error);
+  if (o.text) {
+    std::string refusedCharacter;
+    o.text = normaliseText(*o.text, refusedCharacter);
+    if (!o.text && refusedCharacter.empty()) return usage("--text needs at least one word");
+    if (!o.text) return refused("«" + refusedCharacter + "» non ha un codice Morse (--text)");
+  }
   const LessonReading reading = readLesson(o);
   if (!reading.outcome.ok()) {
-    std::cerr << lessonMessage(reading.outcome) << '\n';
+    std::cerr << lessonMessage(reading) << '\n';
     return 1;
   }
   const Lesson& lesson = reading.lesson;
   if (o.text && !fitsOneFile(o, lesson)) return refused("--text is too long for one WAV file");
+
+  std::string materialError;
+  const std::optional<Generator::GroupDraw> material = materialDraw(o, lesson, materialError);
+  if (!materialError.empty()) return refused(materialError);
 
   Modulo1 shared;
   shared.fcamp = o.rate;
@@ -77,12 +97,21 @@ int main(int argc, char** argv) {
   Generator generator(shared, files, rnd, o.out);
   if (o.text)
     generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
+  else if (material)
+    generator.setGroupDraw(*material);
   else if (!lesson.alphabet.empty())
     generator.setGroupDraw([alphabet = lesson.alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);
     });
   bool slowAlready = false;
-  if (lesson.effectiveCpm)
+  if (lesson.effectiveCpm && o.standardFarnsworth)
+    generator.setGapRule([&](std::string_view, std::int32_t) {
+      const std::optional<Gaps> gaps =
+          standardFarnsworthGaps(textToNumber(o.cpm), *lesson.effectiveCpm, o.rate);
+      slowAlready = !gaps;
+      return gaps;
+    });
+  else if (lesson.effectiveCpm)
     generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
       const std::optional<Gaps> gaps =
           farnsworthGaps(text, unitSamples, *lesson.effectiveCpm, o.rate);
@@ -100,5 +129,5 @@ int main(int argc, char** argv) {
   if (slowAlready)
     std::cerr << "tikora-gen: con gli spazi normali l'esercizio va già a meno di "
               << *o.effectiveCpm << " caratteri al minuto: spazi non allungati\n";
-  return print(shared.testogruppi + '\n');
+  return print(writtenSigns(shared.testogruppi) + '\n');
 }

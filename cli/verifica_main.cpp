@@ -19,6 +19,8 @@ const char* const kUsage =
     "the groups copied perfectly, the characters most often confused and the\n"
     "two texts aligned with every error marked. Either file may be - for\n"
     "standard input. Blanks, line breaks and letter case do not matter.\n"
+    "A prosign such as <AR> is one character; <AR> and +, <BT> and =,\n"
+    "<KN> and (, × and X sound the same and count as the same.\n"
     "\n"
     "  --json  print the figures as one JSON object instead\n"
     "\n"

@@ -12,6 +12,7 @@ packages=(
   python3 clang-format clang libclang-rt-14-dev xvfb xdotool openbox x11-utils
   desktop-file-utils appstream dpkg-dev groff-base file lintian man-db binutils
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca
+  wamerican witalian
 )
 
 missing=()

@@ -108,7 +108,8 @@ TEST_F(KeyerTest, EveryCharacterKeysAsInternationalMorse) {
   EXPECT_EQ(spelled(), expected);
   for (const auto& [c, code] : kItu) EXPECT_EQ(morse(c), code) << c;
   EXPECT_EQ(morse('a'), "");
-  EXPECT_EQ(morse('?'), "");
+  EXPECT_EQ(morse('!'), "");
+  EXPECT_EQ(morse('<'), "");
 }
 
 TEST_F(KeyerTest, AFailedWriteIsRememberedAndTheKeyingGoesOn) {
