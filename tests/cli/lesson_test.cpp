@@ -25,8 +25,8 @@ TEST(Lesson, ReadsOrRefusesEachOption) {
       {"36.5", nullptr, nullptr, "35", nullptr, 0},
       {"abc", nullptr, nullptr, "35", nullptr, 0},
       {nullptr, "ab", nullptr, "35", "AB", 0},
-      {nullptr, "k m, 5?", nullptr, "35", "KM5", 0},
-      {nullptr, "aA!", nullptr, "35", nullptr, 0},  // one character, twice
+      {nullptr, "k m, 5?", nullptr, "35", "KM,5?", 0},  // signs have codes too
+      {nullptr, "aA!", nullptr, "35", nullptr, 0},      // one character, twice
       {nullptr, "", nullptr, "35", nullptr, 0},
       {nullptr, nullptr, "5", "35", "", 5},
       {nullptr, nullptr, "35", "35", "", 35},

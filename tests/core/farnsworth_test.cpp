@@ -26,7 +26,7 @@ std::int64_t keyedSamples(std::string_view text, std::int32_t unit, const Gaps& 
 
 TEST(Farnsworth, SecondsCountOnlyTheKeyedCharacters) {
   EXPECT_EQ(farnsworthSeconds("CQ DE ", 30), 8.0);  // 4 characters at 30 a minute
-  EXPECT_EQ(farnsworthSeconds("C? Q ", 30), 4.0);
+  EXPECT_EQ(farnsworthSeconds("C! Q ", 30), 4.0);
   EXPECT_EQ(farnsworthSeconds("   ", 30), 0.0);
 }
 
@@ -69,7 +69,7 @@ TEST(Farnsworth, ATextAsSlowAsTheEffectiveSpeedKeepsItsSpacing) {
   ASSERT_TRUE(stretched);
   EXPECT_NEAR(static_cast<double>(keyedSamples("EEEE ", 8819, *stretched)), 176400, 5);
   EXPECT_FALSE(farnsworthGaps("", 100, 5, 11025));
-  EXPECT_FALSE(farnsworthGaps("?! ", 100, 5, 11025));  // nothing keyed to stretch
+  EXPECT_FALSE(farnsworthGaps("!# ", 100, 5, 11025));  // nothing keyed to stretch
 }
 
 }  // namespace
