@@ -90,23 +90,12 @@ QWidget* ExercisePage::buildExerciseColumn() {
 }
 
 QWidget* ExercisePage::buildResultBox() {
-  auto* box = new QGroupBox(QStringLiteral("Risultato"));
-  box->setObjectName(QStringLiteral("risultato"));
-  auto* result = new QVBoxLayout(box);
-  summary_ = wrappingLabel("sintesi");
-  QFont bold = summary_->font();
-  bold.setBold(true);
-  summary_->setFont(bold);
-  details_ = wrappingLabel("dettagli");
-  alignment_ = new QTextBrowser;
-  alignment_->setObjectName(QStringLiteral("allineamento"));
-  alignment_->setMinimumHeight(80);
-  describe(alignment_, "Gruppi inviati e copiati",
-           "Ogni errore ha un segno sotto: asterisco sostituito, meno mancante, più in più");
-  result->addWidget(summary_);
-  result->addWidget(details_);
-  result->addWidget(alignment_, 1);
-  return box;
+  const ResultBox r = resultBox({"Risultato", "risultato", "sintesi", "dettagli", "allineamento",
+                                 "Gruppi inviati e copiati"});
+  summary_ = r.summary;
+  details_ = r.details;
+  alignment_ = r.alignment;
+  return r.box;
 }
 
 bool ExercisePage::adaptiveGroups() const { return adaptive_->isChecked(); }

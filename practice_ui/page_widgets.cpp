@@ -1,6 +1,11 @@
 #include "page_widgets.h"
 
+#include <QGroupBox>
 #include <QScrollArea>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "describe.h"
 
 namespace tikora {
 
@@ -25,6 +30,27 @@ QScrollArea* scrolling(QWidget* page) {
   area->setFrameShape(QFrame::NoFrame);
   area->setFocusPolicy(Qt::NoFocus);  // the page's controls take the focus
   return area;
+}
+
+ResultBox resultBox(const ResultBoxNames& names) {
+  ResultBox r{};
+  r.box = new QGroupBox(QString::fromUtf8(names.title));
+  r.box->setObjectName(QString::fromLatin1(names.box));
+  auto* layout = new QVBoxLayout(r.box);
+  r.summary = wrappingLabel(names.summary);
+  QFont bold = r.summary->font();
+  bold.setBold(true);
+  r.summary->setFont(bold);
+  r.details = wrappingLabel(names.details);
+  r.alignment = new QTextBrowser;
+  r.alignment->setObjectName(QString::fromLatin1(names.alignment));
+  r.alignment->setMinimumHeight(80);
+  describe(r.alignment, names.alignmentLabel,
+           "Ogni errore ha un segno sotto: asterisco sostituito, meno mancante, più in più");
+  layout->addWidget(r.summary);
+  layout->addWidget(r.details);
+  layout->addWidget(r.alignment, 1);
+  return r;
 }
 
 }  // namespace tikora

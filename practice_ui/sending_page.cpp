@@ -144,23 +144,13 @@ QWidget* SendingPage::buildKeyColumn() {
 }
 
 QWidget* SendingPage::buildResultBox() {
-  auto* box = new QGroupBox(QStringLiteral("Punteggio"));
-  box->setObjectName(QStringLiteral("punteggio"));
-  auto* result = new QVBoxLayout(box);
-  summary_ = wrappingLabel("sintesiTrasmissione");
-  QFont bold = summary_->font();
-  bold.setBold(true);
-  summary_->setFont(bold);
-  figures_ = wrappingLabel("figure");
-  alignment_ = new QTextBrowser;
-  alignment_->setObjectName(QStringLiteral("allineamentoTrasmissione"));
-  alignment_->setMinimumHeight(80);
-  describe(alignment_, "Gruppi da trasmettere e decodificati",
-           "Ogni errore ha un segno sotto: asterisco sostituito, meno mancante, più in più");
-  result->addWidget(summary_);
-  result->addWidget(figures_);
-  result->addWidget(alignment_, 1);
-  return box;
+  const ResultBox r =
+      resultBox({"Punteggio", "punteggio", "sintesiTrasmissione", "figure",
+                 "allineamentoTrasmissione", "Gruppi da trasmettere e decodificati"});
+  summary_ = r.summary;
+  figures_ = r.details;
+  alignment_ = r.alignment;
+  return r.box;
 }
 
 void SendingPage::setTarget(const std::string& target) {
