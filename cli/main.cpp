@@ -6,6 +6,9 @@
 #include <iostream>
 #include <limits>
 
+#include <random>
+
+#include "export_key.h"
 #include "farnsworth.h"
 #include "fields_view.h"
 #include "fixed_text.h"
@@ -16,6 +19,7 @@
 #include "number.h"
 #include "options.h"
 #include "posix_file_api.h"
+#include "sndfile_export.h"
 #include "standard_output.h"
 #include "status.h"
 #include "timing.h"
@@ -53,6 +57,23 @@ int print(const std::string& text) {
   return error ? refused("cannot write on standard output: " + *error) : 0;
 }
 
+// A seed for an exercise the command line gives none, so that its key can
+// name it.
+std::uint64_t freshSeed() {
+  std::random_device device;
+  return std::uint64_t{device()} << 32 | device();
+}
+
+// Writes the answer key; false, with nothing left behind, when it cannot.
+bool writeKey(FileApi& files, const std::string& name, const std::string& text) {
+  const FileHandle handle = files.create(name);
+  if (handle == kInvalidHandle) return false;
+  const bool written = files.write(handle, text.data(), text.size());
+  if (files.close(handle) && written) return true;
+  files.remove(name);
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,14 +87,24 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Lesson& lesson = reading.lesson;
+  const std::optional<ExportFormat> format = exportFormatFor(o.out);
+  if (format == ExportFormat::Opus) o.rate = kOpusRate;
+  const std::optional<double> quality = exportQuality(o);
+  if (!quality) return refused("Qualità errata: da 0 a 10");
   if (o.text && !fitsOneFile(o, lesson)) return refused("--text is too long for one WAV file");
+  if (!o.seed) o.seed = freshSeed();
+  const ExerciseDescription description = describeExercise(o, *o.seed);
 
   Modulo1 shared;
   shared.fcamp = o.rate;
   shared.ampiezza = o.amp;
-  PosixFileApi files;
+  PosixFileApi plainFiles;
+  std::optional<SndfileFileApi> encoder;
+  if (format)
+    encoder.emplace(ExportSettings{*format, *quality / 10, description.title, description.details});
+  FileApi& files = encoder ? static_cast<FileApi&>(*encoder) : plainFiles;
   Rnd rnd;
-  if (o.seed) rnd.seed(*o.seed);
+  rnd.seed(*o.seed);
   Generator generator(shared, files, rnd, o.out);
   if (o.text)
     generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
@@ -100,5 +131,11 @@ int main(int argc, char** argv) {
   if (slowAlready)
     std::cerr << "tikora-gen: con gli spazi normali l'esercizio va già a meno di "
               << *o.effectiveCpm << " caratteri al minuto: spazi non allungati\n";
+  const std::string keyName = o.key.value_or(answerKeyName(o.out));
+  if (!writeKey(plainFiles, keyName,
+                answerKeyText(description, o.out, keyName, shared.testogruppi))) {
+    files.remove(o.out);
+    return refused("Errore nella scrittura della chiave «" + keyName + "»");
+  }
   return print(shared.testogruppi + '\n');
 }

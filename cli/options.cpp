@@ -15,9 +15,11 @@ const char* const kGenUsage =
     "                  [--rate 11025|22050|44100] [--amp N] [--seed N]\n"
     "                  [--text T] [--out FILE]\n"
     "                  [--koch N | --chars SET] [--effective-cpm E]\n"
+    "                  [--quality Q] [--key FILE]\n"
     "\n"
     "Writes a Morse code exercise of random five-character groups into a\n"
-    "16-bit mono WAV file and prints its groups on standard output.\n"
+    "16-bit mono WAV file (or FLAC, Ogg Vorbis, Ogg Opus, MP3: see --out),\n"
+    "prints its groups on standard output and writes its answer key.\n"
     "\n"
     "  --cpm T     speed in characters per minute, 20 to 550 (35)\n"
     "  --groups T  number of groups, 1 to 100 (48)\n"
@@ -28,7 +30,14 @@ const char* const kGenUsage =
     "  --seed N    seed of the random groups: same seed, same file\n"
     "  --text T    key this text instead: letters and digits, words\n"
     "              separated by spaces (--groups is then not used)\n"
-    "  --out FILE  the WAV file to write (drupo.wav)\n"
+    "  --out FILE  the file to write (drupo.wav): FLAC, Ogg Vorbis, Ogg Opus\n"
+    "              or MP3 when it ends in .flac, .ogg, .opus or .mp3 (Opus is\n"
+    "              made at 48000 Hz whatever --rate says), else WAV\n"
+    "\n"
+    "Exports:\n"
+    "  --quality Q quality of Ogg, Opus and MP3 files, 0 (smallest) to 10 (3)\n"
+    "  --key FILE  the answer key, for tikora-verifica FILE COPY\n"
+    "              (FILE's name less its extension, then .chiave.txt)\n"
     "\n"
     "Lessons (all off by default):\n"
     "  --koch N    draw from the first N characters of the Koch order, 2 to 36:\n"
@@ -76,6 +85,16 @@ std::optional<std::string> normaliseText(const std::string& text) {
   return out;
 }
 
+bool takeExportOption(const std::string& name, const std::string& value, GenOptions& o) {
+  if (name == "--quality")
+    o.quality = value;
+  else if (name == "--key")
+    o.key = value;
+  else
+    return false;
+  return true;
+}
+
 ParseResult parseGenOptions(const std::vector<std::string>& args) {
   GenOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -92,13 +111,17 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
     static constexpr std::array<std::string_view, 12> kNames = {
         "--cpm",  "--groups", "--freq", "--shp",  "--rate",  "--amp",
         "--seed", "--text",   "--out",  "--koch", "--chars", "--effective-cpm"};
-    if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
+    const bool exportOption = name == "--quality" || name == "--key";
+    if (!exportOption && std::find(kNames.begin(), kNames.end(), name) == kNames.end())
       return usageError("unknown option " + name);
     if (!value) {
       if (i + 1 >= args.size()) return usageError(name + " needs a value");
       value = args[++i];
     }
-    if (name == "--cpm") {
+    if (exportOption) {
+      if (name == "--key" && value->empty()) return usageError("--key needs a file name");
+      takeExportOption(name, *value, o);
+    } else if (name == "--cpm") {
       o.cpm = *value;
     } else if (name == "--groups") {
       o.groups = *value;

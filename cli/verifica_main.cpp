@@ -6,6 +6,7 @@
 
 #include "copy_report.h"
 #include "copy_score.h"
+#include "export_key.h"
 #include "input_file.h"
 #include "standard_output.h"
 
@@ -18,7 +19,8 @@ const char* const kUsage =
     "(SENT, for example what tikora-gen printed) and reports the error rate,\n"
     "the groups copied perfectly, the characters most often confused and the\n"
     "two texts aligned with every error marked. Either file may be - for\n"
-    "standard input. Blanks, line breaks and letter case do not matter.\n"
+    "standard input. Blanks, line breaks and letter case do not matter; lines\n"
+    "of SENT that begin with # (the head of an answer key) are left out.\n"
     "\n"
     "  --json  print the figures as one JSON object instead\n"
     "\n"
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
   if (!sent) return failure(error);
   const auto copy = tikora::readInput(files[1], error);
   if (!copy) return failure(error);
-  const tikora::CopyComparison comparison = tikora::compareCopy(*sent, *copy);
+  const tikora::CopyComparison comparison =
+      tikora::compareCopy(tikora::withoutKeyHeader(*sent), *copy);
   if (comparison.score.groups == 0)
     return failure("«" + files[0] + "» non contiene gruppi inviati");
 
