@@ -32,7 +32,7 @@ const char* const kGenUsage =
     "              separated by spaces (--groups is then not used)\n"
     "  --out FILE  the file to write (drupo.wav): FLAC, Ogg Vorbis, Ogg Opus\n"
     "              or MP3 when it ends in .flac, .ogg, .opus or .mp3 (Opus is\n"
-    "              made at 48000 Hz whatever --rate says), else WAV\n"
+    "              made at 24000 Hz whatever --rate says), else WAV\n"
     "\n"
     "Exports:\n"
     "  --quality Q quality of Ogg, Opus and MP3 files, 0 (smallest) to 10 (3)\n"

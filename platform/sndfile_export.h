@@ -20,7 +20,7 @@ enum class ExportFormat { Flac, Vorbis, Opus, Mp3 };
 std::optional<ExportFormat> exportFormatFor(const std::string& fileName);
 
 // Opus encodes only a few sample rates: the exercise is made at this one.
-inline constexpr std::int32_t kOpusRate = 48000;
+inline constexpr std::int32_t kOpusRate = 24000;
 
 struct ExportSettings {
   ExportFormat format = ExportFormat::Flac;

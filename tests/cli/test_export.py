@@ -22,7 +22,7 @@ VERIFICA = os.environ.get("TIKORA_VERIFICA", "tikora-verifica")
 READ = os.environ.get("SNDFILE_READ", "sndfile_read")
 
 # extension, the rate the exercise is made at (None: --rate), lossy
-FORMATS = [("flac", None, False), ("ogg", None, True), ("opus", 48000, True),
+FORMATS = [("flac", None, False), ("ogg", None, True), ("opus", 24000, True),
            ("mp3", None, True)]
 
 
