@@ -41,6 +41,13 @@ ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed) {
   if (o.chars) details += ", caratteri " + *o.chars;
   if (o.effectiveCpm) details += ", velocità effettiva " + number(textToNumber(*o.effectiveCpm));
   if (!o.text) details += ", seme " + std::to_string(seed);
+  if (o.speak) {
+    const double every = std::floor(textToNumber(*o.speak));
+    details += ", risposte parlate (" + o.voice.value_or("it") + ") " +
+               (*o.speak == "fine" ? std::string("alla fine")
+                : every == 1       ? std::string("dopo ogni gruppo")
+                                   : "ogni " + number(every) + " gruppi");
+  }
   return {"Tikora: " + what + " a " + cpm + " caratteri al minuto", details};
 }
 
@@ -91,6 +98,24 @@ std::optional<double> exportQuality(const GenOptions& o) {
   const double q = textToNumber(*o.quality);
   if (!(q >= 0 && q <= 10)) return {};
   return q;
+}
+
+std::optional<SpeakChoice> speakChoice(const GenOptions& o) {
+  SpeakChoice choice;
+  if (o.voice) {
+    if (*o.voice != "it" && *o.voice != "en") return {};
+    choice.voice = *o.voice;
+  }
+  if (!o.speak) return choice;
+  choice.on = true;
+  if (*o.speak == "fine") {
+    choice.every = 0;
+    return choice;
+  }
+  const double every = std::floor(textToNumber(*o.speak));
+  if (!(every >= 1 && every <= 100)) return {};
+  choice.every = static_cast<int>(every);
+  return choice;
 }
 
 }  // namespace tikora

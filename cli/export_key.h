@@ -35,4 +35,15 @@ std::string withoutKeyHeader(std::string_view text);
 // when not given); empty when out of range.
 std::optional<double> exportQuality(const GenOptions& o);
 
+// Spoken answers: after every `every` groups (0: all at the end), in `voice`.
+struct SpeakChoice {
+  bool on = false;
+  int every = 1;
+  std::string voice = "it";
+};
+
+// What --speak (a number of groups from 1, or "fine") and --voice ("it" or
+// "en") ask for; empty when either is out of range.
+std::optional<SpeakChoice> speakChoice(const GenOptions& o);
+
 }  // namespace tikora

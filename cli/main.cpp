@@ -20,6 +20,7 @@
 #include "options.h"
 #include "posix_file_api.h"
 #include "sndfile_export.h"
+#include "spoken_answers.h"
 #include "standard_output.h"
 #include "status.h"
 #include "timing.h"
@@ -64,6 +65,13 @@ std::uint64_t freshSeed() {
   return std::uint64_t{device()} << 32 | device();
 }
 
+// Samples of one dot, for finding the groups' ends in the sound.
+std::int64_t unitSamples(const GenOptions& o) {
+  const double cpm = textToNumber(o.cpm);
+  if (!(cpm >= 20 && cpm <= 550)) return 1;  // refused by the speed check
+  return calcolaTempi(cpm, 750, 0, o.rate).punto;
+}
+
 // Writes the answer key; false, with nothing left behind, when it cannot.
 bool writeKey(FileApi& files, const std::string& name, const std::string& text) {
   const FileHandle handle = files.create(name);
@@ -92,6 +100,8 @@ int main(int argc, char** argv) {
   const std::optional<double> quality = exportQuality(o);
   if (!quality) return refused("Qualità errata: da 0 a 10");
   if (o.text && !fitsOneFile(o, lesson)) return refused("--text is too long for one WAV file");
+  const std::optional<SpeakChoice> speech = speakChoice(o);
+  if (!speech) return refused("Risposte parlate errate: --speak N (da 1) o fine, --voice it o en");
   if (!o.seed) o.seed = freshSeed();
   const ExerciseDescription description = describeExercise(o, *o.seed);
 
@@ -102,16 +112,33 @@ int main(int argc, char** argv) {
   std::optional<SndfileFileApi> encoder;
   if (format)
     encoder.emplace(ExportSettings{*format, *quality / 10, description.title, description.details});
-  FileApi& files = encoder ? static_cast<FileApi&>(*encoder) : plainFiles;
+  FileApi& sink = encoder ? static_cast<FileApi&>(*encoder) : plainFiles;
+  std::optional<SpokenAnswers> answers;
+  if (speech->on)
+    answers.emplace(sink, SpeakPlan{speech->every, speech->voice, o.rate, o.amp, unitSamples(o)});
+  FileApi& files = answers ? static_cast<FileApi&>(*answers) : sink;
   Rnd rnd;
   rnd.seed(*o.seed);
   Generator generator(shared, files, rnd, o.out);
+  Generator::GroupDraw draw;
   if (o.text)
-    generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
+    draw = fixedTextDraw(*o.text);
   else if (!lesson.alphabet.empty())
-    generator.setGroupDraw([alphabet = lesson.alphabet](RandomSource& r, double groups) {
+    draw = [alphabet = lesson.alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);
-    });
+    };
+  if (answers) {
+    // The same draw, and the groups handed to the voice before they sound.
+    if (!draw) draw = estraiGruppi;
+    draw = [inner = draw, &heard = *answers](RandomSource& r, double groups) {
+      std::string text = inner(r, groups);
+      heard.setText(text);
+      return text;
+    };
+  }
+  if (draw)
+    generator.setGroupDraw(
+        draw, o.text ? Generator::GroupCount::OwnText : Generator::GroupCount::FromField);
   bool slowAlready = false;
   if (lesson.effectiveCpm)
     generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
@@ -131,6 +158,10 @@ int main(int argc, char** argv) {
   if (slowAlready)
     std::cerr << "tikora-gen: con gli spazi normali l'esercizio va già a meno di "
               << *o.effectiveCpm << " caratteri al minuto: spazi non allungati\n";
+  if (answers && !answers->spoke()) {
+    files.remove(o.out);
+    return refused("Voce «" + speech->voice + "» di espeak-ng non disponibile");
+  }
   const std::string keyName = o.key.value_or(answerKeyName(o.out));
   if (!writeKey(plainFiles, keyName,
                 answerKeyText(description, o.out, keyName, shared.testogruppi))) {

@@ -15,7 +15,7 @@ const char* const kGenUsage =
     "                  [--rate 11025|22050|44100] [--amp N] [--seed N]\n"
     "                  [--text T] [--out FILE]\n"
     "                  [--koch N | --chars SET] [--effective-cpm E]\n"
-    "                  [--quality Q] [--key FILE]\n"
+    "                  [--quality Q] [--key FILE] [--speak N|fine] [--voice it|en]\n"
     "\n"
     "Writes a Morse code exercise of random five-character groups into a\n"
     "16-bit mono WAV file (or FLAC, Ogg Vorbis, Ogg Opus, MP3: see --out),\n"
@@ -37,7 +37,10 @@ const char* const kGenUsage =
     "Exports:\n"
     "  --quality Q quality of Ogg, Opus and MP3 files, 0 (smallest) to 10 (3)\n"
     "  --key FILE  the answer key, for tikora-verifica FILE COPY\n"
-    "              (FILE's name less its extension, then .chiave.txt)\n"
+    "              (--out's name less its extension, then .chiave.txt)\n"
+    "  --speak N   speak the groups' characters after every N groups (1: after\n"
+    "              each), or \"fine\": all of them at the end\n"
+    "  --voice V   the voice of --speak: it (Italian, the default) or en\n"
     "\n"
     "Lessons (all off by default):\n"
     "  --koch N    draw from the first N characters of the Koch order, 2 to 36:\n"
@@ -90,6 +93,10 @@ bool takeExportOption(const std::string& name, const std::string& value, GenOpti
     o.quality = value;
   else if (name == "--key")
     o.key = value;
+  else if (name == "--speak")
+    o.speak = value;
+  else if (name == "--voice")
+    o.voice = value;
   else
     return false;
   return true;
@@ -111,7 +118,8 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
     static constexpr std::array<std::string_view, 12> kNames = {
         "--cpm",  "--groups", "--freq", "--shp",  "--rate",  "--amp",
         "--seed", "--text",   "--out",  "--koch", "--chars", "--effective-cpm"};
-    const bool exportOption = name == "--quality" || name == "--key";
+    const bool exportOption =
+        name == "--quality" || name == "--key" || name == "--speak" || name == "--voice";
     if (!exportOption && std::find(kNames.begin(), kNames.end(), name) == kNames.end())
       return usageError("unknown option " + name);
     if (!value) {

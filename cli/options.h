@@ -28,6 +28,8 @@ struct GenOptions {
   // exportQuality) and the answer key's file name.
   std::optional<std::string> quality;
   std::optional<std::string> key;
+  std::optional<std::string> speak;  // spoken answers: checked by speakChoice
+  std::optional<std::string> voice;
   bool help = false;
 };
 

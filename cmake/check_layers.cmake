@@ -32,9 +32,9 @@ set(reach_tikora-verifica tikora_cli_options tikora_platform tikora_core)
 set(self_contained tikora_core tikora_platform tikora_settings tikora_practice_logic
     tikora_cli_options tikora-gen tikora-verifica tikora_audio_export)
 # The outside libraries a self-contained target may still reach: libsndfile
-# for the compressed exports, and nothing else.
-set(outside_tikora_audio_export PkgConfig::SNDFILE)
-set(outside_tikora-gen PkgConfig::SNDFILE)
+# for the compressed exports and espeak-ng for spoken answers, nothing else.
+set(outside_tikora_audio_export PkgConfig::SNDFILE PkgConfig::ESPEAK)
+set(outside_tikora-gen ${outside_tikora_audio_export})
 
 if(NOT DEFINED LINKS OR NOT EXISTS "${LINKS}")
   message(FATAL_ERROR "check_layers: no link list given (-DLINKS=...)")
