@@ -80,8 +80,12 @@ SpokenAnswers::SpokenAnswers(FileApi& inner, SpeakPlan plan)
     : inner_(inner), plan_(std::move(plan)) {}
 
 FileHandle SpokenAnswers::create(const std::string& name) {
-  position_ = dataBytes_ = 0;
+  position_ = dataBytes_ = silence_ = 0;
   finished_ = false;
+  carry_ = -1;
+  out_.clear();
+  nextChar_ = spokenUpTo_ = 0;
+  groupsSinceSpeech_ = 0;
   return inner_.create(name);
 }
 
