@@ -40,6 +40,7 @@ ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed) {
   if (o.koch) details += ", lezione Koch " + number(std::floor(textToNumber(*o.koch)));
   if (o.chars) details += ", caratteri " + *o.chars;
   if (o.effectiveCpm) details += ", velocità effettiva " + number(textToNumber(*o.effectiveCpm));
+  if (o.material) details += ", materiale " + *o.material;
   if (!o.text) details += ", seme " + std::to_string(seed);
   if (o.speak) {
     const double every = std::floor(textToNumber(*o.speak));
@@ -77,20 +78,6 @@ std::string answerKeyText(const ExerciseDescription& description, const std::str
   }
   if (onLine != 0) text += '\n';
   return text;
-}
-
-std::string withoutKeyHeader(std::string_view text) {
-  // A UTF-16 text is left as it is; a UTF-8 byte-order mark stays in front.
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return std::string(text);
-  std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  std::string out(text.substr(0, start));
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    const std::size_t stop = end == std::string_view::npos ? text.size() : end + 1;
-    if (text[start] != '#') out.append(text.substr(start, stop - start));
-    start = stop;
-  }
-  return out;
 }
 
 std::optional<double> exportQuality(const GenOptions& o) {

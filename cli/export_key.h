@@ -27,10 +27,6 @@ std::string answerKeyName(const std::string& exerciseFile);
 std::string answerKeyText(const ExerciseDescription& description, const std::string& exerciseFile,
                           const std::string& keyFile, std::string_view groups);
 
-// The sent text of a key or of any sent file: its lines that begin with '#'
-// are left out, every other line is kept as it is.
-std::string withoutKeyHeader(std::string_view text);
-
 // The quality of a lossy export, 0 to 10, read from the --quality option (3
 // when not given); empty when out of range.
 std::optional<double> exportQuality(const GenOptions& o);

@@ -15,10 +15,12 @@
 #include "generator.h"
 #include "groups.h"
 #include "lesson.h"
+#include "material_draw.h"
 #include "morse.h"
 #include "number.h"
 #include "options.h"
 #include "posix_file_api.h"
+#include "signs.h"
 #include "sndfile_export.h"
 #include "spoken_answers.h"
 #include "standard_output.h"
@@ -36,8 +38,15 @@ bool fitsOneFile(const GenOptions& o, const Lesson& lesson) {
   const double unitBytes = double{kBytesPerSample} * calcolaTempi(cpm, 750, 0, o.rate).punto;
   double bytes = static_cast<double>(unitaTesto(*o.text)) * unitBytes;
   // Stretched gaps: the average speed, with room for rounding each gap.
-  if (lesson.effectiveCpm)
+  if (lesson.effectiveCpm && o.standardFarnsworth) {
+    const std::optional<Gaps> gaps = standardFarnsworthGaps(cpm, *lesson.effectiveCpm, o.rate);
+    const double unitSeconds = 5.25 / cpm;
+    // Every silence grows by the same ratio: a bound for the whole text.
+    if (gaps)
+      bytes *= 1.01 * static_cast<double>(gaps->afterCharacter) / (3 * unitSeconds * o.rate);
+  } else if (lesson.effectiveCpm) {
     bytes = std::max(bytes, 1.01 * 2.0 * o.rate * farnsworthSeconds(*o.text, *lesson.effectiveCpm));
+  }
   return bytes <= std::numeric_limits<std::int32_t>::max() - 36.0;
 }
 
@@ -89,9 +98,16 @@ int main(int argc, char** argv) {
   if (!parsed.options) return usage(parsed.error);
   GenOptions o = *parsed.options;
   if (o.help) return print(kGenUsage);
+  if (const std::string error = readTextFile(o); !error.empty()) return refused(error);
+  if (o.text) {
+    std::string refusedCharacter;
+    o.text = normaliseText(*o.text, refusedCharacter);
+    if (!o.text && refusedCharacter.empty()) return usage("--text needs at least one word");
+    if (!o.text) return refused("«" + refusedCharacter + "» non ha un codice Morse (--text)");
+  }
   const LessonReading reading = readLesson(o);
   if (!reading.outcome.ok()) {
-    std::cerr << lessonMessage(reading.outcome) << '\n';
+    std::cerr << lessonMessage(reading) << '\n';
     return 1;
   }
   const Lesson& lesson = reading.lesson;
@@ -104,6 +120,10 @@ int main(int argc, char** argv) {
   if (!speech) return refused("Risposte parlate errate: --speak N (da 1) o fine, --voice it o en");
   if (!o.seed) o.seed = freshSeed();
   const ExerciseDescription description = describeExercise(o, *o.seed);
+
+  std::string materialError;
+  const std::optional<Generator::GroupDraw> material = materialDraw(o, lesson, materialError);
+  if (!materialError.empty()) return refused(materialError);
 
   Modulo1 shared;
   shared.fcamp = o.rate;
@@ -123,6 +143,8 @@ int main(int argc, char** argv) {
   Generator::GroupDraw draw;
   if (o.text)
     draw = fixedTextDraw(*o.text);
+  else if (material)
+    draw = *material;
   else if (!lesson.alphabet.empty())
     draw = [alphabet = lesson.alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);
@@ -140,7 +162,14 @@ int main(int argc, char** argv) {
     generator.setGroupDraw(
         draw, o.text ? Generator::GroupCount::OwnText : Generator::GroupCount::FromField);
   bool slowAlready = false;
-  if (lesson.effectiveCpm)
+  if (lesson.effectiveCpm && o.standardFarnsworth)
+    generator.setGapRule([&](std::string_view, std::int32_t) {
+      const std::optional<Gaps> gaps =
+          standardFarnsworthGaps(textToNumber(o.cpm), *lesson.effectiveCpm, o.rate);
+      slowAlready = !gaps;
+      return gaps;
+    });
+  else if (lesson.effectiveCpm)
     generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
       const std::optional<Gaps> gaps =
           farnsworthGaps(text, unitSamples, *lesson.effectiveCpm, o.rate);
@@ -162,11 +191,11 @@ int main(int argc, char** argv) {
     files.remove(o.out);
     return refused("Voce «" + speech->voice + "» di espeak-ng non disponibile");
   }
+  const std::string sent = writtenSigns(shared.testogruppi);
   const std::string keyName = o.key.value_or(answerKeyName(o.out));
-  if (!writeKey(plainFiles, keyName,
-                answerKeyText(description, o.out, keyName, shared.testogruppi))) {
+  if (!writeKey(plainFiles, keyName, answerKeyText(description, o.out, keyName, sent))) {
     files.remove(o.out);
     return refused("Errore nella scrittura della chiave «" + keyName + "»");
   }
-  return print(shared.testogruppi + '\n');
+  return print(sent + '\n');
 }

@@ -6,7 +6,6 @@
 
 #include "copy_report.h"
 #include "copy_score.h"
-#include "export_key.h"
 #include "input_file.h"
 #include "standard_output.h"
 
@@ -21,6 +20,8 @@ const char* const kUsage =
     "two texts aligned with every error marked. Either file may be - for\n"
     "standard input. Blanks, line breaks and letter case do not matter; lines\n"
     "of SENT that begin with # (the head of an answer key) are left out.\n"
+    "A prosign such as <AR> is one character; <AR> and +, <BT> and =,\n"
+    "<KN> and (, × and X sound the same and count as the same.\n"
     "\n"
     "  --json  print the figures as one JSON object instead\n"
     "\n"
@@ -66,8 +67,7 @@ int main(int argc, char** argv) {
   if (!sent) return failure(error);
   const auto copy = tikora::readInput(files[1], error);
   if (!copy) return failure(error);
-  const tikora::CopyComparison comparison =
-      tikora::compareCopy(tikora::withoutKeyHeader(*sent), *copy);
+  const tikora::CopyComparison comparison = tikora::compareCopy(*sent, *copy);
   if (comparison.score.groups == 0)
     return failure("«" + files[0] + "» non contiene gruppi inviati");
 

@@ -32,10 +32,28 @@ void jsonString(std::string& out, char32_t c) {
     char escaped[8];
     std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
     out += escaped;
+  } else if (const std::string prosign = prosignWritten(c); !prosign.empty()) {
+    out += prosign;
   } else if (c != kNoCharacter) {
     out += toUtf8(c);
   }
   out += '"';
+}
+
+// Characters in a UTF-8 text.
+std::size_t width(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// One column of the aligned texts, as wide as its wider side (a prosign is
+// written in four).
+void addColumn(std::string& sent, std::string& copy, std::string& marks, const std::string& s,
+               const std::string& c, char mark) {
+  const std::size_t w = std::max(width(s), width(c));
+  sent += s + std::string(w - width(s), ' ');
+  copy += c + std::string(w - width(c), ' ');
+  marks += mark + std::string(w - 1, ' ');
 }
 
 std::string alignedGroups(const CopyComparison& cmp) {
@@ -44,10 +62,9 @@ std::string alignedGroups(const CopyComparison& cmp) {
   for (const AlignedLine& line : alignedLines(cmp)) {
     if (!first) out += "\n";
     first = false;
-    std::string sent, copy;
-    for (const std::string& c : line.sent) sent += c;
-    for (const std::string& c : line.copy) copy += c;
-    std::string marks = line.marks;
+    std::string sent, copy, marks;
+    for (std::size_t k = 0; k < line.marks.size(); ++k)
+      addColumn(sent, copy, marks, line.sent[k], line.copy[k], line.marks[k]);
     while (!marks.empty() && marks.back() == ' ') marks.pop_back();
     out += "inviato  " + sent + "\ncopiato  " + copy + "\n";
     out += marks.empty() ? "\n" : "         " + marks + "\n";
@@ -58,6 +75,7 @@ std::string alignedGroups(const CopyComparison& cmp) {
 }  // namespace
 
 std::string shown(char32_t c) {
+  if (std::string prosign = prosignWritten(c); !prosign.empty()) return prosign;
   if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "?";
   return toUtf8(c);
 }

@@ -1,6 +1,7 @@
 #include "copy_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tikora {
 namespace {
@@ -67,7 +68,52 @@ char32_t decodeUtf16(std::string_view text, std::size_t& pos, bool bigEndian) {
   return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
 
+// Prosigns and the punctuation that sounds the same.
+struct ProsignForm {
+  std::string_view name;
+  char32_t symbol;
+};
+constexpr std::array<ProsignForm, 7> kProsigns = {{{"AR", '+'},
+                                                   {"BT", '='},
+                                                   {"KN", '('},
+                                                   {"SK", 0xE000},
+                                                   {"BK", 0xE001},
+                                                   {"SN", 0xE002},
+                                                   {"CT", 0xE003}}};
+
+char32_t symbolOfProsign(char32_t first, char32_t second) {
+  if (first < 'A' || first > 'Z' || second < 'A' || second > 'Z') return 0;
+  const char name[] = {static_cast<char>(first), static_cast<char>(second)};
+  for (const ProsignForm& p : kProsigns)
+    if (p.name == std::string_view(name, 2)) return p.symbol;
+  return 0;
+}
+
+// Turns the last four characters of the group `out` is building into one
+// when they write a prosign.
+void joinProsign(CopyText& out) {
+  const std::u32string& s = out.symbols;
+  if (s.size() < 4 || static_cast<std::int32_t>(s.size()) - 4 < out.groupStarts.back()) return;
+  const std::size_t at = s.size() - 4;
+  if (s[at] != '<' || s[at + 3] != '>') return;
+  if (const char32_t symbol = symbolOfProsign(s[at + 1], s[at + 2]); symbol != 0) {
+    out.symbols.replace(at, 4, 1, symbol);
+  }
+}
+
 }  // namespace
+
+char32_t prosignSymbol(std::string_view name) {
+  for (const ProsignForm& p : kProsigns)
+    if (p.name == name && p.symbol >= 0xE000) return p.symbol;
+  return 0;
+}
+
+std::string prosignWritten(char32_t symbol) {
+  for (const ProsignForm& p : kProsigns)
+    if (p.symbol == symbol && symbol >= 0xE000) return "<" + std::string(p.name) + ">";
+  return {};
+}
 
 std::int32_t CopyText::groupOf(std::int32_t index) const {
   const auto after = std::upper_bound(groupStarts.begin(), groupStarts.end(), index);
@@ -79,26 +125,43 @@ std::int32_t CopyText::groupEnd(std::int32_t group) const {
   return next < groupStarts.size() ? groupStarts[next] : size();
 }
 
-CopyText readCopyText(std::string_view text) {
+namespace {
+
+// Reads `text` as readCopyText does; with `skipNotes`, a line whose first
+// character is '#' is no part of it.
+CopyText readText(std::string_view text, bool skipNotes) {
   const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
   const bool bigEndian = text.starts_with("\xFE\xFF");
   CopyText out;
   bool inGroup = false;
+  bool lineStart = true;
+  bool inNote = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
     char32_t c = utf16 ? decodeUtf16(text, pos, bigEndian) : decodeUtf8(text, pos);
     if (c == kByteOrderMark) continue;
+    inNote = c == '\n' ? false : inNote || (skipNotes && lineStart && c == '#');
+    lineStart = c == '\n';
+    if (inNote) continue;
     if (blank(c)) {
       inGroup = false;
       continue;
     }
     if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+    if (c == 0xD7) c = 'X';  // the multiplication sign is keyed as X
     if (!inGroup) out.groupStarts.push_back(out.size());
     out.symbols.push_back(c);
     inGroup = true;
+    if (c == '>') joinProsign(out);
   }
   return out;
 }
+
+}  // namespace
+
+CopyText readCopyText(std::string_view text) { return readText(text, false); }
+
+CopyText readSentText(std::string_view text) { return readText(text, true); }
 
 std::string toUtf8(char32_t c) {
   std::string out;

@@ -29,7 +29,23 @@ struct CopyText {
   std::int32_t groupEnd(std::int32_t group) const;
 };
 
+//
+// A prosign written <AR> (any case, inside one group) is one character.
+// Characters that sound the same are the same character: <AR> is "+", <BT>
+// is "=", <KN> is "(" and the multiplication sign "×" is "X"; the other
+// prosigns are characters of their own (see prosignSymbol).
 CopyText readCopyText(std::string_view text);
+
+// The sent text, read as readCopyText reads a copy, less its notes: a line
+// whose first character (after any byte-order mark) is '#', such as the head
+// of an answer key, is left out whole.
+CopyText readSentText(std::string_view text);
+
+// The character of a prosign without a punctuation twin (SK, BK, SN, CT),
+// from a private-use block; 0 for any other name.
+char32_t prosignSymbol(std::string_view name);
+// The written form ("<SK>") of such a character; empty for any other.
+std::string prosignWritten(char32_t symbol);
 
 // The longest text, in bytes, that a copy is checked against or as: more
 // than thirteen times an exercise of 100 groups, or a text of some 1,300

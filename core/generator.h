@@ -30,7 +30,16 @@ struct ExerciseRequest {
 // Why a generation stopped: a value out of range (in the order they are
 // checked), or the audio file (its creation, or a later operation whose
 // system error code the outcome carries).
-enum class GenerateProblem { None, Speed, Frequency, Groups, RiseFall, FileCreation, FileWrite };
+enum class GenerateProblem {
+  None,
+  Speed,
+  Frequency,
+  Groups,
+  RiseFall,
+  FileCreation,
+  FileWrite,
+  TooLong  // the exercise does not fit one WAV file
+};
 using GenerateOutcome = Outcome<GenerateProblem>;
 
 // The status line that tells the outcome: "Stato: pronto" when it is done.
@@ -81,8 +90,9 @@ class Generator {
  private:
   void run(CommandView& view, ExerciseWindows* windows);
   // Keys the groups into the open file, finalises its header and passes the
-  // groups text on. Returns the first failed file operation, if any.
-  FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows);
+  // groups text on. Returns the first failed file operation, if any. A text
+  // too long for one WAV file is not keyed at all: `fits` becomes false.
+  FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows, bool& fits);
 
   Modulo1& m_;
   FileApi& files_;

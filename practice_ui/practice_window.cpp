@@ -15,6 +15,7 @@
 
 #include "chart_points.h"
 #include "copy_record.h"
+#include "copy_text.h"
 #include "describe.h"
 #include "exercise_page.h"
 #include "history_csv.h"
@@ -26,6 +27,7 @@
 #include "player_strip.h"
 #include "posix_file_store.h"
 #include "progress_page.h"
+#include "sending_page.h"
 #include "settings_row.h"
 #include "widget_accessibility.h"
 #include "window_place.h"
@@ -55,13 +57,16 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
 
   tabs_ = new PageTabs;
   tabs_->setObjectName(QStringLiteral("schede"));
-  describe(tabs_, "Pagine", "L'esercizio e i progressi");
+  describe(tabs_, "Pagine", "L'esercizio, i progressi e la trasmissione");
   setCentralWidget(tabs_);
   exercisePage_ = new ExercisePage;
   exerciseArea_ = scrolling(exercisePage_);
   tabs_->addTab(exerciseArea_, QStringLiteral("Eserci&zio"));
   progressPage_ = new ProgressPage;
   tabs_->addTab(scrolling(progressPage_), QStringLiteral("Pr&ogressi"));
+  sendingPage_ = new SendingPage;
+  tabs_->addTab(scrolling(sendingPage_), QStringLiteral("Tras&missione"));
+  if (seed) sendingRnd_.seed(*seed);
 
   buildMenu();
   connect(exercisePage_, &ExercisePage::startRequested, this, &PracticeWindow::start);
@@ -76,6 +81,8 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   exercisePage_->settings()->load(saved);
   exercisePage_->setAdaptiveGroups(saved.value("adattivi", false).toBool());
   placeWindow(this, saved);
+  connect(sendingPage_, &SendingPage::newTargetRequested, this, &PracticeWindow::newSendingTarget);
+  newSendingTarget();
   exercisePage_->setHistoryProblem(journal_.open());
   showProgress();
   exercisePage_->settings()->firstField()->setFocus();
@@ -136,7 +143,15 @@ void PracticeWindow::start() {
 void PracticeWindow::check() {
   if (sentText().empty()) return;
   ExercisePage& page = *exercisePage_;
-  const CopyComparison cmp = compareCopy(sentText(), page.copy().toStdString());
+  const std::string copy = page.copy().toStdString();
+  // A check of a copy within the limit answers at once; anything longer is
+  // not a copy of one exercise.
+  if (copy.size() > kMaxCopyTextBytes)
+    return page.setStatus(
+        QStringLiteral("La copia è troppo lunga per un esercizio (più di %1 KiB): "
+                       "togli ciò che non hai copiato da questo esercizio.")
+            .arg(kMaxCopyTextBytes / 1024));
+  const CopyComparison cmp = compareCopy(sentText(), copy);
   page.showResult(cmp);
   page.setHistoryProblem(
       journal_.add(practiceRecord(cmp, exerciseSettings_, nowUtc().toStdString())));
@@ -147,6 +162,10 @@ void PracticeWindow::check() {
                      : QStringLiteral("Esercizio verificato. ") + proposal +
                            QStringLiteral(" (pagina Progressi)"));
   exerciseArea_->ensureWidgetVisible(page.resultView());
+}
+
+void PracticeWindow::newSendingTarget() {
+  sendingPage_->setTarget(sendingTarget(sendingRnd_, exercisePage_->settings()->settings()));
 }
 
 void PracticeWindow::showProgress() {

@@ -15,6 +15,7 @@ namespace tikora {
 
 class ExercisePage;
 class ProgressPage;
+class SendingPage;
 
 // Tikora Allenamento: the practice window. The learner sets up an exercise,
 // starts it ("Inizia": generated and played at once), types the copy and has
@@ -44,6 +45,7 @@ class PracticeWindow final : public QMainWindow {
   void start();
   void check();
   void showProgress();
+  void newSendingTarget();
   bool exportFromMenu();
   bool mayCloseWithHeldResults(const QString& message);
   void finish();
@@ -58,6 +60,8 @@ class PracticeWindow final : public QMainWindow {
   ExercisePage* exercisePage_;
   QScrollArea* exerciseArea_;
   ProgressPage* progressPage_;
+  SendingPage* sendingPage_;
+  Rnd sendingRnd_;
 };
 
 }  // namespace tikora

@@ -10,7 +10,7 @@ import tempfile
 import unittest
 import wave
 
-from morse_decode import MORSE
+from morse_decode import ALL, tokens
 
 GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 
@@ -18,11 +18,11 @@ GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 def units(groups_text):
     """Length of a keyed groups text in dot units, by the rules of Morse code."""
     total = 0
-    for c in groups_text:
+    for c in tokens(groups_text):
         if c == " ":
             total += 4
         else:
-            code = MORSE[c]
+            code = ALL[c]
             total += sum(3 if e == "-" else 1 for e in code) + len(code) - 1 + 3
     return total
 
@@ -121,8 +121,8 @@ class GenTest(unittest.TestCase):
 
     def test_malformed_command_lines_exit_2_with_usage(self):
         for args in (["--bogus"], ["--cpm"], ["--rate", "8000"], ["--rate", "abc"],
-                     ["--seed", "-1"], ["--seed", "12x"], ["--text", "a-b"], ["--text", "   "],
-                     ["--text", "caffè"], ["--out", ""], ["extra"],
+                     ["--seed", "-1"], ["--seed", "12x"], ["--koch-order", "lcwo"], ["--text", "   "],
+                     ["--farnsworth", "exact"], ["--out", ""], ["extra"],
                      ["--koch", "3", "--chars", "ab"], ["--koch", "3", "--text", "a"],
                      ["--chars", "ab", "--text", "a"], ["--koch"], ["--effective-cpm"]):
             with self.subTest(args=args):
@@ -138,7 +138,8 @@ class GenTest(unittest.TestCase):
             (["--koch", "2"], "KM"),
             (["--koch", "5.9"], "KMURE"),
             (["--koch", "36"], self.KOCH),
-            (["--chars", "k m, 5?"], "KM5"),
+            (["--chars", "k m 5"], "KM5"),
+            (["--chars", "k,m?"], "K,M?"),
             (["--chars", "0123456789"], "0123456789"),
         ]
         for args, allowed in cases:
@@ -202,7 +203,8 @@ class GenTest(unittest.TestCase):
             (["--koch", "36.5"], "Lezione Koch errata"),
             (["--koch", "abc"], "Lezione Koch errata"),
             (["--chars", "a"], "Caratteri della lezione errati"),
-            (["--chars", "aAa!"], "Caratteri della lezione errati"),
+            (["--chars", "aAa!"], "Caratteri della lezione errati: «!» non ha un codice Morse"),
+            (["--text", "caffè"], "tikora-gen: «è» non ha un codice Morse"),
             (["--chars", ""], "Caratteri della lezione errati"),
             (["--effective-cpm", "4.9"], "Velocità effettiva errata"),
             (["--effective-cpm", "35.1"], "Velocità effettiva errata"),

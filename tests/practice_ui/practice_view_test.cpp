@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "../practice/records.h"
+#include "copy_text.h"
 #include "history_database.h"
 #include "player_strip.h"
 #include "progress_chart.h"
@@ -156,10 +157,10 @@ class PracticeViewTest : public QObject, test::WindowDriver {
     auto* tabs = find<QTabWidget>("schede");
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
     QVERIFY(bar != nullptr);
-    QCOMPARE(bar->childCount(), 2);
-    for (int page : {1, 0}) {
+    QCOMPARE(bar->childCount(), 3);
+    for (int page : {2, 1, 0}) {
       tabs->setCurrentIndex(page);
-      for (int k = 0; k < 2; ++k) {
+      for (int k = 0; k < 3; ++k) {
         QAccessibleInterface* tab = bar->child(k);
         QCOMPARE(tab->role(), QAccessible::PageTab);
         QVERIFY(tab->state().selectable);
@@ -167,6 +168,7 @@ class PracticeViewTest : public QObject, test::WindowDriver {
       }
     }
     QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Progressi"));
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Trasmissione"));
   }
 
   // Qt's own buttons and dialogs speak Italian.
@@ -176,6 +178,24 @@ class PracticeViewTest : public QObject, test::WindowDriver {
                     QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Sì"));
     QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&No"));
+  }
+
+  // A copy longer than any exercise's is refused at once, stored nowhere,
+  // and the copy stays in its box to be shortened.
+  void aCopyLongerThanTheLimitIsRefused() {
+    open(dataFolder_);
+    setUpLesson();
+    QVERIFY2(startExercise(), qPrintable(status()));
+    auto* box = find<QPlainTextEdit>("copia");
+    const QString tooLong(static_cast<qsizetype>(kMaxCopyTextBytes) + 1, QLatin1Char('K'));
+    box->setPlainText(tooLong);
+    QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
+    QVERIFY2(status().contains(QStringLiteral("troppo lunga")), qPrintable(status()));
+    QCOMPARE(w->journal().records().size(), std::size_t{0});
+    QCOMPARE(box->toPlainText(), tooLong);
+    box->setPlainText(QString::fromStdString(w->sentText()).chopped(1));
+    QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
+    QCOMPARE(w->journal().records().size(), std::size_t{1});
   }
 
   // Without a sound output the status line does not pretend that the

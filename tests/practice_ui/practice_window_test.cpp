@@ -102,8 +102,9 @@ class PracticeWindowTest : public QObject, test::WindowDriver {
              QStringLiteral("84 per cento corretto; %1 copiata come %2 3 volte")
                  .arg(QLatin1Char(wrong))
                  .arg(QLatin1Char(as)));
-    // The sentence is what a screen reader says.
-    QCOMPARE(w->findChild<Announcer*>()->text(), find<QLabel>("sintesi")->text());
+    // The sentence is what a screen reader says (the exercise page's announcer).
+    QCOMPARE(find<QWidget>("risultato")->parentWidget()->findChild<Announcer*>()->text(),
+             find<QLabel>("sintesi")->text());
     const QString details = find<QLabel>("dettagli")->text();
     QVERIFY2(details.contains(QStringLiteral("Gruppi perfetti:")), qPrintable(details));
     QVERIFY2(details.contains(QStringLiteral("Errori per terzo")), qPrintable(details));
