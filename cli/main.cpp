@@ -6,6 +6,9 @@
 #include <iostream>
 #include <limits>
 
+#include <random>
+
+#include "export_key.h"
 #include "farnsworth.h"
 #include "fields_view.h"
 #include "fixed_text.h"
@@ -18,6 +21,8 @@
 #include "options.h"
 #include "posix_file_api.h"
 #include "signs.h"
+#include "sndfile_export.h"
+#include "spoken_answers.h"
 #include "standard_output.h"
 #include "status.h"
 #include "timing.h"
@@ -62,6 +67,30 @@ int print(const std::string& text) {
   return error ? refused("cannot write on standard output: " + *error) : 0;
 }
 
+// A seed for an exercise the command line gives none, so that its key can
+// name it.
+std::uint64_t freshSeed() {
+  std::random_device device;
+  return std::uint64_t{device()} << 32 | device();
+}
+
+// Samples of one dot, for finding the groups' ends in the sound.
+std::int64_t unitSamples(const GenOptions& o) {
+  const double cpm = textToNumber(o.cpm);
+  if (!(cpm >= 20 && cpm <= 550)) return 1;  // refused by the speed check
+  return calcolaTempi(cpm, 750, 0, o.rate).punto;
+}
+
+// Writes the answer key; false, with nothing left behind, when it cannot.
+bool writeKey(FileApi& files, const std::string& name, const std::string& text) {
+  const FileHandle handle = files.create(name);
+  if (handle == kInvalidHandle) return false;
+  const bool written = files.write(handle, text.data(), text.size());
+  if (files.close(handle) && written) return true;
+  files.remove(name);
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +111,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Lesson& lesson = reading.lesson;
+  const std::optional<ExportFormat> format = exportFormatFor(o.out);
+  if (format == ExportFormat::Opus) o.rate = kOpusRate;
+  const std::optional<double> quality = exportQuality(o);
+  if (!quality) return refused("Qualità errata: da 0 a 10");
   if (o.text && !fitsOneFile(o, lesson)) return refused("--text is too long for one WAV file");
+  const std::optional<SpeakChoice> speech = speakChoice(o);
+  if (!speech) return refused("Risposte parlate errate: --speak N (da 1) o fine, --voice it o en");
+  if (!o.seed) o.seed = freshSeed();
+  const ExerciseDescription description = describeExercise(o, *o.seed);
 
   std::string materialError;
   const std::optional<Generator::GroupDraw> material = materialDraw(o, lesson, materialError);
@@ -91,18 +128,39 @@ int main(int argc, char** argv) {
   Modulo1 shared;
   shared.fcamp = o.rate;
   shared.ampiezza = o.amp;
-  PosixFileApi files;
+  PosixFileApi plainFiles;
+  std::optional<SndfileFileApi> encoder;
+  if (format)
+    encoder.emplace(ExportSettings{*format, *quality / 10, description.title, description.details});
+  FileApi& sink = encoder ? static_cast<FileApi&>(*encoder) : plainFiles;
+  std::optional<SpokenAnswers> answers;
+  if (speech->on)
+    answers.emplace(sink, SpeakPlan{speech->every, speech->voice, o.rate, o.amp, unitSamples(o)});
+  FileApi& files = answers ? static_cast<FileApi&>(*answers) : sink;
   Rnd rnd;
-  if (o.seed) rnd.seed(*o.seed);
+  rnd.seed(*o.seed);
   Generator generator(shared, files, rnd, o.out);
+  Generator::GroupDraw draw;
   if (o.text)
-    generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
+    draw = fixedTextDraw(*o.text);
   else if (material)
-    generator.setGroupDraw(*material);
+    draw = *material;
   else if (!lesson.alphabet.empty())
-    generator.setGroupDraw([alphabet = lesson.alphabet](RandomSource& r, double groups) {
+    draw = [alphabet = lesson.alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);
-    });
+    };
+  if (answers) {
+    // The same draw, and the groups handed to the voice before they sound.
+    if (!draw) draw = estraiGruppi;
+    draw = [inner = draw, &heard = *answers](RandomSource& r, double groups) {
+      std::string text = inner(r, groups);
+      heard.setText(text);
+      return text;
+    };
+  }
+  if (draw)
+    generator.setGroupDraw(
+        draw, o.text ? Generator::GroupCount::OwnText : Generator::GroupCount::FromField);
   bool slowAlready = false;
   if (lesson.effectiveCpm && o.standardFarnsworth)
     generator.setGapRule([&](std::string_view, std::int32_t) {
@@ -129,5 +187,15 @@ int main(int argc, char** argv) {
   if (slowAlready)
     std::cerr << "tikora-gen: con gli spazi normali l'esercizio va già a meno di "
               << *o.effectiveCpm << " caratteri al minuto: spazi non allungati\n";
-  return print(writtenSigns(shared.testogruppi) + '\n');
+  if (answers && !answers->spoke()) {
+    files.remove(o.out);
+    return refused("Voce «" + speech->voice + "» di espeak-ng non disponibile");
+  }
+  const std::string sent = writtenSigns(shared.testogruppi);
+  const std::string keyName = o.key.value_or(answerKeyName(o.out));
+  if (!writeKey(plainFiles, keyName, answerKeyText(description, o.out, keyName, sent))) {
+    files.remove(o.out);
+    return refused("Errore nella scrittura della chiave «" + keyName + "»");
+  }
+  return print(sent + '\n');
 }

@@ -20,9 +20,11 @@ const char* const kGenUsage =
     "                  [--effective-cpm E] [--farnsworth average|standard]\n"
     "                  [--material groups|words|calls|qcodes|qso]\n"
     "                  [--word-list FILE] [--text-file FILE]\n"
+    "                  [--quality Q] [--key FILE] [--speak N|fine] [--voice it|en]\n"
     "\n"
     "Writes a Morse code exercise of random five-character groups into a\n"
-    "16-bit mono WAV file and prints its groups on standard output.\n"
+    "16-bit mono WAV file (or FLAC, Ogg Vorbis, Ogg Opus, MP3: see --out),\n"
+    "prints its groups on standard output and writes its answer key.\n"
     "Speeds are in characters per minute (cpm); words per minute (wpm) on\n"
     "the word PARIS are cpm / 4.375: 35 cpm = 8 wpm, 87.5 cpm = 20 wpm.\n"
     "\n"
@@ -39,7 +41,17 @@ const char* const kGenUsage =
     "              one character); --groups is then not used\n"
     "  --text-file FILE\n"
     "              key the text of FILE (UTF-8, at most 8 KiB), as --text\n"
-    "  --out FILE  the WAV file to write (drupo.wav)\n"
+    "  --out FILE  the file to write (drupo.wav): FLAC, Ogg Vorbis, Ogg Opus\n"
+    "              or MP3 when it ends in .flac, .ogg, .opus or .mp3 (Opus is\n"
+    "              made at 24000 Hz whatever --rate says), else WAV\n"
+    "\n"
+    "Exports:\n"
+    "  --quality Q quality of Ogg, Opus and MP3 files, 0 (smallest) to 10 (3)\n"
+    "  --key FILE  the answer key, for tikora-verifica FILE COPY\n"
+    "              (--out's name less its extension, then .chiave.txt)\n"
+    "  --speak N   speak the groups' characters after every N groups (1: after\n"
+    "              each), or \"fine\": all of them at the end\n"
+    "  --voice V   the voice of --speak: it (Italian, the default) or en\n"
     "\n"
     "Material (--groups then counts its words):\n"
     "  --material groups   random five-character groups (the default)\n"
@@ -95,6 +107,20 @@ std::optional<std::string> normaliseText(const std::string& text, std::string& r
   return out;
 }
 
+bool takeExportOption(const std::string& name, const std::string& value, GenOptions& o) {
+  if (name == "--quality")
+    o.quality = value;
+  else if (name == "--key")
+    o.key = value;
+  else if (name == "--speak")
+    o.speak = value;
+  else if (name == "--voice")
+    o.voice = value;
+  else
+    return false;
+  return true;
+}
+
 ParseResult parseGenOptions(const std::vector<std::string>& args) {
   GenOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -111,14 +137,19 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
     static constexpr std::array<std::string_view, 12> kNames = {
         "--cpm",  "--groups", "--freq", "--shp",  "--rate",  "--amp",
         "--seed", "--text",   "--out",  "--koch", "--chars", "--effective-cpm"};
+    const bool exportOption =
+        name == "--quality" || name == "--key" || name == "--speak" || name == "--voice";
     const bool material = isMaterialOption(name);
-    if (!material && std::find(kNames.begin(), kNames.end(), name) == kNames.end())
+    if (!exportOption && !material && std::find(kNames.begin(), kNames.end(), name) == kNames.end())
       return usageError("unknown option " + name);
     if (!value) {
       if (i + 1 >= args.size()) return usageError(name + " needs a value");
       value = args[++i];
     }
-    if (material) {
+    if (exportOption) {
+      if (name == "--key" && value->empty()) return usageError("--key needs a file name");
+      takeExportOption(name, *value, o);
+    } else if (material) {
       if (std::string error = readMaterialOption(name, *value, o); !error.empty())
         return usageError(error);
     } else if (name == "--cpm") {

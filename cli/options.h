@@ -24,6 +24,12 @@ struct GenOptions {
   std::optional<std::string> chars;
   std::optional<std::string> effectiveCpm;
   std::string out = kAudioFile;
+  // Export options, as given: the lossy formats' quality (checked by
+  // exportQuality) and the answer key's file name.
+  std::optional<std::string> quality;
+  std::optional<std::string> key;
+  std::optional<std::string> speak;  // spoken answers: checked by speakChoice
+  std::optional<std::string> voice;
   bool help = false;
   // Material and speed options (material_options.h).
   bool extendedKoch = false;            // --koch-order extended
@@ -37,6 +43,10 @@ struct ParseResult {
   std::optional<GenOptions> options;  // empty on a malformed command line
   std::string error;                  // what was wrong with it
 };
+
+// Takes an export option's value into `o`; false for a name that is no
+// export option.
+bool takeExportOption(const std::string& name, const std::string& value, GenOptions& o);
 
 ParseResult parseGenOptions(const std::vector<std::string>& args);
 

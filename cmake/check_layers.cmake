@@ -9,6 +9,8 @@ cmake_minimum_required(VERSION 3.25)
 # What each library and program may reach, directly or through others.
 set(reach_tikora_core "")
 set(reach_tikora_platform tikora_core)
+# Compressed exports: the platform's files, and libsndfile (below).
+set(reach_tikora_audio_export tikora_platform tikora_core)
 set(reach_tikora_settings tikora_core)
 set(reach_tikora_practice_logic tikora_core)
 set(reach_tikora_cli_options tikora_core)
@@ -24,11 +26,15 @@ set(reach_tikora_test_support tikora_core)
 set(reach_tikora ${reach_tikora_ui} tikora_ui)
 set(reach_tikora-allenamento ${reach_tikora_practice_ui} tikora_practice_ui)
 set(reach_tikora-icons ${reach_tikora_widgets} tikora_widgets)
-set(reach_tikora-gen tikora_cli_options tikora_platform tikora_core)
+set(reach_tikora-gen tikora_cli_options tikora_audio_export tikora_platform tikora_core)
 set(reach_tikora-verifica tikora_cli_options tikora_platform tikora_core)
 # These build without Qt, the sound server's library or any other outside one.
 set(self_contained tikora_core tikora_platform tikora_settings tikora_practice_logic
-    tikora_cli_options tikora-gen tikora-verifica)
+    tikora_cli_options tikora-gen tikora-verifica tikora_audio_export)
+# The outside libraries a self-contained target may still reach: libsndfile
+# for the compressed exports and espeak-ng for spoken answers, nothing else.
+set(outside_tikora_audio_export PkgConfig::SNDFILE PkgConfig::ESPEAK)
+set(outside_tikora-gen ${outside_tikora_audio_export})
 
 if(NOT DEFINED LINKS OR NOT EXISTS "${LINKS}")
   message(FATAL_ERROR "check_layers: no link list given (-DLINKS=...)")
@@ -72,7 +78,8 @@ foreach(name IN LISTS ours)
   foreach(target IN LISTS got)
     if(target IN_LIST ours AND NOT target IN_LIST reach_${name})
       list(APPEND faults "${name} reaches ${target}, a layer above or beside it")
-    elseif(NOT target IN_LIST ours AND name IN_LIST self_contained)
+    elseif(NOT target IN_LIST ours AND name IN_LIST self_contained
+           AND NOT target IN_LIST outside_${name})
       list(APPEND faults "${name} reaches ${target}, but builds on nothing from outside")
     endif()
   endforeach()

@@ -89,7 +89,7 @@ CopyScore scoreCopy(const CopyText& sent, const CopyText& copy, const std::vecto
 }
 
 CopyComparison compareCopy(std::string_view sent, std::string_view copy) {
-  CopyComparison out{readCopyText(sent), readCopyText(copy), {}, {}};
+  CopyComparison out{readSentText(sent), readCopyText(copy), {}, {}};
   out.steps = align(out.sent, out.copy);
   out.score = scoreCopy(out.sent, out.copy, out.steps);
   return out;

@@ -62,7 +62,8 @@ struct CopyComparison {
 
 CopyScore scoreCopy(const CopyText& sent, const CopyText& copy, const std::vector<Step>& steps);
 
-// Reads both texts, aligns them and scores the copy.
+// Reads both texts (the sent one less its '#' lines, see readSentText),
+// aligns them and scores the copy.
 CopyComparison compareCopy(std::string_view sent, std::string_view copy);
 
 }  // namespace tikora

@@ -125,15 +125,24 @@ std::int32_t CopyText::groupEnd(std::int32_t group) const {
   return next < groupStarts.size() ? groupStarts[next] : size();
 }
 
-CopyText readCopyText(std::string_view text) {
+namespace {
+
+// Reads `text` as readCopyText does; with `skipNotes`, a line whose first
+// character is '#' is no part of it.
+CopyText readText(std::string_view text, bool skipNotes) {
   const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
   const bool bigEndian = text.starts_with("\xFE\xFF");
   CopyText out;
   bool inGroup = false;
+  bool lineStart = true;
+  bool inNote = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
     char32_t c = utf16 ? decodeUtf16(text, pos, bigEndian) : decodeUtf8(text, pos);
     if (c == kByteOrderMark) continue;
+    inNote = c == '\n' ? false : inNote || (skipNotes && lineStart && c == '#');
+    lineStart = c == '\n';
+    if (inNote) continue;
     if (blank(c)) {
       inGroup = false;
       continue;
@@ -147,6 +156,12 @@ CopyText readCopyText(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+CopyText readCopyText(std::string_view text) { return readText(text, false); }
+
+CopyText readSentText(std::string_view text) { return readText(text, true); }
 
 std::string toUtf8(char32_t c) {
   std::string out;

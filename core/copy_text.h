@@ -36,6 +36,11 @@ struct CopyText {
 // prosigns are characters of their own (see prosignSymbol).
 CopyText readCopyText(std::string_view text);
 
+// The sent text, read as readCopyText reads a copy, less its notes: a line
+// whose first character (after any byte-order mark) is '#', such as the head
+// of an answer key, is left out whole.
+CopyText readSentText(std::string_view text);
+
 // The character of a prosign without a punctuation twin (SK, BK, SN, CT),
 // from a private-use block; 0 for any other name.
 char32_t prosignSymbol(std::string_view name);

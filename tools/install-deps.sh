@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libpulse-dev libgl-dev fonts-dejavu-core fonts-liberation2
   libsqlite3-dev qt6-translations-l10n
+  libsndfile1-dev libespeak-ng-dev espeak-ng-data
   pulseaudio pulseaudio-utils pipewire wireplumber pipewire-pulse
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 clang-format clang libclang-rt-14-dev xvfb xdotool openbox x11-utils

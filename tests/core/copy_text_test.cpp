@@ -30,16 +30,19 @@ TEST(ReadCopyText, BlanksSplitGroupsAsciiLettersBecomeCapitals) {
   }
 }
 
+// A text and how it reads: its characters and where its groups begin.
+struct TextCase {
+  const char* name;
+  std::string_view text;
+  std::u32string symbols;
+  std::vector<std::int32_t> starts;
+};
+
 // What an editor or another program may leave in a file: each row the
 // smallest text that shows the rule.
 TEST(ReadCopyText, MarksBlanksAndEncodings) {
   using namespace std::string_view_literals;
-  struct {
-    const char* name;
-    std::string_view text;
-    std::u32string symbols;
-    std::vector<std::int32_t> starts;
-  } const cases[] = {
+  const TextCase cases[] = {
       {"UTF-8 mark before the text",
        "\xEF\xBB\xBF"
        "ab"sv,
@@ -120,6 +123,32 @@ TEST(ReadCopyText, GroupOfAndGroupEnd) {
   EXPECT_EQ(t.groupEnd(0), 2);
   EXPECT_EQ(t.groupEnd(1), 5);
   EXPECT_EQ(t.groupEnd(2), 6);
+}
+
+// The head of an answer key, in every encoding a copy may come in: lines that
+// begin with '#' are no part of the sent text, a '#' anywhere else is.
+TEST(ReadSentText, LeavesOutLinesThatBeginWithHash) {
+  using namespace std::string_view_literals;
+  const TextCase cases[] = {
+      {"head then groups", "# Tikora: 2 gruppi\n# seme 7\nab cd\n"sv, U"ABCD", {0, 2}},
+      {"note between lines", "ab\n#cd\nef"sv, U"ABEF", {0, 2}},
+      {"CR LF lines", "# x\r\nab\r\n#y z\r\ncd"sv, U"ABCD", {0, 2}},
+      {"hash inside a line", "a#b #c\n"sv, U"A#B#C", {0, 3}},
+      {"hash after a blank", " #ab"sv, U"#AB", {0}},
+      {"last line a note, no line break", "ab\n# fine"sv, U"AB", {0}},
+      {"UTF-8 mark before the head", "\xEF\xBB\xBF# x\nab"sv, U"AB", {0}},
+      {"UTF-16 little-endian", "\xFF\xFE#\0x\0\n\0a\0b\0"sv, U"AB", {0}},
+      {"UTF-16 big-endian", "\xFE\xFF\0#\0x\0\n\0a\0b"sv, U"AB", {0}},
+  };
+  for (const auto& c : cases) {
+    const CopyText t = readSentText(c.text);
+    EXPECT_EQ(t.symbols, c.symbols) << c.name;
+    EXPECT_EQ(t.groupStarts, c.starts) << c.name;
+    // A copy keeps every '#' it holds.
+    EXPECT_EQ(readCopyText(c.text).symbols.find(U'#') != std::u32string::npos,
+              std::string_view(c.text).find('#') != std::string_view::npos)
+        << c.name;
+  }
 }
 
 TEST(ToUtf8, EveryLengthRoundTrips) {
