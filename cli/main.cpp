@@ -2,12 +2,15 @@
 // as the main window.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <limits>
 
+#include "band_options.h"
+#include "conditions/band_mix.h"
 #include "farnsworth.h"
 #include "fields_view.h"
 #include "fixed_text.h"
@@ -26,7 +29,7 @@ namespace {
 using namespace tikora;
 
 // A keyed text must fit the 32-bit sizes of a WAV header.
-bool fitsOneFile(const GenOptions& o, const Lesson& lesson) {
+bool fitsOneFile(const GenOptions& o, const Lesson& lesson, const BandConditions& conditions) {
   const double cpm = textToNumber(o.cpm);
   if (!(cpm >= 20 && cpm <= 550)) return true;  // refused later by the speed check
   const double unitBytes = double{kBytesPerSample} * calcolaTempi(cpm, 750, 0, o.rate).punto;
@@ -34,6 +37,9 @@ bool fitsOneFile(const GenOptions& o, const Lesson& lesson) {
   // Stretched gaps: the average speed, with room for rounding each gap.
   if (lesson.effectiveCpm)
     bytes = std::max(bytes, 1.01 * 2.0 * o.rate * farnsworthSeconds(*o.text, *lesson.effectiveCpm));
+  // A hand's longest elements and slowest drift.
+  if (conditions.handPercent)
+    bytes *= (1 + *conditions.handPercent / 100) / (1 - *conditions.handPercent / 200);
   return bytes <= std::numeric_limits<std::int32_t>::max() - 36.0;
 }
 
@@ -73,14 +79,24 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Lesson& lesson = reading.lesson;
-  if (o.text && !fitsOneFile(o, lesson)) return refused("--text is too long for one WAV file");
+  const std::uint64_t seed =
+      o.seed
+          ? *o.seed
+          : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const ConditionsReading band = readConditions(o, seed);
+  if (!band.outcome.ok()) {
+    std::cerr << conditionsMessage(band.outcome) << '\n';
+    return 1;
+  }
+  if (o.text && !fitsOneFile(o, lesson, band.conditions))
+    return refused("--text is too long for one WAV file");
 
   Modulo1 shared;
   shared.fcamp = o.rate;
   shared.ampiezza = o.amp;
   PosixFileApi files;
   Rnd rnd;
-  if (o.seed) rnd.seed(*o.seed);
+  rnd.seed(seed);
   Generator generator(shared, files, rnd, o.out);
   if (o.text)
     generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
@@ -95,6 +111,13 @@ int main(int argc, char** argv) {
           farnsworthGaps(text, unitSamples, *lesson.effectiveCpm, o.rate);
       slowAlready = !gaps;
       return gaps;
+    });
+
+  if (band.conditions.any())
+    generator.setBodyKeyer([&conditions = band.conditions](FileApi& api, FileHandle handle,
+                                                           const KeyingPlan& plan,
+                                                           FirstError& errors) {
+      return keyUnderConditions(api, handle, plan, conditions, errors);
     });
 
   // The options are read as the main window reads its fields.

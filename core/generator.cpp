@@ -56,6 +56,7 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   const Tempi tempi = calcolaTempi(request.cpm, request.frequencyHz, request.riseFallMs, m_.fcamp);
   m_.punto = tempi.punto;
   m_.rampa = tempi.rampa;
+  omega_ = tempi.omega;
   if (!tempi.rampaValida) return {GenerateProblem::RiseFall};
   sintetizza(tempi.omega, m_, buffers_);
   intestazione_.setSampleRate(m_.fcamp);
@@ -89,11 +90,21 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
 
 FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* windows) {
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
-  Keyer keyer(files_, hFile, buffers_, m_,
-              gapRule_ ? gapRule_(text, m_.unitSamples()) : std::optional<Gaps>());
-  keyer.keyText(text);
-  FirstError errors = keyer.errors();
-  finalizza(files_, hFile, static_cast<std::uint32_t>(keyer.totale()), errors);
+  const std::optional<Gaps> gaps =
+      gapRule_ ? gapRule_(text, m_.unitSamples()) : std::optional<Gaps>();
+  FirstError errors;
+  std::int64_t total = 0;
+  if (bodyKeyer_) {
+    total =
+        bodyKeyer_(files_, hFile,
+                   {text, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, gaps}, errors);
+  } else {
+    Keyer keyer(files_, hFile, buffers_, m_, gaps);
+    keyer.keyText(text);
+    errors = keyer.errors();
+    total = keyer.totale();
+  }
+  finalizza(files_, hFile, static_cast<std::uint32_t>(total), errors);
   if (windows) windows->setGroupsLabel(text);
   m_.testogruppi = text;
   return errors;

@@ -66,6 +66,13 @@ class Generator {
       std::function<std::optional<Gaps>(std::string_view text, std::int32_t unitSamples)>;
   void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
 
+  // Keys the text into the open file in place of the prebuilt elements (under
+  // band conditions, say) and returns the body's length in bytes, noting
+  // failed writes in `errors`; an empty function keeps the prebuilt elements.
+  using BodyKeyer =
+      std::function<std::int64_t(FileApi&, FileHandle, const KeyingPlan&, FirstError& errors)>;
+  void setBodyKeyer(BodyKeyer keyer) { bodyKeyer_ = std::move(keyer); }
+
   // Checks the request's values, builds the elements, writes the exercise
   // into the audio file and hands it to the windows' player, keyboard queue
   // and groups window, when there are windows.
@@ -91,6 +98,8 @@ class Generator {
   GroupDraw groupDraw_;
   GroupCount groupCount_ = GroupCount::FromField;
   GapRule gapRule_;
+  BodyKeyer bodyKeyer_;
+  double omega_ = 0;
   ElementBuffers buffers_;
   Intestazione intestazione_;
 };
