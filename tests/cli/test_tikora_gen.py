@@ -243,7 +243,7 @@ class GenTest(unittest.TestCase):
         with open(self.path("plain.wav"), "rb") as a, open(self.path("same.wav"), "rb") as b:
             self.assertEqual(a.read(), b.read())
 
-    def test_refused_lesson_values_exit_1(self):
+    def test_refused_lesson_and_band_condition_values_exit_1(self):
         cases = [
             (["--koch", "1"], "Lezione Koch errata"),
             (["--koch", "36.5"], "Lezione Koch errata"),
@@ -257,17 +257,6 @@ class GenTest(unittest.TestCase):
             (["--effective-cpm", ""], "Velocità effettiva errata"),
             (["--cpm", "abc", "--effective-cpm", "30"], "Stato: velocità errata"),
             (["--cpm", "600", "--effective-cpm", "551"], "Velocità effettiva errata"),
-        ]
-        for args, message in cases:
-            with self.subTest(args=args):
-                out = self.run_gen(*args)
-                self.assertEqual(out.returncode, 1)
-                self.assertTrue(out.stderr.startswith(message), out.stderr)
-                self.assertEqual(out.stdout, "")
-                self.assertFalse(os.path.exists(self.path()))
-
-    def test_refused_band_conditions_exit_1(self):
-        cases = [
             (["--band", "ottima"], "Condizioni errate"),
             (["--band", ""], "Condizioni errate"),
             (["--snr", "-20.1"], "Rapporto segnale/rumore errato"),
