@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kTableSeconds = 2;
 constexpr std::size_t kSettleSamples = 2048;  // the filter forgets its start
-constexpr int kResponsePoints = 2048;
+constexpr int kResponsePoints = 1024;
 constexpr double kHalfPassband = 600;
 constexpr double kHalfBand = 250;
 

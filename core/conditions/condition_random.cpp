@@ -28,9 +28,12 @@ double ConditionRandom::normal() {
   double u = 0;
   double v = 0;
   double s = 0;
+  constexpr double kScale = 1.0 / 4294967296.0;  // 2^-32
   do {
-    u = 2 * uniform() - 1;
-    v = 2 * uniform() - 1;
+    // Both coordinates from one draw, 32 bits each.
+    const std::uint64_t bits = engine_();
+    u = 2 * (static_cast<double>(bits >> 32) * kScale) - 1;
+    v = 2 * (static_cast<double>(bits & 0xffffffffu) * kScale) - 1;
     s = u * u + v * v;
   } while (s >= 1 || s == 0);
   const double f = std::sqrt(-2 * std::log(s) / s);

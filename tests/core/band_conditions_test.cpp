@@ -149,15 +149,18 @@ TEST(BandMixTest, EachConditionDrawsFromItsOwnStream) {
   const std::vector<std::int16_t> b = rendered(faded);
   ASSERT_EQ(a.size(), b.size());
   EXPECT_NE(a, b);
-  // Where the wanted tone is silent, the noise is the same sample for sample.
+  // Where the wanted tone is silent (inside the silences, away from the
+  // ramps, where a faint tone also rounds to 0), the noise is the same
+  // sample for sample.
   BandConditions none;
   none.handPercent = 0;  // the same keying, through the same mix
   const std::vector<std::int16_t> keyed = rendered(none);
   std::size_t silent = 0;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (keyed[k] != 0) continue;
-    ++silent;
-    ASSERT_EQ(a[k], b[k]) << k;
+  for (std::size_t k = 0; k < a.size();) {
+    std::size_t end = k;
+    while (end < a.size() && keyed[end] == 0) ++end;
+    for (std::size_t j = k + 100; j + 100 < end; ++j, ++silent) ASSERT_EQ(a[j], b[j]) << j;
+    k = end + 1;
   }
   EXPECT_GT(silent, a.size() / 4);
   // Another seed, other noise.
