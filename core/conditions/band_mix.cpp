@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
-
-#include "chunk_relay.h"
 
 namespace tikora {
 namespace {
 
 constexpr int kBlocksPerWrite = 512;
+constexpr std::size_t kOffPage = 1000;  // samples
 
 Gaps gapsOf(const KeyingPlan& plan) {
   return plan.gaps.value_or(
@@ -89,24 +89,28 @@ int BandMix::render(std::int16_t* out) {
 std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
                                 const BandConditions& conditions, FirstError& errors) {
   BandMix mix(plan, conditions);
-  constexpr std::size_t kChunk = std::size_t{BandMix::kBlock} * kBlocksPerWrite;
+  // The chunk starts well off a page boundary: the system copies a
+  // page-aligned chunk into its page-aligned cache several times more slowly
+  // (the loads and the stores alias).
+  std::vector<std::int16_t> storage(std::size_t{BandMix::kBlock} * kBlocksPerWrite + kOffPage);
+  const std::span<std::int16_t> chunk(storage.data() + kOffPage,
+                                      std::size_t{BandMix::kBlock} * kBlocksPerWrite);
   std::int64_t total = 0;
-  relayChunks(
-      kChunk,
-      [&mix](std::int16_t* chunk) {
-        std::size_t filled = 0;
-        while (filled < kChunk) {
-          const int n = mix.render(chunk + filled);
-          filled += static_cast<std::size_t>(n);
-          if (n < BandMix::kBlock) break;
-        }
-        return filled;
-      },
-      [&](const std::int16_t* samples, std::size_t count) {
-        const std::size_t bytes = count * sizeof(std::int16_t);
-        errors.note(api.write(handle, samples, bytes), api);
-        total += static_cast<std::int64_t>(bytes);
-      });
+  for (bool more = true; more;) {
+    std::size_t filled = 0;
+    while (filled < chunk.size()) {
+      const int n = mix.render(chunk.data() + filled);
+      filled += static_cast<std::size_t>(n);
+      if (n < BandMix::kBlock) {
+        more = false;
+        break;
+      }
+    }
+    if (filled == 0) break;
+    const std::size_t bytes = filled * sizeof(std::int16_t);
+    errors.note(api.write(handle, chunk.data(), bytes), api);
+    total += static_cast<std::int64_t>(bytes);
+  }
   return total;
 }
 

@@ -63,8 +63,9 @@ class BandMix {
 };
 
 // Keys the plan's text under the conditions into the open file at its
-// position, chunk by chunk, computing the next chunk on a second thread while
-// one is written; returns the body's length in bytes. Failed
+// position, in chunks of a fixed size, each written as soon as it is
+// computed (while it is still in the processor's cache); returns the body's
+// length in bytes. Failed
 // writes are noted in `errors` and do not stop the keying.
 std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
                                 const BandConditions& conditions, FirstError& errors);

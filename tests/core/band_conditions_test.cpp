@@ -5,36 +5,11 @@
 #include <vector>
 
 #include "conditions/band_mix.h"
-#include "conditions/chunk_relay.h"
 #include "conditions/envelope.h"
 #include "conditions/soft_limiter.h"
 
 namespace tikora {
 namespace {
-
-TEST(ChunkRelayTest, TakesEveryChunkInOrderAndStopsAfterTheShortOne) {
-  for (const std::size_t total :
-       {std::size_t{0}, std::size_t{5}, std::size_t{64}, std::size_t{1000}, std::size_t{1003}}) {
-    SCOPED_TRACE(total);
-    std::size_t made = 0;
-    std::vector<std::int16_t> taken;
-    int empty = 0;
-    relayChunks(
-        8,
-        [&](std::int16_t* chunk) {
-          std::size_t n = 0;
-          for (; n < 8 && made < total; ++n) chunk[n] = static_cast<std::int16_t>(made++);
-          return n;
-        },
-        [&](const std::int16_t* samples, std::size_t count) {
-          if (count == 0) ++empty;
-          taken.insert(taken.end(), samples, samples + count);
-        });
-    ASSERT_EQ(taken.size(), total);
-    for (std::size_t k = 0; k < total; ++k) ASSERT_EQ(taken[k], static_cast<std::int16_t>(k));
-    EXPECT_EQ(empty, 0);
-  }
-}
 
 // Stretches of every kind: elements shorter than two ramps, longer than a
 // block, silences of one sample.
