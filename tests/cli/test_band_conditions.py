@@ -193,6 +193,10 @@ class BandTest(unittest.TestCase):
                 self.assertNotEqual(c, plain)
                 self.assertFalse(len(first) == len(other) and np.array_equal(first, other))
                 self.assertLessEqual(np.abs(first).max(), 32767)
+                # the header tells the body's length as written
+                with wave.open(os.path.join(self.dir.name, "a.wav")) as w:
+                    self.assertEqual(os.path.getsize(os.path.join(self.dir.name, "a.wav")),
+                                     44 + 2 * w.getnframes())
 
     def test_a_preset_gives_way_to_a_single_option(self):
         _, preset, _ = self.keyed("--seed", "9", "--band", "buona", name="p.wav")
