@@ -4,6 +4,7 @@
 #include "dialog_font.h"
 #include "history_database.h"
 #include "practice_window.h"
+#include "qt_italian.h"
 #include "termination_signals.h"
 
 int main(int argc, char** argv) {
@@ -12,10 +13,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("Tikora Allenamento"));
   QApplication::setDesktopFileName(QStringLiteral("app.tikora.Allenamento"));
   tikora::useDialogFont(app);
+  tikora::loadQtItalian(app);
   tikora::TerminationSignals termination;
-  tikora::PracticeWindow window(tikora::HistoryDatabase::standardPath());
+  tikora::PracticeWindow window(tikora::HistoryDatabase::standardFolder());
   // A logout or Ctrl+C end the run as closing the window does: settings
-  // saved, the exercise's temporary folder removed.
+  // saved, results kept, the exercise's temporary folder removed.
   QObject::connect(&termination, &tikora::TerminationSignals::received, &window, &QWidget::close);
   window.show();
   return QApplication::exec();

@@ -1,11 +1,15 @@
 // Checking a copy of 100 groups: a learner's copy with a few faults of every
 // kind, a perfect copy, and a copy that has nothing in common with the sent
-// groups (the slowest case: every alignment is as dear as every other).
+// groups (the slowest case: every alignment is as dear as every other). Then
+// the slowest check of all: two unrelated texts of the largest size
+// accepted, as groups or as one long word each.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 
 #include "copy_score.h"
+#include "copy_text.h"
 #include "groups.h"
 #include "random_source.h"
 
@@ -57,5 +61,27 @@ void BM_CheckCopy100GroupsUnrelated(benchmark::State& state) {
   run(state, sentGroups(), tikora::estraiGruppi(rnd, 100));
 }
 BENCHMARK(BM_CheckCopy100GroupsUnrelated)->Unit(benchmark::kMicrosecond);
+
+// A text of exactly kMaxCopyTextBytes characters drawn from `alphabet`,
+// a blank after every five when `blanks`.
+std::string atTheLimit(std::string_view alphabet, bool blanks, unsigned seed) {
+  std::string text;
+  for (std::size_t k = 0; k < tikora::kMaxCopyTextBytes; ++k) {
+    seed = seed * 1103515245u + 12345u;
+    text += blanks && k % 6 == 5 ? ' ' : alphabet[(seed >> 16) % alphabet.size()];
+  }
+  return text;
+}
+
+void BM_CheckCopyUnrelatedAtTheLimit(benchmark::State& state) {
+  const bool blanks = state.range(0) != 0;
+  run(state, atTheLimit("ABCDEFGHIJKLMNOPQR", blanks, 1),
+      atTheLimit("STUVWXYZ0123456789", blanks, 2));
+}
+BENCHMARK(BM_CheckCopyUnrelatedAtTheLimit)
+    ->ArgName("groups")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

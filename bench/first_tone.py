@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """How long after Alt+G the first tone of the default exercise is heard.
 
-Starts a private PulseAudio server with a null sink, a virtual X display with
-openbox, and the real tikora program in an empty folder (so with the default
+Starts a private sound server with a null sink (PulseAudio, or PipeWire with
+WirePlumber and pipewire-pulse), a virtual X display with openbox, and the
+real tikora program in an empty folder (so with the default
 exercise: 48 groups, 35 cpm, 11025 Hz), presses Alt+G and
 takes the time from the moment the key is sent to
 the first sample above silence that reaches the recorder of the sink's
@@ -10,7 +11,8 @@ monitor; the same again with a new program, a few times. Prints each time
 and the median. The key goes through the XTEST extension from this process,
 so that starting a helper program is not counted.
 
-    bench/first_tone.py [path/to/tikora] [presses]     (default: build/app/tikora, 7)
+    bench/first_tone.py [--pipewire] [path/to/tikora] [presses]
+                                        (default: PulseAudio, build/app/tikora, 7)
 """
 
 import ctypes
@@ -23,12 +25,14 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [os.path.join(HERE, "..", "tests", name) for name in ("sound", "support")]
-from pulse_server import PulseServer, Recorder  # noqa: E402
+from pulse_server import PipeWireServer, PulseServer, Recorder  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 TOP = os.path.join(HERE, "..")
-TIKORA = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, "build/app/tikora"))
-PRESSES = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+ARGS = [a for a in sys.argv[1:] if a != "--pipewire"]
+SERVER = PipeWireServer if "--pipewire" in sys.argv[1:] else PulseServer
+TIKORA = os.path.abspath(ARGS[0] if ARGS else os.path.join(TOP, "build/app/tikora"))
+PRESSES = int(ARGS[1]) if len(ARGS) > 1 else 7
 RATE = 11025
 TONE = 300
 
@@ -81,7 +85,7 @@ def first_tone(recorder, after):
 
 def main():
     started = []
-    server = PulseServer()
+    server = SERVER()
     work = tempfile.TemporaryDirectory()
     try:
         read, write = os.pipe()
@@ -118,8 +122,8 @@ def main():
             tikora.wait()
         recorder.stop()
         keyboard.close()
-        print("median %.3f s, slowest %.3f s over %d presses"
-              % (statistics.median(times), max(times), len(times)))
+        print("%s: median %.3f s, slowest %.3f s over %d presses"
+              % (SERVER.name, statistics.median(times), max(times), len(times)))
     finally:
         for p in reversed(started):
             p.terminate()

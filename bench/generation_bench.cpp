@@ -53,12 +53,7 @@ void generate(benchmark::State& state, const tikora::GenOptions& options,
   if (options.text)
     generator.setGroupDraw(tikora::fixedTextDraw(*options.text),
                            tikora::Generator::GroupCount::OwnText);
-  if (conditions.any())
-    generator.setBodyKeyer([&conditions](tikora::FileApi& api, tikora::FileHandle handle,
-                                         const tikora::KeyingPlan& plan,
-                                         tikora::FirstError& errors) {
-      return tikora::keyUnderConditions(api, handle, plan, conditions, errors);
-    });
+  tikora::keyUnderConditions(generator, conditions);
   tikora::FieldsView view({options.cpm, options.groups, options.freq, options.shp});
   double generating = 0;
   double writing = 0;

@@ -6,8 +6,8 @@
 
 namespace tikora {
 
-// The group draw of --text: keys `text` (words of A to Z and 0 to 9, each
-// followed by one space) in place of random groups, drawing no random number
+// The group draw of --text: keys `text` (keyed words, signs.h, each followed
+// by one space) in place of random groups, drawing no random number
 // and ignoring the groups value.
 Generator::GroupDraw fixedTextDraw(std::string text);
 

@@ -17,7 +17,7 @@ std::optional<std::string> readInput(const std::string& path, std::string& error
   std::string text;
   char buffer[8192];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= kMaxInputBytes)
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= kMaxCopyTextBytes)
     text.append(buffer, got);
   const bool failed = std::ferror(file) != 0;
   const int code = errno;
@@ -26,8 +26,8 @@ std::optional<std::string> readInput(const std::string& path, std::string& error
     error = "impossibile leggere " + name + ": " + std::strerror(code);
     return std::nullopt;
   }
-  if (text.size() > kMaxInputBytes) {
-    error = name + " è troppo lungo (più di 64 KiB)";
+  if (text.size() > kMaxCopyTextBytes) {
+    error = name + " è troppo lungo (più di " + std::to_string(kMaxCopyTextBytes / 1024) + " KiB)";
     return std::nullopt;
   }
   return text;

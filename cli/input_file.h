@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "copy_text.h"
+
 namespace tikora {
 
 // The whole text of a file, or of standard input for "-". On failure, empty
-// and `error` says why (in Italian). Files longer than kMaxInputBytes are
-// refused: no exercise comes near that size.
-inline constexpr std::size_t kMaxInputBytes = 64 * 1024;
-
+// and `error` says why (in Italian). Files longer than kMaxCopyTextBytes are
+// refused.
 std::optional<std::string> readInput(const std::string& path, std::string& error);
 
 }  // namespace tikora

@@ -13,34 +13,45 @@ std::string lessonMessage(const LessonOutcome& outcome) {
     case LessonProblem::KochLesson:
       return "Lezione Koch errata: da 2 a 36 caratteri";
     case LessonProblem::Characters:
-      return "Caratteri della lezione errati: almeno due lettere o cifre diverse";
+      return "Caratteri della lezione errati: almeno due caratteri diversi";
     case LessonProblem::EffectiveSpeed:
       return "Velocità effettiva errata: da 5 alla velocità dei caratteri";
   }
   return {};
 }
 
+std::string lessonMessage(const LessonReading& reading) {
+  std::string message = lessonMessage(reading.outcome);
+  if (reading.outcome.problem == LessonProblem::KochLesson && reading.kochSize != kKochOrder.size())
+    message = "Lezione Koch errata: da 2 a " + std::to_string(reading.kochSize) + " caratteri";
+  if (!reading.refused.empty())
+    message = "Caratteri della lezione errati: «" + reading.refused + "» non ha un codice Morse";
+  return message;
+}
+
 LessonReading readLesson(const GenOptions& o) {
   Lesson lesson;
+  const std::string_view order = o.extendedKoch ? kExtendedKochOrder : kKochOrder;
   if (o.koch) {
     const double n = textToNumber(*o.koch);
-    if (!(n >= 2 && n <= static_cast<double>(kKochOrder.size())))
-      return {{LessonProblem::KochLesson}, {}};
-    lesson.alphabet = kKochOrder.substr(0, static_cast<std::size_t>(std::floor(n)));
+    if (!(n >= 2 && n <= static_cast<double>(order.size())))
+      return {{LessonProblem::KochLesson}, {}, {}, order.size()};
+    lesson.alphabet = order.substr(0, static_cast<std::size_t>(std::floor(n)));
   }
   if (o.chars) {
-    lesson.alphabet = alphabetOf(*o.chars);
-    if (lesson.alphabet.size() < 2) return {{LessonProblem::Characters}, {}};
+    std::string refused;
+    lesson.alphabet = signAlphabetOf(*o.chars, refused).value_or("");
+    if (lesson.alphabet.size() < 2) return {{LessonProblem::Characters}, {}, refused, 0};
   }
   if (o.effectiveCpm) {
     const double e = textToNumber(*o.effectiveCpm);
     // A speed out of its own range is refused by the speed check.
     const double cpm = textToNumber(o.cpm);
     if (!(e >= 5 && e <= (cpm >= 20 && cpm <= 550 ? cpm : 550)))
-      return {{LessonProblem::EffectiveSpeed}, {}};
+      return {{LessonProblem::EffectiveSpeed}, {}, {}, 0};
     lesson.effectiveCpm = e;
   }
-  return {{}, lesson};
+  return {{}, lesson, {}, 0};
 }
 
 }  // namespace tikora

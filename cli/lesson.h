@@ -25,8 +25,14 @@ std::string lessonMessage(const LessonOutcome& outcome);
 
 struct LessonReading {
   LessonOutcome outcome;
-  Lesson lesson;  // what the options ask for, when the outcome is ok
+  Lesson lesson;             // what the options ask for, when the outcome is ok
+  std::string refused;       // a character of --chars without a code
+  std::size_t kochSize = 0;  // the characters of the Koch order in use
 };
+
+// The message for a refused lesson reading, with the character or range
+// it concerns.
+std::string lessonMessage(const LessonReading& reading);
 
 // Checks the lesson options' values, in the order --koch, --chars,
 // --effective-cpm.

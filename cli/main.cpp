@@ -1,11 +1,9 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <limits>
 
@@ -17,10 +15,13 @@
 #include "generator.h"
 #include "groups.h"
 #include "lesson.h"
+#include "material_draw.h"
 #include "morse.h"
 #include "number.h"
 #include "options.h"
 #include "posix_file_api.h"
+#include "signs.h"
+#include "standard_output.h"
 #include "status.h"
 #include "timing.h"
 
@@ -35,8 +36,15 @@ bool fitsOneFile(const GenOptions& o, const Lesson& lesson, const BandConditions
   const double unitBytes = double{kBytesPerSample} * calcolaTempi(cpm, 750, 0, o.rate).punto;
   double bytes = static_cast<double>(unitaTesto(*o.text)) * unitBytes;
   // Stretched gaps: the average speed, with room for rounding each gap.
-  if (lesson.effectiveCpm)
+  if (lesson.effectiveCpm && o.standardFarnsworth) {
+    const std::optional<Gaps> gaps = standardFarnsworthGaps(cpm, *lesson.effectiveCpm, o.rate);
+    const double unitSeconds = 5.25 / cpm;
+    // Every silence grows by the same ratio: a bound for the whole text.
+    if (gaps)
+      bytes *= 1.01 * static_cast<double>(gaps->afterCharacter) / (3 * unitSeconds * o.rate);
+  } else if (lesson.effectiveCpm) {
     bytes = std::max(bytes, 1.01 * 2.0 * o.rate * farnsworthSeconds(*o.text, *lesson.effectiveCpm));
+  }
   // A hand's longest elements and slowest drift.
   if (conditions.handPercent)
     bytes *= (1 + *conditions.handPercent / 100) / (1 - *conditions.handPercent / 200);
@@ -56,14 +64,8 @@ int refused(const std::string& reason) {
 // Prints `text` on standard output and closes it: 0 when every byte got
 // there, else 1 with the reason on standard error.
 int print(const std::string& text) {
-  errno = 0;
-  std::cout << text << std::flush;
-  int error = std::cout.fail() ? errno : 0;
-  const bool closed = std::fclose(stdout) == 0;
-  if (closed && !std::cout.fail()) return 0;
-  if (error == 0 && !closed) error = errno;
-  return refused(std::string("cannot write on standard output: ") +
-                 (error != 0 ? std::strerror(error) : "write error"));
+  const std::optional<std::string> error = printAndClose(text);
+  return error ? refused("cannot write on standard output: " + *error) : 0;
 }
 
 }  // namespace
@@ -73,9 +75,16 @@ int main(int argc, char** argv) {
   if (!parsed.options) return usage(parsed.error);
   GenOptions o = *parsed.options;
   if (o.help) return print(kGenUsage);
+  if (const std::string error = readTextFile(o); !error.empty()) return refused(error);
+  if (o.text) {
+    std::string refusedCharacter;
+    o.text = normaliseText(*o.text, refusedCharacter);
+    if (!o.text && refusedCharacter.empty()) return usage("--text needs at least one word");
+    if (!o.text) return refused("«" + refusedCharacter + "» non ha un codice Morse (--text)");
+  }
   const LessonReading reading = readLesson(o);
   if (!reading.outcome.ok()) {
-    std::cerr << lessonMessage(reading.outcome) << '\n';
+    std::cerr << lessonMessage(reading) << '\n';
     return 1;
   }
   const Lesson& lesson = reading.lesson;
@@ -91,6 +100,10 @@ int main(int argc, char** argv) {
   if (o.text && !fitsOneFile(o, lesson, band.conditions))
     return refused("--text is too long for one WAV file");
 
+  std::string materialError;
+  const std::optional<Generator::GroupDraw> material = materialDraw(o, lesson, materialError);
+  if (!materialError.empty()) return refused(materialError);
+
   Modulo1 shared;
   shared.fcamp = o.rate;
   shared.ampiezza = o.amp;
@@ -100,12 +113,21 @@ int main(int argc, char** argv) {
   Generator generator(shared, files, rnd, o.out);
   if (o.text)
     generator.setGroupDraw(fixedTextDraw(*o.text), Generator::GroupCount::OwnText);
+  else if (material)
+    generator.setGroupDraw(*material);
   else if (!lesson.alphabet.empty())
     generator.setGroupDraw([alphabet = lesson.alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);
     });
   bool slowAlready = false;
-  if (lesson.effectiveCpm)
+  if (lesson.effectiveCpm && o.standardFarnsworth)
+    generator.setGapRule([&](std::string_view, std::int32_t) {
+      const std::optional<Gaps> gaps =
+          standardFarnsworthGaps(textToNumber(o.cpm), *lesson.effectiveCpm, o.rate);
+      slowAlready = !gaps;
+      return gaps;
+    });
+  else if (lesson.effectiveCpm)
     generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
       const std::optional<Gaps> gaps =
           farnsworthGaps(text, unitSamples, *lesson.effectiveCpm, o.rate);
@@ -113,12 +135,7 @@ int main(int argc, char** argv) {
       return gaps;
     });
 
-  if (band.conditions.any())
-    generator.setBodyKeyer([&conditions = band.conditions](FileApi& api, FileHandle handle,
-                                                           const KeyingPlan& plan,
-                                                           FirstError& errors) {
-      return keyUnderConditions(api, handle, plan, conditions, errors);
-    });
+  keyUnderConditions(generator, band.conditions);
 
   // The options are read as the main window reads its fields.
   FieldsView view({o.cpm, o.groups, o.freq, o.shp});
@@ -130,5 +147,5 @@ int main(int argc, char** argv) {
   if (slowAlready)
     std::cerr << "tikora-gen: con gli spazi normali l'esercizio va già a meno di "
               << *o.effectiveCpm << " caratteri al minuto: spazi non allungati\n";
-  return print(shared.testogruppi + '\n');
+  return print(writtenSigns(shared.testogruppi) + '\n');
 }

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "bounds.h"
+#include "material_options.h"
 #include "number.h"
+#include "signs.h"
 
 namespace tikora {
 
@@ -14,34 +16,63 @@ const char* const kGenUsage =
     "usage: tikora-gen [--cpm T] [--groups T] [--freq T] [--shp T]\n"
     "                  [--rate 11025|22050|44100] [--amp N] [--seed N]\n"
     "                  [--text T] [--out FILE]\n"
-    "                  [--koch N | --chars SET] [--effective-cpm E]\n"
+    "                  [--koch N | --chars SET] [--koch-order standard|extended]\n"
+    "                  [--effective-cpm E] [--farnsworth average|standard]\n"
+    "                  [--material groups|words|calls|qcodes|qso]\n"
+    "                  [--word-list FILE] [--text-file FILE]\n"
     "                  [--band buona|media|difficile] [--snr DB]\n"
     "                  [--qsb DEPTH[,PERIOD]] [--qrm OFFSET[,LEVEL[,CPM]]]\n"
     "                  [--hand PERCENT]\n"
     "\n"
     "Writes a Morse code exercise of random five-character groups into a\n"
     "16-bit mono WAV file and prints its groups on standard output.\n"
+    "Speeds are in characters per minute (cpm); words per minute (wpm) on\n"
+    "the word PARIS are cpm / 4.375: 35 cpm = 8 wpm, 87.5 cpm = 20 wpm.\n"
     "\n"
-    "  --cpm T     speed in characters per minute, 20 to 550 (35)\n"
+    "  --cpm T     speed, 20 to 550 cpm = 4.6 to 125.7 wpm (35 = 8 wpm)\n"
     "  --groups T  number of groups, 1 to 100 (48)\n"
     "  --freq T    tone frequency in Hz, 50 to 2000 (750)\n"
     "  --shp T     rise and fall time of each element in ms (5)\n"
     "  --rate R    sample rate in Hz: 11025, 22050 or 44100 (11025)\n"
     "  --amp N     peak amplitude, kept within 1000 to 32767 (20000)\n"
     "  --seed N    seed of the random groups: same seed, same file\n"
-    "  --text T    key this text instead: letters and digits, words\n"
-    "              separated by spaces (--groups is then not used)\n"
+    "  --text T    key this text instead: words separated by spaces, of\n"
+    "              letters, digits, . , : ? ' - / ( ) \" = + @ × and the\n"
+    "              prosigns <AR> <SK> <BT> <KN> <BK> <SN> <CT> (each keyed as\n"
+    "              one character); --groups is then not used\n"
+    "  --text-file FILE\n"
+    "              key the text of FILE (UTF-8, at most 8 KiB), as --text\n"
     "  --out FILE  the WAV file to write (drupo.wav)\n"
+    "\n"
+    "Material (--groups then counts its words):\n"
+    "  --material groups   random five-character groups (the default)\n"
+    "  --material words    words of a word list: /usr/share/dict/italian,\n"
+    "                      else /usr/share/dict/american-english (Debian's\n"
+    "                      witalian, wamerican), or --word-list FILE; with\n"
+    "                      --koch or --chars only words of those characters\n"
+    "  --material calls    callsigns in ITU prefix formats, some /P /M /QRP\n"
+    "  --material qcodes   Q-codes and CW abbreviations\n"
+    "  --material qso      short contacts: call, RST, name, QTH, rig, weather\n"
     "\n"
     "Lessons (all off by default):\n"
     "  --koch N    draw from the first N characters of the Koch order, 2 to 36:\n"
     "              K M U R E S N A P T L W I J Z F O Y V G 5 Q 9 2 H 3 8 B 4 7\n"
     "              C 1 D 6 0 X\n"
-    "  --chars SET draw from the letters and digits of SET (two or more)\n"
+    "  --koch-order extended\n"
+    "              the same 36, then . , ? / = <AR> <SK> <KN> <BK> (N up to 45)\n"
+    "  --chars SET draw from the characters of SET (two or more; blanks\n"
+    "              ignored; the signs and prosigns of --text too)\n"
     "  --effective-cpm E\n"
-    "              Farnsworth spacing: characters keep the --cpm speed, the\n"
-    "              silences after characters and groups grow (3 : 7) until the\n"
-    "              exercise averages E characters per minute, 5 to --cpm\n"
+    "              Farnsworth spacing: characters keep the --cpm speed and the\n"
+    "              silences after characters and groups grow (3 : 7) to an\n"
+    "              effective speed of E cpm (E / 4.375 wpm), 5 to --cpm\n"
+    "  --farnsworth average\n"
+    "              (the default) the whole exercise averages exactly E\n"
+    "              characters per minute\n"
+    "  --farnsworth standard\n"
+    "              the ARRL rule: every PARIS word lasts as at E / 4.375 wpm;\n"
+    "              other texts come out slower for longer characters (digits)\n"
+    "              and faster for shorter ones\n"
     "\n"
     "Band conditions (all off by default; the groups of a seed stay the same):\n"
     "  --band NAME presets: buona (20 dB, light fading, steady hand), media\n"
@@ -62,8 +93,9 @@ const char* const kGenUsage =
     "              longer or shorter (0 to 25), the speed drifting slowly\n"
     "\n"
     "Values are read as numbers from the start of their text, as the program's\n"
-    "main window reads its fields. Exit status: 0 done, 1 a value or the file\n"
-    "was refused (the reason on standard error), 2 a malformed command line.\n";
+    "main window reads its fields. Exit status: 0 done, 1 a value, a character\n"
+    "or the file was refused (the reason on standard error), 2 a malformed\n"
+    "command line.\n";
 
 namespace {
 
@@ -77,23 +109,10 @@ ParseResult usageError(std::string what) { return {std::nullopt, std::move(what)
 
 }  // namespace
 
-std::optional<std::string> normaliseText(const std::string& text) {
-  std::string out;
-  bool inWord = false;
-  for (char c : text) {
-    if (c == ' ') {
-      if (inWord) out.push_back(' ');
-      inWord = false;
-      continue;
-    }
-    const bool digit = c >= '0' && c <= '9';
-    const bool lower = c >= 'a' && c <= 'z';
-    if (!digit && !lower && !(c >= 'A' && c <= 'Z')) return std::nullopt;
-    out.push_back(lower ? static_cast<char>(c - 'a' + 'A') : c);
-    inWord = true;
-  }
-  if (inWord) out.push_back(' ');
-  if (out.empty()) return std::nullopt;
+std::optional<std::string> normaliseText(const std::string& text, std::string& refused) {
+  std::optional<std::string> out = readSigns(text, true, refused);
+  if (!out || out->empty()) return std::nullopt;
+  if (out->back() != ' ') out->push_back(' ');
   return out;
 }
 
@@ -114,13 +133,17 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
         "--cpm",  "--groups", "--freq", "--shp",  "--rate",  "--amp",
         "--seed", "--text",   "--out",  "--koch", "--chars", "--effective-cpm",
         "--band", "--snr",    "--qsb",  "--qrm",  "--hand"};
-    if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
+    const bool material = isMaterialOption(name);
+    if (!material && std::find(kNames.begin(), kNames.end(), name) == kNames.end())
       return usageError("unknown option " + name);
     if (!value) {
       if (i + 1 >= args.size()) return usageError(name + " needs a value");
       value = args[++i];
     }
-    if (name == "--cpm") {
+    if (material) {
+      if (std::string error = readMaterialOption(name, *value, o); !error.empty())
+        return usageError(error);
+    } else if (name == "--cpm") {
       o.cpm = *value;
     } else if (name == "--groups") {
       o.groups = *value;
@@ -140,8 +163,7 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
       if (!parseSeed(*value, seed)) return usageError("--seed needs a whole number");
       o.seed = seed;
     } else if (name == "--text") {
-      o.text = normaliseText(*value);
-      if (!o.text) return usageError("--text takes letters, digits and spaces, at least one word");
+      o.text = *value;
     } else if (name == "--koch") {
       o.koch = *value;
     } else if (name == "--chars") {
@@ -165,6 +187,7 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
   }
   if (o.koch && o.chars) return usageError("--koch and --chars exclude each other");
   if (o.text && (o.koch || o.chars)) return usageError("--text is not drawn: no --koch or --chars");
+  if (std::string error = checkMaterialOptions(o); !error.empty()) return usageError(error);
   return {o, {}};
 }
 

@@ -18,7 +18,7 @@ struct GenOptions {
   std::int32_t rate = 11025;
   double amp = 20000;
   std::optional<std::uint64_t> seed;
-  std::optional<std::string> text;  // normalised: "WORD WORD "
+  std::optional<std::string> text;  // as given; keyed by readKeyedText
   // Lesson options, as given; checked by readLesson.
   std::optional<std::string> koch;
   std::optional<std::string> chars;
@@ -31,6 +31,12 @@ struct GenOptions {
   std::optional<std::string> hand;
   std::string out = kAudioFile;
   bool help = false;
+  // Material and speed options (material_options.h).
+  bool extendedKoch = false;            // --koch-order extended
+  bool standardFarnsworth = false;      // --farnsworth standard
+  std::optional<std::string> material;  // --material, a name materialKind knows
+  std::optional<std::string> textFile;  // --text-file
+  std::optional<std::string> wordList;  // --word-list
 };
 
 struct ParseResult {
@@ -40,9 +46,10 @@ struct ParseResult {
 
 ParseResult parseGenOptions(const std::vector<std::string>& args);
 
-// Turns a user's text into words of capitals and digits, each followed by one
-// space; empty when it holds any other character or no word at all.
-std::optional<std::string> normaliseText(const std::string& text);
+// A user's text as keyed words (signs.h), each followed by one space. Empty
+// when it holds no word, or a character without a code: `refused` then names
+// it.
+std::optional<std::string> normaliseText(const std::string& text, std::string& refused);
 
 extern const char* const kGenUsage;
 

@@ -1,11 +1,13 @@
 // tikora-verifica: checks a copy against the sent groups.
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "copy_report.h"
 #include "copy_score.h"
 #include "input_file.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ const char* const kUsage =
     "the groups copied perfectly, the characters most often confused and the\n"
     "two texts aligned with every error marked. Either file may be - for\n"
     "standard input. Blanks, line breaks and letter case do not matter.\n"
+    "A prosign such as <AR> is one character; <AR> and +, <BT> and =,\n"
+    "<KN> and (, × and X sound the same and count as the same.\n"
     "\n"
     "  --json  print the figures as one JSON object instead\n"
     "\n"
@@ -32,6 +36,13 @@ int failure(const std::string& error) {
   return 1;
 }
 
+// Prints `text` on standard output: 0 when every byte got there, else 1 with
+// the reason on standard error.
+int print(const std::string& text) {
+  const std::optional<std::string> error = tikora::printAndClose(text);
+  return error ? failure("impossibile scrivere sullo standard output: " + *error) : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,10 +50,7 @@ int main(int argc, char** argv) {
   bool json = false;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
+    if (arg == "--help" || arg == "-h") return print(kUsage);
     if (arg == "--json")
       json = true;
     else if (arg.size() > 1 && arg[0] == '-')
@@ -62,8 +70,5 @@ int main(int argc, char** argv) {
   if (comparison.score.groups == 0)
     return failure("«" + files[0] + "» non contiene gruppi inviati");
 
-  std::cout << (json ? tikora::jsonReport(comparison.score) : tikora::textReport(comparison))
-            << std::flush;
-  if (!std::cout) return failure("impossibile scrivere sullo standard output");
-  return 0;
+  return print(json ? tikora::jsonReport(comparison.score) : tikora::textReport(comparison));
 }

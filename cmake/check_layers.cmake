@@ -25,7 +25,7 @@ set(reach_tikora ${reach_tikora_ui} tikora_ui)
 set(reach_tikora-allenamento ${reach_tikora_practice_ui} tikora_practice_ui)
 set(reach_tikora-icons ${reach_tikora_widgets} tikora_widgets)
 set(reach_tikora-gen tikora_cli_options tikora_platform tikora_core)
-set(reach_tikora-verifica tikora_platform tikora_core)
+set(reach_tikora-verifica tikora_cli_options tikora_platform tikora_core)
 # These build without Qt, the sound server's library or any other outside one.
 set(self_contained tikora_core tikora_platform tikora_settings tikora_practice_logic
     tikora_cli_options tikora-gen tikora-verifica)

@@ -9,15 +9,18 @@
 namespace tikora {
 namespace {
 
-// An edit costs kUnit; a whole group dropped or added in one move costs one
-// less than its characters, so that such moves win every tie and never
-// change the number of edits (there are fewer moves than kUnit).
+// An edit costs a unit; a whole group dropped or added in one move costs one
+// less per character, so that among alignments of the least edits the one
+// that drops or adds the most characters as whole groups wins. The unit is
+// larger than both texts together, so that this never changes the number of
+// edits.
 using Cost = std::int64_t;
 constexpr Cost kInf = std::numeric_limits<Cost>::max() / 4;
 // Row ranges this short are solved directly, remembering every move.
 constexpr std::int32_t kDirectRows = 8;
 
-enum Move : std::uint8_t { kStart, kDiagonal, kUp, kLeft, kGroupUp, kGroupLeft };
+// Listed in the order that wins a tie.
+enum Move : std::uint8_t { kStart, kDiagonal, kGroupUp, kUp, kGroupLeft, kLeft };
 
 // A text as the alignment walks it, forward or backward. Positions are the
 // boundaries 0..n between its characters.
@@ -56,7 +59,7 @@ class Aligner {
         forwardCopy_(makeSide(copy, false)),
         backwardSent_(makeSide(sent, true)),
         backwardCopy_(makeSide(copy, true)),
-        unit_(sent.groups() + copy.groups() + 1),
+        unit_(sent.size() + copy.size() + 1),
         n_(sent.size()),
         m_(copy.size()) {}
 
@@ -68,10 +71,14 @@ class Aligner {
 
  private:
   Cost edits(Cost cost) const { return (cost + unit_ - 1) / unit_; }
+  // The cost of a group of `length` characters dropped or added in one move.
+  Cost wholeGroup(std::int32_t length) const { return length * (unit_ - 1); }
 
   // Best costs from the box's top-left corner to every column of row
   // `lastRow`, visiting only cells that a path of at most `bound` edits across
   // the whole box can reach. With `moves`, records each cell's best move.
+  // Also leaves in `groupRow_` the costs at the start row of the last group
+  // of `a` begun in the box (kInf for all when none).
   void sweep(const Side& a, const Side& b, Box box, std::int32_t lastRow, Cost bound,
              std::vector<Cost>& out, std::vector<std::uint8_t>* moves) {
     const std::int32_t width = box.columns() + 1;
@@ -80,7 +87,7 @@ class Aligner {
     const Cost low = std::min(0, diagonal) - slack;
     const Cost high = std::max(0, diagonal) + slack;
     for (auto* row : {&previous_, &current_, &saved_})
-      if (static_cast<std::int32_t>(row->size()) < width) row->resize(width);
+      if (static_cast<std::int32_t>(row->size()) < width) row->resize(width, kInf);
     if (moves) moves->assign(static_cast<std::size_t>(box.rows() + 1) * width, kStart);
     std::int32_t previousLow = 0, previousHigh = -1;
     std::int32_t savedRow = -1, savedLow = 0, savedHigh = -1;
@@ -90,25 +97,47 @@ class Aligner {
       const auto hi = static_cast<std::int32_t>(std::min<Cost>(box.columns(), d - low));
       const std::int32_t groupStart = a.groupFrom[i] >= box.r0 ? a.groupFrom[i] : -1;
       const bool groupUp = groupStart >= 0 && groupStart == savedRow;
-      for (std::int32_t o = lo; o <= hi; ++o) {
-        const std::int32_t j = box.c0 + o;
-        Cost best = d == 0 && o == 0 ? 0 : kInf;
-        Move move = kStart;
-        const auto offer = [&](Cost cost, Move how) {
-          if (cost < best) best = cost, move = how;
-        };
-        if (d > 0) {
-          if (o - 1 >= previousLow && o - 1 <= previousHigh)
-            offer(previous_[o - 1] + (a.symbols[i - 1] == b.symbols[j - 1] ? 0 : unit_), kDiagonal);
-          if (groupUp && o >= savedLow && o <= savedHigh)
-            offer(saved_[o] + (i - groupStart) * unit_ - 1, kGroupUp);
-          if (o >= previousLow && o <= previousHigh) offer(previous_[o] + unit_, kUp);
+      const Cost groupDrop = wholeGroup(i - groupStart);
+      // The cells beside the previous row's band read as unreached.
+      if (previousLow > 0) previous_[previousLow - 1] = kInf;
+      if (previousHigh + 1 < width) previous_[previousHigh + 1] = kInf;
+      const Cost* const above = previous_.data();
+      Cost* const here = current_.data();
+      const char32_t* const copied = b.symbols.data() + box.c0 - 1;  // left of each column
+      const std::int32_t* const copyGroup = b.groupFrom.data() + box.c0;
+      const char32_t sentSymbol = d > 0 ? a.symbols[i - 1] : 0;
+      const auto diagonalCost = [&](std::int32_t o) {
+        return above[o - 1] + (sentSymbol == copied[o] ? 0 : unit_);
+      };
+      const auto groupLeftCost = [&](std::int32_t o) {
+        const std::int32_t from = copyGroup[o] - box.c0;
+        return from >= lo && from < o ? here[from] + wholeGroup(o - from) : kInf;
+      };
+      // First the moves from the row above, then those along the row.
+      if (lo == 0) here[0] = d == 0 ? 0 : above[0] + unit_;
+      if (d == 0)
+        std::fill(here + std::max(lo, 1), here + hi + 1, kInf);
+      else
+        for (std::int32_t o = std::max(lo, 1); o <= hi; ++o)
+          here[o] = std::min(diagonalCost(o), above[o] + unit_);
+      if (groupUp)
+        for (std::int32_t o = std::max(lo, savedLow); o <= std::min(hi, savedHigh); ++o)
+          here[o] = std::min(here[o], saved_[o] + groupDrop);
+      for (std::int32_t o = lo + 1; o <= hi; ++o)
+        here[o] = std::min({here[o], here[o - 1] + unit_, groupLeftCost(o)});
+      if (moves) {
+        // The first move, in a fixed order, that gives the best cost.
+        for (std::int32_t o = lo; o <= hi; ++o) {
+          const bool up = d > 0, inSaved = groupUp && o >= savedLow && o <= savedHigh;
+          const Cost candidates[] = {up && o > 0 ? diagonalCost(o) : kInf,
+                                     inSaved ? saved_[o] + groupDrop : kInf,
+                                     up ? above[o] + unit_ : kInf, o > lo ? groupLeftCost(o) : kInf,
+                                     o > lo ? here[o - 1] + unit_ : kInf};
+          Move move = kStart;
+          for (int k = 0; k < 5 && move == kStart; ++k)
+            if (candidates[k] == here[o] && here[o] < kInf) move = static_cast<Move>(kDiagonal + k);
+          (*moves)[static_cast<std::size_t>(d) * width + o] = move;
         }
-        if (const std::int32_t from = b.groupFrom[j]; from >= box.c0 + lo && from < j)
-          offer(current_[from - box.c0] + (j - from) * unit_ - 1, kGroupLeft);
-        if (o > lo) offer(current_[o - 1] + unit_, kLeft);
-        current_[o] = best;
-        if (moves) (*moves)[static_cast<std::size_t>(d) * width + o] = move;
       }
       if (a.groupTo[i] >= 0) {
         std::copy(current_.begin() + lo, current_.begin() + hi + 1, saved_.begin() + lo);
@@ -120,6 +149,10 @@ class Aligner {
     out.assign(width, kInf);
     std::copy(previous_.begin() + previousLow, previous_.begin() + previousHigh + 1,
               out.begin() + previousLow);
+    groupRow_.assign(width, kInf);
+    if (savedRow >= 0)
+      std::copy(saved_.begin() + savedLow, saved_.begin() + savedHigh + 1,
+                groupRow_.begin() + savedLow);
   }
 
   // A row near the middle of the box where no sent group is cut, if one is
@@ -132,29 +165,60 @@ class Aligner {
     return middle;
   }
 
+  // Splits the box at a row near its middle: the best path crosses that row
+  // at some column, or, when the row cuts a sent group that lies in the box,
+  // drops that whole group in one move at some column.
   void solve(Box box, Cost bound, bool guessed) {
     if (box.rows() <= kDirectRows) return direct(box);
     const std::int32_t mid = splitRow(box);
+    const std::int32_t group = cutGroup(box, mid);
+    const std::int32_t groupEnd = group >= 0 ? forwardSent_.groupTo[group] : -1;
     const Box mirrored{n_ - box.r1, n_ - box.r0, m_ - box.c1, m_ - box.c0};
     Cost best = kInf;
     std::int32_t column = 0;
+    bool dropsGroup = false;
     for (;;) {
       sweep(forwardSent_, forwardCopy_, box, mid, bound, forward_, nullptr);
+      forwardGroup_.swap(groupRow_);
       sweep(backwardSent_, backwardCopy_, mirrored, n_ - mid, bound, backward_, nullptr);
       best = kInf;
       for (std::int32_t o = 0; o <= box.columns(); ++o) {
-        const Cost total = forward_[o] + backward_[box.columns() - o];
-        if (total < best) best = total, column = o;
+        const std::int32_t back = box.columns() - o;
+        if (const Cost total = forward_[o] + backward_[back]; total < best)
+          best = total, column = o, dropsGroup = false;
+        if (group < 0 || forwardGroup_[o] >= kInf || groupRow_[back] >= kInf) continue;
+        const Cost whole = forwardGroup_[o] + wholeGroup(groupEnd - group) + groupRow_[back];
+        if (whole <= best) best = whole, column = o, dropsGroup = true;
       }
       // A path of more edits than the bound may leave the band: widen it.
+      // The band of as many edits as the best path found surely holds the
+      // best path: go there at once when that is not much wider.
       if (!guessed || edits(best) <= bound || bound >= n_ + m_) break;
-      bound = std::min<Cost>(2 * bound, n_ + m_);
+      bound = edits(best) <= 16 * bound ? edits(best) : 4 * bound;
     }
-    const Cost before = edits(forward_[column]);
-    const Cost after = edits(backward_[box.columns() - column]);
     const std::int32_t k = box.c0 + column;
-    solve({box.r0, mid, box.c0, k}, before, false);
-    solve({mid, box.r1, k, box.c1}, after, false);
+    const std::int32_t back = box.columns() - column;
+    // (The costs are taken before solving the halves, which sweep again.)
+    if (!dropsGroup) {
+      const Cost after = edits(backward_[back]);
+      solve({box.r0, mid, box.c0, k}, edits(forward_[column]), false);
+      solve({mid, box.r1, k, box.c1}, after, false);
+      return;
+    }
+    const Cost after = edits(groupRow_[back]);
+    solve({box.r0, group, box.c0, k}, edits(forwardGroup_[column]), false);
+    for (std::int32_t s = group; s < groupEnd; ++s) steps_.push_back({StepKind::dropped, s, -1});
+    solve({groupEnd, box.r1, k, box.c1}, after, false);
+  }
+
+  // The start of the sent group that row `row` cuts, when the whole group
+  // lies in the box; else -1.
+  std::int32_t cutGroup(Box box, std::int32_t row) const {
+    if (forwardSent_.groupFrom[row] >= 0 || forwardSent_.groupTo[row] >= 0) return -1;
+    std::int32_t start = row;
+    while (start > box.r0 && forwardSent_.groupTo[start] < 0) --start;
+    if (forwardSent_.groupTo[start] < 0 || forwardSent_.groupTo[start] > box.r1) return -1;
+    return start;
   }
 
   void direct(Box box) {
@@ -202,7 +266,7 @@ class Aligner {
   Side forwardSent_, forwardCopy_, backwardSent_, backwardCopy_;
   Cost unit_;
   std::int32_t n_, m_;
-  std::vector<Cost> previous_, current_, saved_, forward_, backward_;
+  std::vector<Cost> previous_, current_, saved_, forward_, backward_, groupRow_, forwardGroup_;
   std::vector<std::uint8_t> moves_;
   std::vector<Step> steps_;
 };

@@ -19,10 +19,10 @@ struct Step {
 
 // Aligns a copy with the sent text at the least number of edits: a character
 // substituted, dropped or added costs one. Among alignments of that cost it
-// takes one that drops or adds whole groups, so that a group missed or added
-// costs exactly its characters wherever it falls and leaves its neighbours
-// matched. The steps come in the order of both texts. Memory grows linearly
-// with the texts; time with their product, much less when they are alike.
+// takes one that drops or adds the most characters as whole groups, so that
+// a group of any length missed or added costs exactly its characters
+// wherever it falls and leaves its neighbours matched. The steps come in the order of both texts.
+// Memory grows linearly with the texts; time with their product, much less when they are alike.
 std::vector<Step> align(const CopyText& sent, const CopyText& copy);
 
 }  // namespace tikora

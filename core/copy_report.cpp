@@ -10,15 +10,9 @@ namespace {
 constexpr std::size_t kShownConfusions = 5;
 constexpr std::size_t kLineWidth = 60;
 
-// A character as one printable column: controls show as '?'.
-std::string shown(char32_t c) {
-  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "?";
-  return toUtf8(c);
-}
-
 std::string confusionText(const Confusion& c) {
-  const std::string sent = c.sent ? shown(c.sent) : "(in più)";
-  const std::string copied = c.copied ? shown(c.copied) : "(mancante)";
+  const std::string sent = c.sent != kNoCharacter ? shown(c.sent) : "(in più)";
+  const std::string copied = c.copied != kNoCharacter ? shown(c.copied) : "(mancante)";
   return sent + "→" + copied + " " + std::to_string(c.count);
 }
 
@@ -34,14 +28,32 @@ void jsonString(std::string& out, char32_t c) {
   if (c == '"' || c == '\\') {
     out += '\\';
     out += static_cast<char>(c);
-  } else if (c != 0 && c < 0x20) {
+  } else if (c < 0x20) {
     char escaped[8];
     std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
     out += escaped;
-  } else if (c != 0) {
+  } else if (const std::string prosign = prosignWritten(c); !prosign.empty()) {
+    out += prosign;
+  } else if (c != kNoCharacter) {
     out += toUtf8(c);
   }
   out += '"';
+}
+
+// Characters in a UTF-8 text.
+std::size_t width(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// One column of the aligned texts, as wide as its wider side (a prosign is
+// written in four).
+void addColumn(std::string& sent, std::string& copy, std::string& marks, const std::string& s,
+               const std::string& c, char mark) {
+  const std::size_t w = std::max(width(s), width(c));
+  sent += s + std::string(w - width(s), ' ');
+  copy += c + std::string(w - width(c), ' ');
+  marks += mark + std::string(w - 1, ' ');
 }
 
 std::string alignedGroups(const CopyComparison& cmp) {
@@ -50,10 +62,9 @@ std::string alignedGroups(const CopyComparison& cmp) {
   for (const AlignedLine& line : alignedLines(cmp)) {
     if (!first) out += "\n";
     first = false;
-    std::string sent, copy;
-    for (const std::string& c : line.sent) sent += c;
-    for (const std::string& c : line.copy) copy += c;
-    std::string marks = line.marks;
+    std::string sent, copy, marks;
+    for (std::size_t k = 0; k < line.marks.size(); ++k)
+      addColumn(sent, copy, marks, line.sent[k], line.copy[k], line.marks[k]);
     while (!marks.empty() && marks.back() == ' ') marks.pop_back();
     out += "inviato  " + sent + "\ncopiato  " + copy + "\n";
     out += marks.empty() ? "\n" : "         " + marks + "\n";
@@ -62,6 +73,24 @@ std::string alignedGroups(const CopyComparison& cmp) {
 }
 
 }  // namespace
+
+std::string shown(char32_t c) {
+  if (std::string prosign = prosignWritten(c); !prosign.empty()) return prosign;
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "?";
+  return toUtf8(c);
+}
+
+std::string counted(std::int64_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string wholeGroupsText(const CopyScore& s) {
+  std::string out;
+  if (s.droppedGroups) out = counted(s.droppedGroups, "gruppo mancante", "gruppi mancanti");
+  if (s.droppedGroups && s.extraGroups) out += ", ";
+  if (s.extraGroups) out += counted(s.extraGroups, "gruppo in più", "gruppi in più");
+  return out;
+}
 
 std::string percent(double fraction) {
   char text[32];
@@ -105,12 +134,13 @@ std::vector<AlignedLine> alignedLines(const CopyComparison& cmp) {
 std::string scoreReport(const CopyScore& s) {
   const std::int64_t errors = s.substituted + s.dropped + s.extra;
   std::string out = "Errori: " + percent(s.cer) + " % (" + std::to_string(errors) + " su " +
-                    std::to_string(s.sent) +
-                    " caratteri inviati: " + std::to_string(s.substituted) + " sostituiti, " +
-                    std::to_string(s.dropped) + " mancanti, " + std::to_string(s.extra) +
+                    counted(s.sent, "carattere inviato", "caratteri inviati") + ": " +
+                    counted(s.substituted, "sostituito", "sostituiti") + ", " +
+                    counted(s.dropped, "mancante", "mancanti") + ", " + std::to_string(s.extra) +
                     " in più)\n";
-  out += "Gruppi perfetti: " + std::to_string(s.perfectGroups) + " su " + std::to_string(s.groups) +
-         "\n";
+  out += "Gruppi perfetti: " + std::to_string(s.perfectGroups) + " su " + std::to_string(s.groups);
+  if (const std::string whole = wholeGroupsText(s); !whole.empty()) out += "; " + whole;
+  out += "\n";
   out += "Confusioni più frequenti:";
   if (s.confusions.empty()) out += " nessuna";
   for (std::size_t k = 0; k < std::min(kShownConfusions, s.confusions.size()); ++k)
@@ -141,6 +171,8 @@ std::string jsonReport(const CopyScore& s) {
   out += "\"cer\": " + std::string(cer, end) + ", ";
   number("groups", s.groups);
   number("perfect_groups", s.perfectGroups);
+  number("dropped_groups", s.droppedGroups);
+  number("extra_groups", s.extraGroups);
   out += "\"confusions\": [";
   for (std::size_t k = 0; k < s.confusions.size(); ++k) {
     const Confusion& c = s.confusions[k];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "copy_score.h"
@@ -20,11 +21,24 @@ struct AlignedLine {
 // The alignment cut into lines of about 60 columns, breaking between groups.
 std::vector<AlignedLine> alignedLines(const CopyComparison& comparison);
 
+// A character as one printable column (UTF-8): control characters, a NUL
+// too, show as '?'.
+std::string shown(char32_t c);
+
+// A count and its noun, singular for one: "1 gruppo mancante",
+// "2 gruppi mancanti".
+std::string counted(std::int64_t count, std::string_view one, std::string_view many);
+
+// The groups dropped and added whole, "1 gruppo mancante, 2 gruppi in più";
+// empty when there are none.
+std::string wholeGroupsText(const CopyScore& score);
+
 // A score's percentage with one decimal and a decimal comma: "12,5".
 std::string percent(double fraction);
 
-// The score's lines of the report: the error rate, perfect groups, the most
-// confused pairs, errors by position and by third.
+// The score's lines of the report: the error rate, perfect groups (and the
+// groups dropped or added whole), the most confused pairs, errors by
+// position and by third.
 std::string scoreReport(const CopyScore& score);
 
 // The check of a copy as tikora-verifica prints it: a short report in

@@ -5,20 +5,56 @@
 #include <utility>
 
 namespace tikora {
+namespace {
+
+// Confusions of equal count are listed in the order of their characters,
+// the missing character first.
+struct ConfusionOrder {
+  static std::uint64_t rank(char32_t c) { return c == kNoCharacter ? 0 : std::uint64_t{c} + 1; }
+  bool operator()(const std::pair<char32_t, char32_t>& a,
+                  const std::pair<char32_t, char32_t>& b) const {
+    return std::pair(rank(a.first), rank(a.second)) < std::pair(rank(b.first), rank(b.second));
+  }
+};
+
+// For each group of `text`, the sent text (`sentSide`) or the copy, whether
+// it was dropped or added whole: none of its characters has a partner in the
+// other text.
+std::vector<bool> wholeGroups(const CopyText& text, const std::vector<Step>& steps, bool sentSide) {
+  std::vector<std::int32_t> alone(static_cast<std::size_t>(text.groups()), 0);
+  for (const Step& step : steps)
+    if (const std::int32_t at = sentSide ? step.sent : step.copy;
+        at >= 0 && (step.sent < 0 || step.copy < 0))
+      ++alone[text.groupOf(at)];
+  std::vector<bool> whole(alone.size());
+  for (std::int32_t g = 0; g < text.groups(); ++g)
+    whole[g] = alone[g] == text.groupEnd(g) - text.groupStarts[g];
+  return whole;
+}
+
+}  // namespace
 
 CopyScore scoreCopy(const CopyText& sent, const CopyText& copy, const std::vector<Step>& steps) {
   CopyScore score;
   score.sent = sent.size();
   score.groups = sent.groups();
+  const std::vector<bool> droppedGroup = wholeGroups(sent, steps, true);
+  const std::vector<bool> extraGroup = wholeGroups(copy, steps, false);
+  score.droppedGroups = std::count(droppedGroup.begin(), droppedGroup.end(), true);
+  score.extraGroups = std::count(extraGroup.begin(), extraGroup.end(), true);
+
   std::vector<bool> spoilt(static_cast<std::size_t>(sent.groups()), false);
-  std::map<std::pair<char32_t, char32_t>, std::int64_t> pairs;
+  std::vector<bool> copyWithExtra(static_cast<std::size_t>(copy.groups()), false);
+  std::map<std::pair<char32_t, char32_t>, std::int64_t, ConfusionOrder> pairs;
   std::int32_t lastSent = -1;  // the sent character of the latest step that has one
   for (const Step& step : steps) {
     if (step.kind == StepKind::match) {
       ++score.correct;
     } else if (step.kind == StepKind::extra) {
       ++score.extra;
-      ++pairs[{0, copy.symbols[step.copy]}];
+      const std::int32_t group = copy.groupOf(step.copy);
+      copyWithExtra[group] = true;
+      if (!extraGroup[group]) ++pairs[{kNoCharacter, copy.symbols[step.copy]}];
       // Added between two characters of one group: that group is not perfect.
       if (lastSent >= 0 && lastSent + 1 < sent.size() &&
           sent.groupOf(lastSent) == sent.groupOf(lastSent + 1))
@@ -28,13 +64,19 @@ CopyScore scoreCopy(const CopyText& sent, const CopyText& copy, const std::vecto
       spoilt[group] = true;
       const bool dropped = step.kind == StepKind::dropped;
       ++(dropped ? score.dropped : score.substituted);
-      ++pairs[{sent.symbols[step.sent], dropped ? 0 : copy.symbols[step.copy]}];
+      if (!droppedGroup[group])
+        ++pairs[{sent.symbols[step.sent], dropped ? kNoCharacter : copy.symbols[step.copy]}];
       const std::int32_t position = step.sent - sent.groupStarts[group];
       if (position < 5) ++score.byPosition[position];
       ++score.byThird[static_cast<std::size_t>(std::int64_t{step.sent} * 3 / sent.size())];
     }
     if (step.sent >= 0) lastSent = step.sent;
   }
+  // A group copied together with an extra character at its edge is not
+  // perfect either: its copy is more than its characters.
+  for (const Step& step : steps)
+    if (step.sent >= 0 && step.copy >= 0 && copyWithExtra[copy.groupOf(step.copy)])
+      spoilt[sent.groupOf(step.sent)] = true;
   score.perfectGroups = std::count(spoilt.begin(), spoilt.end(), false);
   const std::int64_t errors = score.substituted + score.dropped + score.extra;
   score.cer =

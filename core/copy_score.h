@@ -10,8 +10,12 @@
 
 namespace tikora {
 
-// A sent character copied as another, or dropped (copied 0), or a character
-// copied where none was sent (sent 0), and how often.
+// The side of a confusion that has no character (beyond Unicode, so that
+// every character, NUL too, stands for itself).
+inline constexpr char32_t kNoCharacter = 0x110000;
+
+// A sent character copied as another, or dropped (copied kNoCharacter), or a
+// character copied where none was sent (sent kNoCharacter), and how often.
 struct Confusion {
   char32_t sent;
   char32_t copied;
@@ -22,6 +26,11 @@ struct Confusion {
 // the errors of sent characters (substituted or dropped): by their place in
 // their group (1 to 5; later places of longer groups are not counted) and by
 // the third of the exercise they fall in.
+//
+// A sent group none of whose characters was copied is a dropped group, a
+// copied group none of whose characters was sent an extra group. Their
+// characters count as dropped or extra characters, but not as confusions:
+// missing a whole group says nothing about any of its characters.
 struct CopyScore {
   std::int64_t sent = 0;
   std::int64_t correct = 0;
@@ -32,8 +41,12 @@ struct CopyScore {
   // was sent.
   double cer = 0;
   std::int64_t groups = 0;
-  std::int64_t perfectGroups = 0;     // every character right, nothing added inside
-  std::vector<Confusion> confusions;  // most frequent first
+  // Groups copied as exactly their characters: each one right, and nothing
+  // added inside them or written onto them in the copy's same group.
+  std::int64_t perfectGroups = 0;
+  std::int64_t droppedGroups = 0;
+  std::int64_t extraGroups = 0;
+  std::vector<Confusion> confusions;  // most frequent first; not those of whole groups
   std::array<std::int64_t, 5> byPosition{};
   std::array<std::int64_t, 3> byThird{};
 };

@@ -1,16 +1,23 @@
 #include "copy_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tikora {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kByteOrderMark = 0xFEFF;
 
-bool blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// Unicode's blanks (White_Space).
+bool blank(char32_t c) {
+  return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
 
-// Decodes the character at `text[pos]` and moves `pos` past it.
-char32_t decode(std::string_view text, std::size_t& pos) {
+// Decodes the UTF-8 character at `text[pos]` and moves `pos` past it.
+char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos++]);
   if (lead < 0x80) return lead;
   int length = 0;
@@ -36,7 +43,77 @@ char32_t decode(std::string_view text, std::size_t& pos) {
   return c;
 }
 
+// Decodes the UTF-16 character at `text[pos]` (little-endian unless
+// `bigEndian`) and moves `pos` past it.
+char32_t decodeUtf16(std::string_view text, std::size_t& pos, bool bigEndian) {
+  const auto unit = [&]() -> char32_t {
+    if (pos + 2 > text.size()) {
+      pos = text.size();
+      return kReplacement;  // an odd byte at the end
+    }
+    const auto first = static_cast<unsigned char>(text[pos]);
+    const auto second = static_cast<unsigned char>(text[pos + 1]);
+    pos += 2;
+    return bigEndian ? char32_t{first} << 8 | second : char32_t{second} << 8 | first;
+  };
+  const char32_t high = unit();
+  if (high < 0xD800 || high > 0xDFFF) return high;
+  if (high > 0xDBFF || pos + 2 > text.size()) return kReplacement;
+  const std::size_t before = pos;
+  const char32_t low = unit();
+  if (low < 0xDC00 || low > 0xDFFF) {
+    pos = before;  // a lone high surrogate: what follows is read on its own
+    return kReplacement;
+  }
+  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
+// Prosigns and the punctuation that sounds the same.
+struct ProsignForm {
+  std::string_view name;
+  char32_t symbol;
+};
+constexpr std::array<ProsignForm, 7> kProsigns = {{{"AR", '+'},
+                                                   {"BT", '='},
+                                                   {"KN", '('},
+                                                   {"SK", 0xE000},
+                                                   {"BK", 0xE001},
+                                                   {"SN", 0xE002},
+                                                   {"CT", 0xE003}}};
+
+char32_t symbolOfProsign(char32_t first, char32_t second) {
+  if (first < 'A' || first > 'Z' || second < 'A' || second > 'Z') return 0;
+  const char name[] = {static_cast<char>(first), static_cast<char>(second)};
+  for (const ProsignForm& p : kProsigns)
+    if (p.name == std::string_view(name, 2)) return p.symbol;
+  return 0;
+}
+
+// Turns the last four characters of the group `out` is building into one
+// when they write a prosign.
+void joinProsign(CopyText& out) {
+  const std::u32string& s = out.symbols;
+  if (s.size() < 4 || static_cast<std::int32_t>(s.size()) - 4 < out.groupStarts.back()) return;
+  const std::size_t at = s.size() - 4;
+  if (s[at] != '<' || s[at + 3] != '>') return;
+  if (const char32_t symbol = symbolOfProsign(s[at + 1], s[at + 2]); symbol != 0) {
+    out.symbols.replace(at, 4, 1, symbol);
+  }
+}
+
 }  // namespace
+
+char32_t prosignSymbol(std::string_view name) {
+  for (const ProsignForm& p : kProsigns)
+    if (p.name == name && p.symbol >= 0xE000) return p.symbol;
+  return 0;
+}
+
+std::string prosignWritten(char32_t symbol) {
+  for (const ProsignForm& p : kProsigns)
+    if (p.symbol == symbol && symbol >= 0xE000) return "<" + std::string(p.name) + ">";
+  return {};
+}
 
 std::int32_t CopyText::groupOf(std::int32_t index) const {
   const auto after = std::upper_bound(groupStarts.begin(), groupStarts.end(), index);
@@ -49,20 +126,24 @@ std::int32_t CopyText::groupEnd(std::int32_t group) const {
 }
 
 CopyText readCopyText(std::string_view text) {
+  const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+  const bool bigEndian = text.starts_with("\xFE\xFF");
   CopyText out;
   bool inGroup = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    if (blank(static_cast<unsigned char>(text[pos]))) {
-      ++pos;
+    char32_t c = utf16 ? decodeUtf16(text, pos, bigEndian) : decodeUtf8(text, pos);
+    if (c == kByteOrderMark) continue;
+    if (blank(c)) {
       inGroup = false;
       continue;
     }
-    char32_t c = decode(text, pos);
     if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+    if (c == 0xD7) c = 'X';  // the multiplication sign is keyed as X
     if (!inGroup) out.groupStarts.push_back(out.size());
     out.symbols.push_back(c);
     inGroup = true;
+    if (c == '>') joinProsign(out);
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,9 +8,15 @@
 
 namespace tikora {
 
-// A text split into groups for checking a copy: the characters without any
-// blank (space, tab, line break), ASCII letters in capitals, and where each
-// group begins. Bytes that are not valid UTF-8 read as U+FFFD.
+// A text split into groups for checking a copy: its characters without any
+// blank, ASCII letters in capitals, and where each group begins.
+//
+// The text is UTF-8, or UTF-16 when it begins with UTF-16's byte-order mark
+// (either byte order). A byte-order mark is no character, wherever it
+// stands. Every Unicode blank (space, tab, line breaks, no-break and the
+// other typographic spaces) ends a group. Anything else is a character, a
+// NUL and other control characters too; bytes that are not valid UTF-8 (or
+// a lone UTF-16 surrogate) read as U+FFFD.
 struct CopyText {
   std::u32string symbols;
   std::vector<std::int32_t> groupStarts;  // first symbol of each group, ascending
@@ -22,7 +29,23 @@ struct CopyText {
   std::int32_t groupEnd(std::int32_t group) const;
 };
 
+//
+// A prosign written <AR> (any case, inside one group) is one character.
+// Characters that sound the same are the same character: <AR> is "+", <BT>
+// is "=", <KN> is "(" and the multiplication sign "×" is "X"; the other
+// prosigns are characters of their own (see prosignSymbol).
 CopyText readCopyText(std::string_view text);
+
+// The character of a prosign without a punctuation twin (SK, BK, SN, CT),
+// from a private-use block; 0 for any other name.
+char32_t prosignSymbol(std::string_view name);
+// The written form ("<SK>") of such a character; empty for any other.
+std::string prosignWritten(char32_t symbol);
+
+// The longest text, in bytes, that a copy is checked against or as: more
+// than thirteen times an exercise of 100 groups, or a text of some 1,300
+// words. Checking two unrelated texts of this size takes the longest.
+inline constexpr std::size_t kMaxCopyTextBytes = 8 * 1024;
 
 // One character as UTF-8.
 std::string toUtf8(char32_t c);

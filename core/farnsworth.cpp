@@ -39,4 +39,15 @@ std::optional<Gaps> farnsworthGaps(std::string_view text, std::int32_t unitSampl
   return Gaps{std::llround(3 * spacingUnit), std::llround(4 * spacingUnit)};
 }
 
+std::optional<Gaps> standardFarnsworthGaps(double cpm, double effectiveCpm, std::int32_t rate) {
+  if (!(effectiveCpm < cpm)) return std::nullopt;
+  const double c = wordsPerMinute(cpm);
+  const double s = wordsPerMinute(effectiveCpm);
+  const double ta = (60 * c - 37.2 * s) / (s * c);
+  const double characterSpace = 3 * ta / 19;
+  const double wordSpace = 7 * ta / 19;
+  return Gaps{std::llround(characterSpace * rate),
+              std::llround((wordSpace - characterSpace) * rate)};
+}
+
 }  // namespace tikora

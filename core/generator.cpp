@@ -4,6 +4,7 @@
 #include "number.h"
 #include "status.h"
 #include "timing.h"
+#include "wav_size.h"
 
 namespace tikora {
 namespace {
@@ -30,6 +31,8 @@ std::string statusLine(const GenerateOutcome& outcome) {
       return std::string(kErroreCreazione);
     case GenerateProblem::FileWrite:
       return statoErrore(outcome.code);
+    case GenerateProblem::TooLong:
+      return std::string(kStatoTroppoLungo);
   }
   return std::string(kStatoPronto);
 }
@@ -70,12 +73,14 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
     files_.close(hFile);
     return {GenerateProblem::FileWrite, code};
   }
-  FirstError errors = genera(hFile, fromField ? request.groups : 0, windows);
+  bool fits = true;
+  FirstError errors = genera(hFile, fromField ? request.groups : 0, windows, fits);
   errors.note(files_.close(hFile), files_);
   // A body that did not reach the disk is reported, not played, and the
   // broken file, whose header claims the whole length, is not kept.
-  if (errors.code()) {
+  if (!fits || errors.code()) {
     files_.remove(fileName_);
+    if (!fits) return {GenerateProblem::TooLong};
     return {GenerateProblem::FileWrite, *errors.code()};
   }
 
@@ -88,23 +93,28 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   return {};
 }
 
-FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* windows) {
+FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* windows,
+                             bool& fits) {
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
   const std::optional<Gaps> gaps =
       gapRule_ ? gapRule_(text, m_.unitSamples()) : std::optional<Gaps>();
+  const KeyingPlan plan{text, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, gaps};
+  // Nothing of a body that its header could not describe is written.
+  const std::optional<std::uint32_t> body =
+      bodyKeyer_ ? bodySize_(plan) : corpoWav(text, m_.unitBytes(), gaps);
+  if (!body) {
+    fits = false;
+    return {};
+  }
   FirstError errors;
-  std::int64_t total = 0;
   if (bodyKeyer_) {
-    total =
-        bodyKeyer_(files_, hFile,
-                   {text, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, gaps}, errors);
+    bodyKeyer_(files_, hFile, plan, errors);
   } else {
     Keyer keyer(files_, hFile, buffers_, m_, gaps);
     keyer.keyText(text);
     errors = keyer.errors();
-    total = keyer.totale();
   }
-  finalizza(files_, hFile, static_cast<std::uint32_t>(total), errors);
+  finalizza(files_, hFile, *body, errors);
   if (windows) windows->setGroupsLabel(text);
   m_.testogruppi = text;
   return errors;

@@ -30,7 +30,16 @@ struct ExerciseRequest {
 // Why a generation stopped: a value out of range (in the order they are
 // checked), or the audio file (its creation, or a later operation whose
 // system error code the outcome carries).
-enum class GenerateProblem { None, Speed, Frequency, Groups, RiseFall, FileCreation, FileWrite };
+enum class GenerateProblem {
+  None,
+  Speed,
+  Frequency,
+  Groups,
+  RiseFall,
+  FileCreation,
+  FileWrite,
+  TooLong  // the exercise does not fit one WAV file
+};
 using GenerateOutcome = Outcome<GenerateProblem>;
 
 // The status line that tells the outcome: "Stato: pronto" when it is done.
@@ -69,9 +78,15 @@ class Generator {
   // Keys the text into the open file in place of the prebuilt elements (under
   // band conditions, say) and returns the body's length in bytes, noting
   // failed writes in `errors`; an empty function keeps the prebuilt elements.
+  // `size` tells the body's length in bytes before keying, when it fits one
+  // WAV file; a body that does not is not keyed.
   using BodyKeyer =
       std::function<std::int64_t(FileApi&, FileHandle, const KeyingPlan&, FirstError& errors)>;
-  void setBodyKeyer(BodyKeyer keyer) { bodyKeyer_ = std::move(keyer); }
+  using BodySize = std::function<std::optional<std::uint32_t>(const KeyingPlan&)>;
+  void setBodyKeyer(BodyKeyer keyer, BodySize size) {
+    bodyKeyer_ = std::move(keyer);
+    bodySize_ = std::move(size);
+  }
 
   // Checks the request's values, builds the elements, writes the exercise
   // into the audio file and hands it to the windows' player, keyboard queue
@@ -88,8 +103,9 @@ class Generator {
  private:
   void run(CommandView& view, ExerciseWindows* windows);
   // Keys the groups into the open file, finalises its header and passes the
-  // groups text on. Returns the first failed file operation, if any.
-  FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows);
+  // groups text on. Returns the first failed file operation, if any. A text
+  // too long for one WAV file is not keyed at all: `fits` becomes false.
+  FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows, bool& fits);
 
   Modulo1& m_;
   FileApi& files_;
@@ -99,6 +115,7 @@ class Generator {
   GroupCount groupCount_ = GroupCount::FromField;
   GapRule gapRule_;
   BodyKeyer bodyKeyer_;
+  BodySize bodySize_;
   double omega_ = 0;
   ElementBuffers buffers_;
   Intestazione intestazione_;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "signs.h"
+
 namespace tikora {
 
 std::string_view morse(char c) {
@@ -13,7 +15,7 @@ std::string_view morse(char c) {
       "-----", ".----", "..---", "...--", "....-", ".....", "-....", "--...", "---..", "----."};
   if (c >= 'A' && c <= 'Z') return kLetters[static_cast<std::size_t>(c - 'A')];
   if (c >= '0' && c <= '9') return kDigits[static_cast<std::size_t>(c - '0')];
-  return {};
+  return signElements(c);
 }
 
 int unitaCarattere(std::string_view elements) {

@@ -6,7 +6,8 @@
 namespace tikora {
 
 // Elements of a character in International Morse code, '.' for a dot and '-'
-// for a dash; empty for anything but A to Z and 0 to 9.
+// for a dash: A to Z, 0 to 9 and the signs of signs.h; empty for anything
+// else.
 std::string_view morse(char c);
 
 // Length of a character in units, without the silence that follows it: 1 per

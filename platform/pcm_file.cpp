@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "posix_io.h"
+
 namespace tikora {
 namespace {
 
@@ -39,13 +41,13 @@ PcmFile::~PcmFile() { close(); }
 
 bool PcmFile::open(const std::string& path) {
   close();
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // The same open as the writers': a link, a FIFO or a device at the name is
+  // refused, never followed or waited on.
+  struct stat st {};
+  fd_ = openRegularFile(path, O_RDONLY, st);
   if (fd_ < 0) return false;
   std::array<unsigned char, kHeaderBytes> header{};
-  struct stat st {};
-  if (::pread(fd_, header.data(), header.size(), 0) == kHeaderBytes && ::fstat(fd_, &st) == 0 &&
-      S_ISREG(st.st_mode))
-    rate_ = headerRate(header);
+  if (::pread(fd_, header.data(), header.size(), 0) == kHeaderBytes) rate_ = headerRate(header);
   if (rate_ == 0) {
     close();
     return false;
@@ -63,6 +65,22 @@ void PcmFile::close() {
 }
 
 void PcmFile::seek(std::int64_t sample) { next_ = std::clamp<std::int64_t>(sample, 0, samples_); }
+
+long PcmFile::readAt(std::int64_t sample, std::int16_t* data, std::int64_t count) const {
+  count = std::min(count, samples_ - sample);
+  if (sample < 0 || count <= 0) return 0;
+  ssize_t got;
+  do {
+    got = ::pread(fd_, data, count * kBytesPerSample, kHeaderBytes + sample * kBytesPerSample);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return -1;
+  const long read = static_cast<long>(got / kBytesPerSample);
+  for (long k = 0; k < read; ++k) {  // stored little-endian
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&data[k]);
+    data[k] = static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
+  }
+  return read;
+}
 
 long PcmFile::read(void* data, std::size_t bytes) {
   const std::int64_t count =

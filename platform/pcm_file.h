@@ -28,6 +28,9 @@ class PcmFile {
   // Up to `bytes` bytes of whole samples, as stored (little-endian); 0 at
   // the end, -1 on a read error.
   long read(void* data, std::size_t bytes);
+  // Up to `count` samples from `sample` on into `data`, without moving the
+  // next read; the number read, or -1 on a read error.
+  long readAt(std::int64_t sample, std::int16_t* data, std::int64_t count) const;
 
  private:
   int fd_ = -1;

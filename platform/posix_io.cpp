@@ -10,15 +10,11 @@
 #include <vector>
 
 namespace tikora {
-namespace {
-
 int notRegularError(mode_t mode) {
   if (S_ISLNK(mode)) return ELOOP;
   if (S_ISDIR(mode)) return EISDIR;
   return ENXIO;
 }
-
-}  // namespace
 
 bool writeFullyGathered(int fd, std::span<const Piece> pieces) {
   std::vector<iovec> left;

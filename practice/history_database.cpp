@@ -1,6 +1,5 @@
 #include "history_database.h"
 
-#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,65 +7,25 @@
 #include <QVariant>
 #include <atomic>
 #include <functional>
-#include <map>
 
+#include "history_read.h"
 #include "history_schema.h"
+#include "history_sql.h"
 
 namespace tikora {
 namespace {
 
 std::atomic<int> nextConnection{0};
 
-// SQLite's primary result codes that say what kind of trouble it met.
-constexpr int kSqliteBusy = 5;
-constexpr int kSqliteLocked = 6;
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteNotADatabase = 26;
-
-HistoryStatus failure(const QSqlError& error) {
-  bool numeric = false;
-  const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
-  HistoryProblem problem = HistoryProblem::Unavailable;
-  if (numeric && (code == kSqliteBusy || code == kSqliteLocked)) problem = HistoryProblem::Locked;
-  if (numeric && (code == kSqliteCorrupt || code == kSqliteNotADatabase)) {
-    problem = HistoryProblem::Damaged;
-  }
-  return {problem, error.text().toStdString()};
-}
-
-HistoryStatus damaged(const std::string& detail) { return {HistoryProblem::Damaged, detail}; }
-
-QString kindName(CharacterSetKind kind) {
-  switch (kind) {
-    case CharacterSetKind::Koch:
-      return QStringLiteral("koch");
-    case CharacterSetKind::Custom:
-      return QStringLiteral("scelti");
-    case CharacterSetKind::All:
-      break;
-  }
-  return QStringLiteral("tutti");
-}
-
-bool kindFromName(const QString& name, CharacterSetKind& kind) {
-  for (CharacterSetKind k :
-       {CharacterSetKind::All, CharacterSetKind::Koch, CharacterSetKind::Custom}) {
-    if (kindName(k) == name) {
-      kind = k;
-      return true;
-    }
-  }
-  return false;
-}
-
 // Runs `body` between `begin` and COMMIT; anything that fails rolls all of it
 // back.
 HistoryStatus inTransaction(QSqlDatabase db, const char* begin,
                             const std::function<HistoryStatus()>& body) {
   QSqlQuery control(db);
-  if (!control.exec(QString::fromLatin1(begin))) return failure(control.lastError());
+  if (!control.exec(QString::fromLatin1(begin))) return sqlFailure(control.lastError());
   HistoryStatus status = body();
-  if (status.ok() && !control.exec(QStringLiteral("COMMIT"))) status = failure(control.lastError());
+  if (status.ok() && !control.exec(QStringLiteral("COMMIT")))
+    status = sqlFailure(control.lastError());
   if (!status.ok()) control.exec(QStringLiteral("ROLLBACK"));
   return status;
 }
@@ -74,7 +33,7 @@ HistoryStatus inTransaction(QSqlDatabase db, const char* begin,
 HistoryStatus migrateFrom(QSqlDatabase db) {
   QSqlQuery query(db);
   if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-    return failure(query.lastError());
+    return sqlFailure(query.lastError());
   }
   const int version = query.value(0).toInt();
   query.finish();
@@ -85,17 +44,17 @@ HistoryStatus migrateFrom(QSqlDatabase db) {
     if (step.version <= version) continue;
     for (std::string_view statement : step.statements) {
       if (!query.exec(QString::fromUtf8(statement.data(), qsizetype(statement.size())))) {
-        return failure(query.lastError());
+        return sqlFailure(query.lastError());
       }
     }
     if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.version))) {
-      return failure(query.lastError());
+      return sqlFailure(query.lastError());
     }
   }
   return {};
 }
 
-HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record) {
+HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id) {
   const PracticeSettings& s = record.settings;
   const PracticeCounts& c = record.counts;
   QSqlQuery session(db);
@@ -104,7 +63,7 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record) {
           "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, substituted, "
           "dropped, extra, group_count, perfect_groups, error_rate) "
           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
-    return failure(session.lastError());
+    return sqlFailure(session.lastError());
   }
   for (const QVariant& value :
        {QVariant(QString::fromStdString(record.dateTimeUtc)), QVariant(kindName(s.characters.kind)),
@@ -116,78 +75,58 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record) {
         QVariant(qlonglong(c.perfectGroups)), QVariant(record.errorRate)}) {
     session.addBindValue(value);
   }
-  if (!session.exec()) return failure(session.lastError());
-  const QVariant id = session.lastInsertId();
+  if (!session.exec()) return sqlFailure(session.lastError());
+  id = session.lastInsertId();
   QSqlQuery tally(db);
   if (!tally.prepare(QStringLiteral("INSERT INTO session_characters (session_id, character, sent, "
                                     "errors) VALUES (?, ?, ?, ?)"))) {
-    return failure(tally.lastError());
+    return sqlFailure(tally.lastError());
   }
   for (const CharacterTally& t : record.characters) {
     tally.addBindValue(id);
     tally.addBindValue(QString::fromUtf8(&t.character, 1));
     tally.addBindValue(qlonglong(t.sent));
     tally.addBindValue(qlonglong(t.errors));
-    if (!tally.exec()) return failure(tally.lastError());
+    if (!tally.exec()) return sqlFailure(tally.lastError());
   }
   return {};
 }
 
-HistoryStatus readSessions(QSqlDatabase db, std::vector<PracticeRecord>& records,
-                           std::map<qlonglong, std::size_t>& indexOfId) {
+// Whether the history already holds the result with this id.
+HistoryStatus alreadyTaken(QSqlDatabase db, const std::string& id, bool& taken) {
   QSqlQuery query(db);
-  query.setForwardOnly(true);
-  if (!query.exec(QStringLiteral(
-          "SELECT id, date_utc, set_kind, koch_lesson, custom_set, character_cpm, effective_cpm, "
-          "groups_set, frequency_hz, rise_fall_ms, sent, correct, substituted, dropped, extra, "
-          "group_count, perfect_groups, error_rate FROM sessions ORDER BY id"))) {
-    return failure(query.lastError());
+  if (!query.prepare(QStringLiteral("SELECT 1 FROM taken_results WHERE result_id = ?"))) {
+    return sqlFailure(query.lastError());
   }
-  while (query.next()) {
-    PracticeRecord r;
-    r.dateTimeUtc = query.value(1).toString().toStdString();
-    if (!kindFromName(query.value(2).toString(), r.settings.characters.kind)) {
-      return damaged("set_kind " + query.value(2).toString().toStdString());
-    }
-    r.settings.characters.kochLesson = query.value(3).toInt();
-    r.settings.characters.custom = query.value(4).toString().toStdString();
-    r.settings.characterCpm = query.value(5).toDouble();
-    r.settings.effectiveCpm = query.value(6).toDouble();
-    r.settings.groups = query.value(7).toInt();
-    r.settings.frequencyHz = query.value(8).toDouble();
-    r.settings.riseFallMs = query.value(9).toDouble();
-    std::int64_t* counts[] = {&r.counts.sent,         &r.counts.correct, &r.counts.substituted,
-                              &r.counts.dropped,      &r.counts.extra,   &r.counts.groups,
-                              &r.counts.perfectGroups};
-    int column = 10;
-    for (std::int64_t* count : counts) *count = query.value(column++).toLongLong();
-    r.errorRate = query.value(17).toDouble();
-    indexOfId[query.value(0).toLongLong()] = records.size();
-    records.push_back(std::move(r));
-  }
-  if (query.lastError().isValid()) return failure(query.lastError());
+  query.addBindValue(QString::fromStdString(id));
+  if (!query.exec()) return sqlFailure(query.lastError());
+  taken = query.next();
   return {};
 }
 
-HistoryStatus readTallies(QSqlDatabase db, std::vector<PracticeRecord>& records,
-                          const std::map<qlonglong, std::size_t>& indexOfId) {
+HistoryStatus insertTaken(QSqlDatabase db, const std::string& id, const QVariant& sessionId) {
   QSqlQuery query(db);
-  query.setForwardOnly(true);
-  if (!query.exec(QStringLiteral("SELECT session_id, character, sent, errors "
-                                 "FROM session_characters ORDER BY session_id, rowid"))) {
-    return failure(query.lastError());
+  if (!query.prepare(
+          QStringLiteral("INSERT INTO taken_results (result_id, session_id) VALUES (?, ?)"))) {
+    return sqlFailure(query.lastError());
   }
-  while (query.next()) {
-    const auto index = indexOfId.find(query.value(0).toLongLong());
-    const std::string character = query.value(1).toString().toStdString();
-    if (index == indexOfId.end() || character.size() != 1) {
-      return damaged("session_characters " + query.value(0).toString().toStdString());
-    }
-    records[index->second].characters.push_back(
-        {character[0], query.value(2).toLongLong(), query.value(3).toLongLong()});
-  }
-  if (query.lastError().isValid()) return failure(query.lastError());
+  query.addBindValue(QString::fromStdString(id));
+  query.addBindValue(sessionId);
+  if (!query.exec()) return sqlFailure(query.lastError());
   return {};
+}
+
+HistoryStatus insertResult(QSqlDatabase db, const PendingResult& result, std::size_t& added) {
+  if (!result.id.empty()) {
+    bool taken = false;
+    if (HistoryStatus status = alreadyTaken(db, result.id, taken); !status.ok() || taken) {
+      return status;
+    }
+  }
+  QVariant sessionId;
+  if (HistoryStatus status = insert(db, result.record, sessionId); !status.ok()) return status;
+  ++added;
+  return result.id.empty() ? HistoryStatus{} : insertTaken(db, result.id, sessionId);
 }
 
 }  // namespace
@@ -204,9 +143,11 @@ HistoryDatabase::~HistoryDatabase() {
   QSqlDatabase::removeDatabase(connection_);
 }
 
-QString HistoryDatabase::standardPath() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+QString HistoryDatabase::standardFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString HistoryDatabase::fileIn(const QString& folder) {
   return folder + QStringLiteral("/storia.sqlite");
 }
 
@@ -214,9 +155,13 @@ HistoryStatus HistoryDatabase::open() {
   if (ready_) return {};
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   if (!db.isValid()) return {HistoryProblem::Unavailable, "no QSQLITE driver"};
-  if (!db.isOpen() && !db.open()) return failure(db.lastError());
+  // SQLite takes an empty name for a private temporary database, which
+  // would lose every result at exit.
+  if (db.databaseName().isEmpty()) return {HistoryProblem::Unavailable, "no history file"};
+  if (!db.isOpen() && !db.open()) return sqlFailure(db.lastError());
   QSqlQuery pragma(db);
-  if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) return failure(pragma.lastError());
+  if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+    return sqlFailure(pragma.lastError());
   const HistoryStatus status =
       inTransaction(db, "BEGIN IMMEDIATE", [&] { return migrateFrom(db); });
   ready_ = status.ok();
@@ -224,9 +169,22 @@ HistoryStatus HistoryDatabase::open() {
 }
 
 HistoryStatus HistoryDatabase::save(const PracticeRecord& record) {
+  return save(std::vector<PendingResult>{{{}, record}});
+}
+
+HistoryStatus HistoryDatabase::save(const std::vector<PendingResult>& results, std::size_t* added) {
+  std::size_t stored = 0;
+  if (added) *added = 0;
   if (HistoryStatus status = open(); !status.ok()) return status;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  return inTransaction(db, "BEGIN IMMEDIATE", [&] { return insert(db, record); });
+  const HistoryStatus status = inTransaction(db, "BEGIN IMMEDIATE", [&] {
+    for (const PendingResult& result : results) {
+      if (HistoryStatus s = insertResult(db, result, stored); !s.ok()) return s;
+    }
+    return HistoryStatus{};
+  });
+  if (added && status.ok()) *added = stored;
+  return status;
 }
 
 HistoryLoad HistoryDatabase::load() {
@@ -234,12 +192,7 @@ HistoryLoad HistoryDatabase::load() {
   load.status = open();
   if (!load.status.ok()) return load;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  load.status = inTransaction(db, "BEGIN", [&] {
-    std::map<qlonglong, std::size_t> indexOfId;
-    HistoryStatus status = readSessions(db, load.records, indexOfId);
-    if (status.ok()) status = readTallies(db, load.records, indexOfId);
-    return status;
-  });
+  load.status = inTransaction(db, "BEGIN", [&] { return readHistory(db, load.records); });
   if (!load.status.ok()) load.records.clear();
   return load;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "history_status.h"
+#include "pending_results.h"
 #include "practice_record.h"
 
 namespace tikora {
@@ -28,15 +29,20 @@ class HistoryDatabase {
   HistoryDatabase(const HistoryDatabase&) = delete;
   HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
-  // The history file in the user's data folder, which is created if missing;
-  // empty when there is no such folder.
-  static QString standardPath();
+  // The program's folder in the user's data folder (which may not exist
+  // yet), empty when there is no such folder; the history file in it.
+  static QString standardFolder();
+  static QString fileIn(const QString& folder);
 
   // Opens the file and migrates it to the latest layout, in one transaction.
   // Saving and loading do this first when it has not succeeded yet.
   HistoryStatus open();
   // Stores one record and its character counts, all or nothing.
   HistoryStatus save(const PracticeRecord& record);
+  // Stores the results in one transaction, oldest first, all or nothing. A
+  // result with an id is stored with it, and passed over when the history
+  // already took that id. `added` (if given) counts the results stored.
+  HistoryStatus save(const std::vector<PendingResult>& results, std::size_t* added = nullptr);
   HistoryLoad load();
 
  private:

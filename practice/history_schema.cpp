@@ -30,6 +30,11 @@ const std::vector<SchemaStep>& schemaSteps() {
              sent INTEGER NOT NULL,
              errors INTEGER NOT NULL,
              PRIMARY KEY (session_id, character)))"}},
+      // The ids of results that came from the pending file, so that each is
+      // added once.
+      {2, {R"(CREATE TABLE taken_results (
+             result_id TEXT PRIMARY KEY,
+             session_id INTEGER NOT NULL REFERENCES sessions (id) ON DELETE CASCADE))"}},
   };
   return steps;
 }

@@ -23,4 +23,12 @@ std::optional<int> proposedLesson(const std::vector<PracticeRecord>& history) {
   return newest.kochLesson + 1;
 }
 
+std::optional<int> proposalFor(std::optional<int> proposal, const PracticeSettings& now) {
+  if (proposal && now.characters.kind == CharacterSetKind::Koch &&
+      now.characters.kochLesson >= *proposal) {
+    return std::nullopt;
+  }
+  return proposal;
+}
+
 }  // namespace tikora

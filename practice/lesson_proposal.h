@@ -19,4 +19,8 @@ bool passesLesson(const PracticeCounts& counts);
 // Exercises of other sets in between do not matter.
 std::optional<int> proposedLesson(const std::vector<PracticeRecord>& history);
 
+// The proposal worth making to a learner whose settings are `now`: none when
+// they are already set to that lesson or a later one.
+std::optional<int> proposalFor(std::optional<int> proposal, const PracticeSettings& now);
+
 }  // namespace tikora

@@ -23,4 +23,7 @@ struct ProgressSeries {
 // The chart's series over a history, oldest first.
 ProgressSeries progressSeries(const std::vector<PracticeRecord>& history);
 
+// Adds the newest exercise to the series, as the next session.
+void addToSeries(ProgressSeries& series, const PracticeRecord& record);
+
 }  // namespace tikora

@@ -1,44 +1,50 @@
 #include "recent_errors.h"
 
 #include <algorithm>
-#include <map>
 
 namespace tikora {
-namespace {
 
-struct Window {
-  std::size_t sessions = 0;
-  std::int64_t sent = 0;
-  std::int64_t errors = 0;
-};
-
-}  // namespace
-
-std::vector<CharacterErrorRate> recentErrorRates(const std::vector<PracticeRecord>& history,
-                                                 std::size_t sessions) {
-  std::map<char, Window> windows;
-  for (auto record = history.rbegin(); record != history.rend(); ++record) {
-    for (const CharacterTally& tally : record->characters) {
-      if (tally.sent <= 0) continue;
-      Window& window = windows[tally.character];
-      if (window.sessions == sessions) continue;
-      ++window.sessions;
-      window.sent += tally.sent;
-      window.errors += tally.errors;
+void RecentErrors::add(const PracticeRecord& record) {
+  for (const CharacterTally& tally : record.characters) {
+    if (tally.sent <= 0 || sessions_ == 0) continue;
+    Window& window = windows_[static_cast<unsigned char>(tally.character)];
+    window.tallies.push_back(tally);
+    window.sent += tally.sent;
+    window.errors += tally.errors;
+    if (window.tallies.size() > sessions_) {
+      window.sent -= window.tallies.front().sent;
+      window.errors -= window.tallies.front().errors;
+      window.tallies.pop_front();
     }
   }
+}
+
+std::vector<CharacterErrorRate> RecentErrors::rates() const {
   std::vector<CharacterErrorRate> rates;
-  for (const auto& [character, window] : windows) {
-    if (window.sessions == 0) continue;
-    rates.push_back({character, window.sent, window.errors,
+  // In the order of plain char, as the characters compare.
+  for (int c = -128; c < 128; ++c) {
+    const Window& window = windows_[static_cast<unsigned char>(c)];
+    if (window.tallies.empty()) continue;
+    rates.push_back({static_cast<char>(c), window.sent, window.errors,
                      static_cast<double>(window.errors) / static_cast<double>(window.sent)});
   }
   return rates;
 }
 
+std::vector<CharacterErrorRate> recentErrorRates(const std::vector<PracticeRecord>& history,
+                                                 std::size_t sessions) {
+  RecentErrors recent(sessions);
+  for (const PracticeRecord& record : history) recent.add(record);
+  return recent.rates();
+}
+
 std::vector<CharacterErrorRate> weakestCharacters(const std::vector<PracticeRecord>& history,
                                                   std::size_t count) {
-  std::vector<CharacterErrorRate> rates = recentErrorRates(history);
+  return weakestCharacters(recentErrorRates(history), count);
+}
+
+std::vector<CharacterErrorRate> weakestCharacters(std::vector<CharacterErrorRate> rates,
+                                                  std::size_t count) {
   std::erase_if(rates, [](const CharacterErrorRate& r) { return r.errors <= 0; });
   std::stable_sort(rates.begin(), rates.end(),
                    [](const CharacterErrorRate& a, const CharacterErrorRate& b) {

@@ -3,81 +3,65 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "exercise.h"
-#include "history_database.h"
-#include "practice_record.h"
+#include "instance_folder.h"
+#include "practice_journal.h"
 
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTableWidget;
+class QScrollArea;
 class QTabWidget;
-class QTextBrowser;
 
 namespace tikora {
 
-class Announcer;
-class PlayerStrip;
-class ProgressChart;
-class SettingsRow;
+class ExercisePage;
+class ProgressPage;
+class SendingPage;
 
 // Tikora Allenamento: the practice window. The learner sets up an exercise,
 // starts it ("Inizia": generated and played at once), types the copy and has
-// it checked ("Verifica"); every checked exercise goes into the history,
+// it checked ("Verifica"); every checked exercise goes into the journal,
 // whose progress, weakest characters and next Koch lesson are shown.
 class PracticeWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `historyPath`: the history database file; `seed` fixes the random draw.
-  explicit PracticeWindow(const QString& historyPath,
+  // `dataFolder`: where the history is kept; `seed` fixes the random draw.
+  explicit PracticeWindow(const QString& dataFolder,
                           std::optional<std::uint64_t> seed = std::nullopt,
                           QWidget* parent = nullptr);
   ~PracticeWindow() override;
 
   const std::string& sentText() const { return exercise_.sentText(); }
   QString audioPath() const { return exercise_.audioPath(); }
-  // The checked exercises not yet stored because the history failed.
-  const std::vector<PracticeRecord>& unsaved() const { return unsaved_; }
+  const PracticeJournal& journal() const { return journal_; }
   // Writes the history as CSV to `path`; an Italian message when it fails.
   QString exportCsv(const QString& path);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildMenu();
   void start();
   void check();
-  void store(const PracticeRecord& record);
-  void reloadHistory();
   void showProgress();
-  void exportFromMenu();
+  void newSendingTarget();
+  bool exportFromMenu();
+  bool mayCloseWithHeldResults(const QString& message);
+  void finish();
 
-  HistoryDatabase database_;
+  PracticeJournal journal_;
   Exercise exercise_;
+  InstanceFolderLock exerciseFolderLock_;
   PracticeSettings exerciseSettings_;
-  std::vector<PracticeRecord> history_;
-  std::vector<PracticeRecord> unsaved_;
-  std::optional<int> proposal_;
+  bool finished_ = false;
 
   QTabWidget* tabs_;
-  SettingsRow* settings_;
-  QCheckBox* adaptive_;
-  QPushButton* start_;
-  PlayerStrip* player_;
-  QPlainTextEdit* copy_;
-  QPushButton* check_;
-  QLabel* status_;
-  Announcer* announcer_;
-  QLabel* summary_;
-  QTextBrowser* alignment_;
-  QLabel* details_;
-  QLabel* historyProblem_;
-  ProgressChart* chart_;
-  QTableWidget* weakest_;
-  QLabel* proposalText_;
-  QPushButton* takeProposal_;
+  ExercisePage* exercisePage_;
+  QScrollArea* exerciseArea_;
+  ProgressPage* progressPage_;
+  SendingPage* sendingPage_;
+  Rnd sendingRnd_;
 };
 
 }  // namespace tikora

@@ -8,16 +8,19 @@
 namespace tikora {
 namespace {
 
-void fill(QLineSeries* line, const std::vector<SeriesPoint>& points) {
-  QList<QPointF> list;
-  for (const SeriesPoint& p : points) list.append({p.session, p.value});
-  line->replace(list);
+QValueAxis* wholeAxis(const char* title) {
+  auto* axis = new QValueAxis;
+  axis->setTitleText(QString::fromUtf8(title));
+  // Ticks at whole multiples of the step, so that each label is its tick.
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setLabelFormat(QStringLiteral("%d"));
+  return axis;
 }
 
-double highest(const std::vector<SeriesPoint>& points, double atLeast) {
-  double top = atLeast;
-  for (const SeriesPoint& p : points) top = std::max(top, p.value);
-  return top;
+void applyScale(QValueAxis* axis, const AxisScale& scale) {
+  axis->setRange(scale.low, scale.high);
+  axis->setTickInterval(scale.step);
 }
 
 }  // namespace
@@ -29,25 +32,17 @@ ProgressChart::ProgressChart(QWidget* parent) : QChartView(parent) {
   chart->setTitle(QStringLiteral("Progressi"));
   errors_ = new QLineSeries;
   errors_->setName(QStringLiteral("Errori (%)"));
-  errors_->setPointsVisible(true);
   speed_ = new QLineSeries;
   speed_->setName(QStringLiteral("Velocità effettiva (car/min)"));
-  speed_->setPointsVisible(true);
   QPen dashed = speed_->pen();
   dashed.setStyle(Qt::DashLine);  // told apart by more than colour
   speed_->setPen(dashed);
   chart->addSeries(errors_);
   chart->addSeries(speed_);
 
-  sessions_ = new QValueAxis;
-  sessions_->setTitleText(QStringLiteral("Esercizio"));
-  sessions_->setLabelFormat(QStringLiteral("%d"));
-  percent_ = new QValueAxis;
-  percent_->setTitleText(QStringLiteral("Errori %"));
-  percent_->setLabelFormat(QStringLiteral("%d"));
-  cpm_ = new QValueAxis;
-  cpm_->setTitleText(QStringLiteral("car/min"));
-  cpm_->setLabelFormat(QStringLiteral("%d"));
+  sessions_ = wholeAxis("Esercizio");
+  percent_ = wholeAxis("Errori %");
+  cpm_ = wholeAxis("car/min");
   chart->addAxis(sessions_, Qt::AlignBottom);
   chart->addAxis(percent_, Qt::AlignLeft);
   chart->addAxis(cpm_, Qt::AlignRight);
@@ -57,15 +52,32 @@ ProgressChart::ProgressChart(QWidget* parent) : QChartView(parent) {
   speed_->attachAxis(cpm_);
   setRenderHint(QPainter::Antialiasing);
   setMinimumHeight(200);
-  showSeries({});
+  showPoints({});
 }
 
-void ProgressChart::showSeries(const ProgressSeries& series) {
-  fill(errors_, series.errorPercent);
-  fill(speed_, series.effectiveCpm);
-  sessions_->setRange(1, std::max<double>(2, static_cast<double>(series.errorPercent.size())));
-  percent_->setRange(0, std::min(100.0, highest(series.errorPercent, 10)));
-  cpm_->setRange(0, highest(series.effectiveCpm, 20));
+void ProgressChart::showPoints(const ChartPoints& chart) {
+  QList<QPointF> errors;
+  QList<QPointF> speed;
+  double highestErrors = 0;
+  double highestSpeed = 0;
+  for (const ChartPoint& p : chart.points) {
+    const auto x = static_cast<double>(p.last);
+    errors.append({x, p.errorPercent});
+    speed.append({x, p.effectiveCpm});
+    highestErrors = std::max(highestErrors, p.errorPercent);
+    highestSpeed = std::max(highestSpeed, p.effectiveCpm);
+  }
+  errors_->replace(errors);
+  speed_->replace(speed);
+  // Markers while each point is one exercise; a run's mean is a line.
+  errors_->setPointsVisible(chart.perPoint == 1);
+  speed_->setPointsVisible(chart.perPoint == 1);
+  sessions_->setTitleText(chart.perPoint == 1
+                              ? QStringLiteral("Esercizio")
+                              : QStringLiteral("Esercizio (media ogni %1)").arg(chart.perPoint));
+  applyScale(sessions_, exerciseScale(chart.points.empty() ? 1 : chart.points.back().last));
+  applyScale(percent_, valueScale(highestErrors, 10));
+  applyScale(cpm_, valueScale(highestSpeed, 20));
 }
 
 }  // namespace tikora

@@ -8,15 +8,17 @@
 namespace tikora {
 namespace {
 
-QString character(char32_t c) { return QString::fromStdString(toUtf8(c)).toHtmlEscaped(); }
+QString character(char32_t c) { return QString::fromStdString(shown(c)).toHtmlEscaped(); }
 
 QString times(std::int64_t count) {
   return count == 1 ? QStringLiteral("1 volta") : QStringLiteral("%1 volte").arg(count);
 }
 
 QString mistake(const Confusion& c) {
-  if (c.sent == 0) return QStringLiteral("%1 in più %2").arg(character(c.copied), times(c.count));
-  if (c.copied == 0) return QStringLiteral("%1 mancante %2").arg(character(c.sent), times(c.count));
+  if (c.sent == kNoCharacter)
+    return QStringLiteral("%1 in più %2").arg(character(c.copied), times(c.count));
+  if (c.copied == kNoCharacter)
+    return QStringLiteral("%1 mancante %2").arg(character(c.sent), times(c.count));
   return QStringLiteral("%1 copiata come %2 %3")
       .arg(character(c.sent), character(c.copied), times(c.count));
 }
@@ -50,6 +52,12 @@ QString row(const std::vector<std::string>& columns, const std::string& marks) {
 QString summarySentence(const CopyScore& score) {
   const double right = std::clamp(1.0 - score.cer, 0.0, 1.0);
   QString sentence = QStringLiteral("%1 per cento corretto").arg(std::lround(right * 100));
+  // The most frequent mistake: a confusion, or the groups missed or added
+  // whole (on a tie, since each costs a whole group).
+  const std::int64_t wholeGroups = score.droppedGroups + score.extraGroups;
+  if (wholeGroups > 0 &&
+      (score.confusions.empty() || wholeGroups >= score.confusions.front().count))
+    return sentence + QStringLiteral("; ") + QString::fromStdString(wholeGroupsText(score));
   if (score.confusions.empty()) return sentence + QStringLiteral("; nessun errore");
   return sentence + QStringLiteral("; ") + mistake(score.confusions.front());
 }

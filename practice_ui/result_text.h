@@ -8,7 +8,8 @@ namespace tikora {
 
 // The result in one sentence, as a screen reader says it: how much was
 // copied right and the most frequent mistake, e.g.
-// "92 per cento corretto; H copiata come S 3 volte".
+// "92 per cento corretto; H copiata come S 3 volte", or
+// "90 per cento corretto; 1 gruppo mancante".
 QString summarySentence(const CopyScore& score);
 
 // The sent and copied groups aligned, as rich text in a fixed-width font:

@@ -1,10 +1,33 @@
 #include "session.h"
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
 #include "audio_file.h"
 #include "generator.h"
 #include "settings_file.h"
 
 namespace tikora {
+namespace {
+
+// Why a replace failed, in words; empty when the store could not say.
+std::string reasonOf(const FileOutcome& outcome) {
+  switch (outcome.problem) {
+    case FileProblem::None:
+      break;
+    case FileProblem::NotRegular:
+      return "non è un file regolare";
+    case FileProblem::ReadOnly:
+      return std::strerror(EACCES);
+    case FileProblem::System:
+      if (outcome.code != 0) return std::strerror(outcome.code);
+      break;
+  }
+  return {};
+}
+
+}  // namespace
 
 Session::Session(Modulo1& shared, Intestazione& intestazione, RandomSource& rnd, FileStore& files,
                  Fields& fields, Player& player, std::function<void()> endProgram)
@@ -36,7 +59,13 @@ void Session::esci_Click() {
   for (Field c : kFields) values.testi[static_cast<std::size_t>(c)] = fields_.fieldText(c);
   values.fcamp = m_.fcamp;
   values.ampiezza = m_.ampiezza;
-  files_.replace(kSettingsFile, scriviImpostazioni(values));
+  // The exit shows no window, so a lost save is told on standard error.
+  const FileOutcome saved = files_.replace(kSettingsFile, scriviImpostazioni(values));
+  if (!saved.ok()) {
+    const std::string reason = reasonOf(saved);
+    std::cerr << "tikora: impostazioni non salvate in " << kSettingsFile
+              << (reason.empty() ? std::string() : ": " + reason) << '\n';
+  }
   player_.carica("");
   files_.remove(kAudioFile);
   endProgram_();

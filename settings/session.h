@@ -23,7 +23,8 @@ class Session {
   // 20000 when the file is missing or short) and fills the header template.
   void Form_Load();
   // Saves the six values, releases and deletes the audio file and ends the
-  // program. A failing step does not stop the next; runs once at most.
+  // program. A failing step does not stop the next; a failed save is reported
+  // on standard error, with its reason. Runs once at most.
   void esci_Click();
   void Form_Terminate() { esci_Click(); }
 

@@ -24,7 +24,7 @@ std::int32_t checkedRate(double stored) {
 }
 
 double checkedAmplitude(double stored) {
-  if (stored <= kAmpiezzaMinima) return kDefaultAmplitude;
+  if (stored < kAmpiezzaMinima) return kDefaultAmplitude;
   return std::min(stored, kAmpiezzaMassima);
 }
 

@@ -19,8 +19,9 @@ struct Impostazioni {
 };
 
 // Values from the lines of a settings file, checked: a sample rate other
-// than the three becomes 11025, an amplitude of 1000 or less 20000, one above
-// 32767 becomes 32767. Empty when there are fewer than six lines.
+// than the three becomes 11025, an amplitude below 1000 20000, one above
+// 32767 becomes 32767, so that every amplitude Setup accepts comes back as it
+// was. Empty when there are fewer than six lines.
 std::optional<Impostazioni> leggiImpostazioni(const std::vector<std::string>& lines);
 
 // The file's text: the four texts as they are, then the sample rate and the

@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libpulse-dev libgl-dev fonts-dejavu-core fonts-liberation2
-  pulseaudio pulseaudio-utils
+  libsqlite3-dev qt6-translations-l10n
+  pulseaudio pulseaudio-utils pipewire wireplumber pipewire-pulse
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-numpy clang-format clang libclang-rt-14-dev xvfb xdotool openbox x11-utils
   desktop-file-utils appstream dpkg-dev groff-base file lintian man-db binutils
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca
+  wamerican witalian
 )
 
 missing=()

@@ -6,6 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "generator.h"
+#include "wav_size.h"
+
 namespace tikora {
 namespace {
 
@@ -112,6 +115,27 @@ std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPla
     total += static_cast<std::int64_t>(bytes);
   }
   return total;
+}
+
+std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
+                                                 const BandConditions& conditions) {
+  std::optional<HandTiming> hand;
+  if (conditions.handPercent) hand.emplace(*conditions.handPercent, plan.rate, conditions.seed);
+  KeyingTrack track(plan.unitSamples, gapsOf(plan), hand ? &*hand : nullptr);
+  track.setText(std::string(plan.text));
+  constexpr std::int64_t kMostSamples = kMaxCorpoWav / kBytesPerSample;
+  for (Segment segment; track.next(segment);)
+    if (track.position() > kMostSamples) return std::nullopt;
+  return static_cast<std::uint32_t>(track.position() * kBytesPerSample);
+}
+
+void keyUnderConditions(Generator& generator, const BandConditions& conditions) {
+  if (!conditions.any()) return;
+  generator.setBodyKeyer(
+      [&conditions](FileApi& api, FileHandle handle, const KeyingPlan& plan, FirstError& errors) {
+        return keyUnderConditions(api, handle, plan, conditions, errors);
+      },
+      [&conditions](const KeyingPlan& plan) { return bodyUnderConditions(plan, conditions); });
 }
 
 }  // namespace tikora

@@ -18,6 +18,8 @@
 
 namespace tikora {
 
+class Generator;
+
 // The exercise under band conditions, block by block: the wanted text keyed
 // (with the hand's timing) into an envelope, times the fading, on the tone;
 // plus the second station on its own tone; plus the band's noise; through
@@ -69,5 +71,15 @@ class BandMix {
 // writes are noted in `errors` and do not stop the keying.
 std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
                                 const BandConditions& conditions, FirstError& errors);
+
+// The body's length in bytes that keyUnderConditions will write for the same
+// plan and conditions (the hand's lengths drawn alike), when it fits one WAV
+// file; empty when it does not.
+std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
+                                                 const BandConditions& conditions);
+
+// Has the generator key its exercises under the conditions (which must
+// outlive it) when any is on.
+void keyUnderConditions(Generator& generator, const BandConditions& conditions);
 
 }  // namespace tikora

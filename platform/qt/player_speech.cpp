@@ -9,9 +9,10 @@ QString clockText(qint64 ms) {
   return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString spokenState(bool loaded, bool playing) {
+QString spokenState(bool loaded, bool playing, bool heard) {
   if (!loaded) return QStringLiteral("Nessun esercizio caricato");
-  return playing ? QStringLiteral("In riproduzione") : QStringLiteral("In pausa");
+  if (!playing) return QStringLiteral("In pausa");
+  return heard ? QStringLiteral("In riproduzione") : QStringLiteral("In attesa dell'uscita audio");
 }
 
 QString spokenPosition(qint64 positionMs, qint64 durationMs) {

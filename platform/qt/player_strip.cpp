@@ -35,8 +35,7 @@ PlayerStrip::PlayerStrip(QWidget* parent)
       stopButton_(new QToolButton(this)),
       position_(new QSlider(Qt::Horizontal, this)),
       time_(new QLabel(this)),
-      message_(new QLabel(this)),
-      output_(sound_->available() ? Output::Ready : Output::Missing) {
+      message_(new QLabel(this)) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   setAccessibleName(tr("Lettore dell'esercizio"));
@@ -82,7 +81,9 @@ PlayerStrip::PlayerStrip(QWidget* parent)
   connect(clock_, &QTimer::timeout, this, &PlayerStrip::showState);
   lookout_->setInterval(kLookoutMs);
   connect(lookout_, &QTimer::timeout, this, &PlayerStrip::lookForOutput);
+  connect(sound_, &PulseOutput::connected, this, &PlayerStrip::outputFound);
   connect(sound_, &PulseOutput::lost, this, &PlayerStrip::outputLost);
+  connect(sound_, &PulseOutput::unreadable, this, &PlayerStrip::fileUnreadable);
   connect(sound_, &PulseOutput::finished, this, [this] {
     stopOutput();
     state_ = State::Stopped;
@@ -98,7 +99,10 @@ PlayerStrip::PlayerStrip(QWidget* parent)
   connect(position_, &QSlider::sliderReleased, this, [this] {
     if (file_) seekToSample(position_->value() * qint64{file_->sampleRate()} / 1000);
   });
-  if (output_ != Output::Ready) lookout_->start();
+  // The server's answer comes later; until then the strip says that nothing
+  // can be heard, and asks again every few seconds while it has none.
+  sound_->connectServer();
+  lookout_->start();
   showState();
 }
 
@@ -137,13 +141,15 @@ qint64 PlayerStrip::toMs(qint64 samples) const {
   return file_ ? samples * 1000 / file_->sampleRate() : 0;
 }
 
-// Within one stream the heard position only grows; when the server has gone
-// it can no longer say, and the last one known stands.
+// Within one stream the heard position only grows (noteHeard() keeps the
+// largest one shown); when the server has gone it can no longer say, and the
+// last one known stands.
 qint64 PlayerStrip::heardSample() const {
   if (!sound_->running()) return base_;
-  heard_ = std::max<qint64>(heard_, std::min<qint64>(base_ + sound_->heard(), file_->samples()));
-  return heard_;
+  return std::max<qint64>(heard_, std::min<qint64>(base_ + sound_->heard(), file_->samples()));
 }
+
+void PlayerStrip::noteHeard() { heard_ = heardSample(); }
 
 void PlayerStrip::togglePlay() {
   if (!file_) return;
@@ -191,13 +197,15 @@ void PlayerStrip::startOutput() {
   sound_->stop();
   file_->seek(base_);
   heard_ = base_;
+  unreadable_ = false;
   if (sound_->start(*file_, volume_)) {
     output_ = Output::Ready;
     lookout_->stop();
     clock_->start();
   } else {
-    output_ = Output::Missing;
+    if (output_ == Output::Ready) output_ = Output::Missing;
     lookout_->start();
+    sound_->connectServer();
   }
 }
 
@@ -216,13 +224,25 @@ void PlayerStrip::outputLost() {
   showState();
 }
 
-// Without a server: when one answers, the message goes and a file that
-// should be playing is played from where it stands.
-void PlayerStrip::lookForOutput() {
-  if (!sound_->available()) return;
+// Without a server: ask again; the answer comes as outputFound() when there is one.
+void PlayerStrip::lookForOutput() { sound_->connectServer(); }
+
+// A server answers: the message goes and a file that should be playing is
+// played from where it stands.
+void PlayerStrip::outputFound() {
   lookout_->stop();
+  const bool wasReady = output_ == Output::Ready;
   output_ = Output::Ready;
-  if (file_ && playing()) startOutput();
+  if (file_ && playing() && !(wasReady && sound_->running())) startOutput();
+  showState();
+}
+
+// The file failed to read while playing: the strip stops where it was heard
+// and says so; Space tries again.
+void PlayerStrip::fileUnreadable() {
+  stopOutput();
+  state_ = State::Paused;
+  unreadable_ = true;
   showState();
 }
 
@@ -231,7 +251,7 @@ void PlayerStrip::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Space:
       togglePlay();
-      said = spokenState(!source().isEmpty(), playing());
+      said = spokenState(!source().isEmpty(), playing(), hasAudioOutput());
       break;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -262,6 +282,7 @@ void PlayerStrip::paintEvent(QPaintEvent* event) {
 }
 
 void PlayerStrip::showState() {
+  noteHeard();
   playButton_->setIcon(
       style()->standardIcon(playing() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
   playButton_->setToolTip(playing() ? tr("Pausa") : tr("Riproduci"));

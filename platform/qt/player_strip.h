@@ -20,9 +20,9 @@ class PulseOutput;
 // keyboard: Space plays or pauses, Left and Right seek, Up and Down set the
 // volume. It plays the loaded file straight from disk on the sound server,
 // starting a new stream from the shown position after every seek or pause.
-// Without a sound server it still loads and releases files and says that
-// nothing can be heard; a server that appears later is used, and one lost
-// while playing is reported in Italian.
+// It never waits for the server: until one answers it still loads and
+// releases files and says that nothing can be heard; a server that appears
+// later is used, and one lost while playing is reported in Italian.
 class PlayerStrip final : public QWidget, public Player {
   Q_OBJECT
 
@@ -62,7 +62,10 @@ class PlayerStrip final : public QWidget, public Player {
   void stopOutput();
   void outputLost();
   void lookForOutput();
+  void outputFound();
+  void fileUnreadable();
   qint64 heardSample() const;
+  void noteHeard();
   qint64 toMs(qint64 samples) const;
   void showState();
 
@@ -77,11 +80,11 @@ class PlayerStrip final : public QWidget, public Player {
   std::unique_ptr<PcmFile> file_;  // open only while a file is loaded
   QString path_;
   State state_ = State::Stopped;
-  Output output_;
+  Output output_ = Output::Missing;
   bool unreadable_ = false;
   bool updatingSlider_ = false;
-  qint64 base_ = 0;           // the sample the stream started from, or where it stopped
-  mutable qint64 heard_ = 0;  // the last sample known to be heard
+  qint64 base_ = 0;   // the sample the stream started from, or where it stopped
+  qint64 heard_ = 0;  // the last sample shown as heard
   float volume_ = 1.0f;
 };
 

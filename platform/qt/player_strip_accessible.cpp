@@ -14,7 +14,7 @@ QString PlayerStripAccessible::text(QAccessible::Text t) const {
   const PlayerStrip* s = strip();
   switch (t) {
     case QAccessible::Description: {
-      QStringList parts{spokenState(!s->source().isEmpty(), s->playing()),
+      QStringList parts{spokenState(!s->source().isEmpty(), s->playing(), s->hasAudioOutput()),
                         spokenPosition(s->positionMs(), s->durationMs()),
                         spokenVolume(s->volume()).toLower()};
       if (!s->hasAudioOutput()) parts << s->message();

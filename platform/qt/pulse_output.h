@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 struct pa_context;
 struct pa_mainloop_api;
@@ -13,11 +15,12 @@ struct timeval;
 namespace tikora {
 
 class PcmFile;
+class StreamFade;
 
 // Plays a PCM file on the PulseAudio server (or anything that speaks its
-// protocol), from the file's current sample, in its own sound thread. The
-// connection to the server is made when a stream starts and made again
-// after the server went away, so a server that appears later is used.
+// protocol), from the file's current sample, in its own sound thread. Nothing
+// here waits for the server: the connection is asked for and its answer
+// arrives later as a signal, so a hung server never holds up the caller.
 // Signals arrive in the owner's thread.
 class PulseOutput final : public QObject {
   Q_OBJECT
@@ -26,12 +29,13 @@ class PulseOutput final : public QObject {
   explicit PulseOutput(QObject* parent = nullptr);
   ~PulseOutput() override;
 
-  // Whether a server answers now (connecting if needed).
-  bool available();
+  // Asks for a connection to the server unless one is made or on its way;
+  // the answer comes as connected() or unavailable().
+  void connectServer();
   // Starts a stream that reads `file` from its current sample; false when
-  // no server takes it. The file must stay open until stop().
+  // there is no connection. The file must stay open until stop().
   bool start(PcmFile& file, float volume);
-  // Ends the stream at once; what it still held is not played.
+  // Ends the stream, fading out what is heard; what it still held is not played.
   void stop();
   bool running() const { return stream_ != nullptr; }
   // Samples of the current stream that have been heard so far.
@@ -40,35 +44,47 @@ class PulseOutput final : public QObject {
   void setVolume(float volume);
 
  signals:
-  void finished();  // the whole file has been heard
-  void lost();      // the server went away or dropped the stream
+  void connected();    // the server answered
+  void unavailable();  // no server, or one that does not answer in time
+  void finished();     // the whole file has been heard
+  void lost();         // the server went away or dropped the stream
+  void unreadable();   // the file could not be read while playing
 
  private:
-  bool connectContext();
-  template <typename Answer>
-  bool await(Answer answer);
   void dropContext();
   void dropStream();
+  void applyVolume();
+  void fadeOut();
+  void sweepSoon();
+  std::int64_t played() const;
   void feed(std::size_t bytes);
-  void report(void (PulseOutput::*signal)());
+  // Emits `signal` in the owner's thread unless `counter` has moved on meanwhile.
+  void report(void (PulseOutput::*signal)(), std::uint64_t PulseOutput::*counter);
 
   static void onContextState(pa_context* context, void* self);
   static void onStreamState(pa_stream* stream, void* self);
   static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
   static void onDrained(pa_stream* stream, int success, void* self);
-  static void onTimeout(pa_mainloop_api* api, pa_time_event* event, const timeval* when,
+  static void onSilence(pa_mainloop_api* api, pa_time_event* event, const timeval* when,
                         void* self);
 
   pa_threaded_mainloop* loop_;
   pa_context* context_ = nullptr;
+  pa_time_event* silence_ = nullptr;  // ends an attempt that the server leaves unanswered
   pa_stream* stream_ = nullptr;
   PcmFile* file_ = nullptr;
   int rate_ = 0;
-  std::int64_t sent_ = 0;  // samples written into the current stream
-  bool ready_ = false;     // the context reached the ready state
+  std::int64_t first_ = 0;       // the file's sample the current stream starts from
+  std::int64_t leadIn_ = 0;      // samples of silence before it
+  std::int64_t fadeLength_ = 0;  // samples of each fade
+  std::int64_t sent_ = 0;        // samples written into the current stream, lead-in included
+  bool audible_ = false;         // the stream's volume is set and it plays
+  std::vector<std::unique_ptr<StreamFade>> fades_;  // streams let go of, still fading out
+  bool ready_ = false;                              // the context reached the ready state
   bool draining_ = false;
-  bool timedOut_ = false;
-  std::uint64_t generation_ = 0;  // counts streams, so that late news of an old one is dropped
+  // Count connection attempts and streams, so that late news of an old one is dropped.
+  std::uint64_t attempt_ = 0;
+  std::uint64_t generation_ = 0;
   float volume_ = 1.0f;
 };
 

@@ -7,14 +7,19 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <iostream>
 
 namespace tikora {
 namespace {
 
 constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
 
-// The pipe's write end, for the handler; -1 while no object is there.
-volatile std::sig_atomic_t writeEnd = -1;
+// The pipe from the handler to the event loop. The first object makes it and
+// nothing closes it: a handler that is still running while an object goes
+// away writes into this pipe, never into a descriptor reused meanwhile.
+int pipeEnds[2] = {-1, -1};
+volatile std::sig_atomic_t writeEnd = -1;  // for the handler
 
 struct sigaction previous[kSignals.size()];
 bool installed[kSignals.size()];
@@ -27,12 +32,31 @@ extern "C" void onSignal(int) {
   errno = saved;
 }
 
+bool havePipe() {
+  if (pipeEnds[0] >= 0) return true;
+  if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+  writeEnd = pipeEnds[1];
+  return true;
+}
+
+void drainPipe() {
+  char bytes[64];
+  while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
 }  // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  writeEnd = pipe_[1];
-  notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
+  if (!havePipe()) {
+    const int error = errno;
+    std::cerr << program_invocation_short_name
+              << ": SIGTERM, SIGHUP e SIGINT chiuderanno il programma senza salvare: "
+              << std::strerror(error) << '\n';
+    return;
+  }
+  drainPipe();  // what came too late for an earlier object
+  notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::drain);
   for (std::size_t k = 0; k < kSignals.size(); ++k) {
     struct sigaction action {};
@@ -48,16 +72,12 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
 TerminationSignals::~TerminationSignals() {
   for (std::size_t k = 0; k < kSignals.size(); ++k)
     if (installed[k]) ::sigaction(kSignals[k], &previous[k], nullptr);
-  writeEnd = -1;
+  for (bool& i : installed) i = false;
   delete notifier_;
-  for (int fd : pipe_)
-    if (fd >= 0) ::close(fd);
 }
 
 void TerminationSignals::drain() {
-  char bytes[64];
-  while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
-  }
+  drainPipe();
   emit received();
 }
 

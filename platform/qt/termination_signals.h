@@ -10,7 +10,8 @@ namespace tikora {
 // Ctrl+C) into the signal received(), emitted from the event loop: the
 // handler only writes a byte into a pipe that the loop watches. A signal
 // that was ignored when the program started (nohup) stays ignored. One
-// object at a time; the previous handlers come back when it goes.
+// object at a time; the previous handlers come back when it goes. When the
+// pipe cannot be made, no handler is installed and standard error says so.
 class TerminationSignals final : public QObject {
   Q_OBJECT
 
@@ -27,7 +28,6 @@ class TerminationSignals final : public QObject {
  private:
   void drain();
 
-  int pipe_[2] = {-1, -1};
   QSocketNotifier* notifier_ = nullptr;
 };
 

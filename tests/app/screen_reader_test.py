@@ -41,6 +41,8 @@ LOCK = os.path.join(tempfile.gettempdir(), "tikora-screen-reader-test.lock")
 GROUP = r"[A-Z]{5}|[0-9]{5}"
 SPELLED = r"[A-Z](?: [A-Z]){4}|[0-9](?: [0-9]){4}"  # a group as it is read
 CLOCK = r"(\d+):(\d\d) di (\d+):(\d\d)"
+STATES = r"In attesa dell'uscita audio|In riproduzione|In pausa"
+PLAYER_STATE = r"Lettore dell'esercizio.*(?:" + STATES + ")"
 
 
 class Speech:
@@ -136,7 +138,7 @@ class Desktop:
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"),
                         GSETTINGS_BACKEND="memory", LANG="C.UTF-8", LC_ALL="C.UTF-8",
-                        NO_AT_BRIDGE="0")
+                        NO_AT_BRIDGE="0", PULSE_SERVER="unix:/nonexistent/pulse")
 
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          stdout=subprocess.PIPE)
@@ -292,15 +294,16 @@ class ScreenReaderTest(unittest.TestCase):
 
         # The player strip: its name, role and state when it takes the focus.
         self.keys("Tab", "Tab", "Tab", "Tab", "Tab")  # speed, groups, frequency, rise, Genera, Esci
-        said, _ = self.press("Tab", r"Lettore dell'esercizio.*(?:In riproduzione|In pausa)")
+        said, _ = self.press("Tab", PLAYER_STATE)
         self.assertIn("slider", said.string)
         self.assertRegex(said.string, CLOCK)
 
         # Space plays and pauses, each time saying which.
-        first, _ = self.press("space", r"In riproduzione|In pausa")
-        second, _ = self.press("space", r"In riproduzione|In pausa")
-        self.assertEqual({first.group(0), second.group(0)}, {"In riproduzione", "In pausa"})
-        if second.group(0) == "In riproduzione":
+        # (There is no sound server here: playing, it waits for an output.)
+        first, _ = self.press("space", STATES)
+        second, _ = self.press("space", STATES)
+        self.assertEqual({first.group(0), second.group(0)}, {"In attesa dell'uscita audio", "In pausa"})
+        if second.group(0) != "In pausa":
             self.press("space", r"In pausa")
 
         # Left and Right say the position; paused, they move it by 5 seconds.

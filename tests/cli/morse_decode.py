@@ -2,6 +2,10 @@
 a keyed sample sequence and turns them back into text, with its own Morse
 table, so that the program's table and timing are checked from the sound."""
 
+import array
+import sys
+import wave
+
 # International Morse code, written out independently of the program.
 MORSE = {
     "A": ".-", "B": "-...", "C": "-.-.", "D": "-..", "E": ".", "F": "..-.", "G": "--.",
@@ -12,6 +16,40 @@ MORSE = {
     "7": "--...", "8": "---..", "9": "----.",
 }
 CODES = {code: char for char, code in MORSE.items()}
+
+# The punctuation of International Morse code (ITU-R M.1677-1) and the common
+# prosigns, keyed as one character each.
+SIGNS = {
+    ".": ".-.-.-", ",": "--..--", ":": "---...", "?": "..--..", "'": ".----.",
+    "-": "-....-", "/": "-..-.", "(": "-.--.", ")": "-.--.-", '"': ".-..-.",
+    "=": "-...-", "+": ".-.-.", "@": ".--.-.", "×": "-..-",
+    "<AR>": ".-.-.", "<SK>": "...-.-", "<BT>": "-...-", "<KN>": "-.--.",
+    "<BK>": "-...-.-", "<SN>": "...-.", "<CT>": "-.-.-",
+}
+ALL = {**MORSE, **SIGNS}
+# Back from the sound: where two signs share a code, the first one written
+# above (X before ×, + before <AR>, = before <BT>, ( before <KN>).
+SIGN_CODES = {}
+for _char, _code in ALL.items():
+    SIGN_CODES.setdefault(_code, _char)
+
+
+def tokens(text):
+    """The characters of a written text, a prosign such as <AR> as one."""
+    out, k = [], 0
+    while k < len(text):
+        if text[k] == "<" and text[k + 3:k + 4] == ">":
+            out.append(text[k:k + 4])
+            k += 4
+        else:
+            out.append(text[k])
+            k += 1
+    return out
+
+
+def as_heard(text):
+    """A written text as the decoder gives it back from its sound."""
+    return "".join(c if c == " " else SIGN_CODES[ALL[c]] for c in tokens(text))
 
 
 def runs(samples, unit):
@@ -35,7 +73,7 @@ def runs(samples, unit):
     return [(t, n) for t, n in merged]
 
 
-def decode(samples, unit):
+def decode(samples, unit, codes=CODES):
     """The text keyed in `samples` with a dot of `unit` samples: characters,
     and one space after every group, as the program prints them. Raises
     ValueError on a run that is no Morse element or gap."""
@@ -52,9 +90,9 @@ def decode(samples, unit):
             continue
         if abs(units - 1) < 0.1:
             continue
-        if code not in CODES:
+        if code not in codes:
             raise ValueError(f"unknown code {code!r}")
-        text += CODES[code]
+        text += codes[code]
         code = ""
         if abs(units - 7) < 0.1:
             text += " "
@@ -63,3 +101,13 @@ def decode(samples, unit):
     if code:
         raise ValueError("the sound ends inside a character")
     return text
+
+
+def read_wav(path):
+    """The 16-bit samples of a mono WAV file and its sample rate."""
+    with wave.open(path) as w:
+        rate = w.getframerate()
+        data = array.array("h", w.readframes(w.getnframes()))
+    if sys.byteorder == "big":
+        data.byteswap()
+    return data, rate

@@ -10,7 +10,7 @@ import tempfile
 import unittest
 import wave
 
-from morse_decode import MORSE
+from morse_decode import ALL, tokens
 
 GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 
@@ -18,11 +18,11 @@ GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 def units(groups_text):
     """Length of a keyed groups text in dot units, by the rules of Morse code."""
     total = 0
-    for c in groups_text:
+    for c in tokens(groups_text):
         if c == " ":
             total += 4
         else:
-            code = MORSE[c]
+            code = ALL[c]
             total += sum(3 if e == "-" else 1 for e in code) + len(code) - 1 + 3
     return total
 
@@ -100,11 +100,11 @@ class GenTest(unittest.TestCase):
 
                 dot_, dash, gap = element(unit), element(3 * unit), [0] * unit
                 expected = []
-                for c in out.stdout.rstrip("\n"):
+                for c in tokens(out.stdout.rstrip("\n")):
                     if c == " ":
                         expected += gap * 4
                         continue
-                    for k, e in enumerate(MORSE[c]):
+                    for k, e in enumerate(ALL[c]):
                         expected += (gap if k else []) + (dot_ if e == "." else dash)
                     expected += gap * 3
                 written = list(self.samples())
@@ -167,8 +167,8 @@ class GenTest(unittest.TestCase):
 
     def test_malformed_command_lines_exit_2_with_usage(self):
         for args in (["--bogus"], ["--cpm"], ["--rate", "8000"], ["--rate", "abc"],
-                     ["--seed", "-1"], ["--seed", "12x"], ["--text", "a-b"], ["--text", "   "],
-                     ["--text", "caffè"], ["--out", ""], ["extra"],
+                     ["--seed", "-1"], ["--seed", "12x"], ["--koch-order", "lcwo"], ["--text", "   "],
+                     ["--farnsworth", "exact"], ["--out", ""], ["extra"],
                      ["--koch", "3", "--chars", "ab"], ["--koch", "3", "--text", "a"],
                      ["--chars", "ab", "--text", "a"], ["--koch"], ["--effective-cpm"],
                      ["--snr"], ["--qrm"], ["--band"]):
@@ -185,7 +185,8 @@ class GenTest(unittest.TestCase):
             (["--koch", "2"], "KM"),
             (["--koch", "5.9"], "KMURE"),
             (["--koch", "36"], self.KOCH),
-            (["--chars", "k m, 5?"], "KM5"),
+            (["--chars", "k m 5"], "KM5"),
+            (["--chars", "k,m?"], "K,M?"),
             (["--chars", "0123456789"], "0123456789"),
         ]
         for args, allowed in cases:
@@ -249,7 +250,8 @@ class GenTest(unittest.TestCase):
             (["--koch", "36.5"], "Lezione Koch errata"),
             (["--koch", "abc"], "Lezione Koch errata"),
             (["--chars", "a"], "Caratteri della lezione errati"),
-            (["--chars", "aAa!"], "Caratteri della lezione errati"),
+            (["--chars", "aAa!"], "Caratteri della lezione errati: «!» non ha un codice Morse"),
+            (["--text", "caffè"], "tikora-gen: «è» non ha un codice Morse"),
             (["--chars", ""], "Caratteri della lezione errati"),
             (["--effective-cpm", "4.9"], "Velocità effettiva errata"),
             (["--effective-cpm", "35.1"], "Velocità effettiva errata"),

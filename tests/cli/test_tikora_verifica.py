@@ -47,38 +47,30 @@ class VerificaTest(unittest.TestCase):
         self.assertEqual(out.stderr, "")
         report = json.loads(out.stdout)
         self.assertEqual(list(report), ["sent", "correct", "substituted", "dropped", "extra",
-                                        "cer", "groups", "perfect_groups", "confusions",
-                                        "by_position", "by_third"])
+                                        "cer", "groups", "perfect_groups", "dropped_groups",
+                                        "extra_groups", "confusions", "by_position", "by_third"])
         self.assertEqual(
             {k: report[k] for k in ("sent", "correct", "substituted", "dropped", "extra",
-                                     "groups", "perfect_groups", "by_position", "by_third")},
+                                     "groups", "perfect_groups", "dropped_groups",
+                                     "extra_groups", "by_position", "by_third")},
             {"sent": 100, "correct": 94, "substituted": 1, "dropped": 5, "extra": 5,
-             "groups": 20, "perfect_groups": 18, "by_position": [2, 1, 1, 1, 1],
-             "by_third": [6, 0, 0]})
+             "groups": 20, "perfect_groups": 18, "dropped_groups": 1, "extra_groups": 1,
+             "by_position": [2, 1, 1, 1, 1], "by_third": [6, 0, 0]})
         self.assertAlmostEqual(report["cer"], 11 / 100)
+        # The missed and the added group are counted as groups, not as
+        # confusions of their characters.
         sent, copied = self.wrong
-        confusions = report["confusions"]
-        self.assertEqual(sum(c["count"] for c in confusions), 11)
-        self.assertIn({"sent": sent, "copied": copied, "count": 1}, confusions)
-        self.assertIn({"sent": "", "copied": "Z", "count": 5}, confusions)
-        self.assertEqual(confusions[0]["count"], 5)
-        for c in confusions:
-            self.assertEqual(list(c), ["sent", "copied", "count"])
-            if c["copied"] == "":
-                self.assertIn(c["sent"], "".join(self.groups[2]))
+        self.assertEqual(report["confusions"], [{"sent": sent, "copied": copied, "count": 1}])
 
     def test_text_report_marks_every_error(self):
         self.write("copia.txt", self.faulty_copy())
         out = self.run_verifica("inviati.txt", "copia.txt")
         self.assertEqual(out.returncode, 0, out.stderr)
         text = out.stdout
-        self.assertIn("Errori: 11,0 %", text)
-        self.assertIn("Gruppi perfetti: 18 su 20", text)
-        first = json.loads(self.run_verifica("inviati.txt", "copia.txt", "--json").stdout)
-        shown = [f"{c['sent'] or '(in più)'}→{c['copied'] or '(mancante)'} {c['count']}"
-                 for c in first["confusions"][:5]]
-        self.assertIn("Confusioni più frequenti: " + ", ".join(shown) + "\n", text)
-        self.assertEqual(shown[0], "(in più)→Z 5")
+        self.assertIn("Errori: 11,0 % (11 su 100 caratteri inviati: 1 sostituito, 5 mancanti, "
+                      "5 in più)\n", text)
+        self.assertIn("Gruppi perfetti: 18 su 20; 1 gruppo mancante, 1 gruppo in più\n", text)
+        self.assertIn("Confusioni più frequenti: {}→{} 1\n".format(*self.wrong), text)
         lines = text.splitlines()
         rows = [k for k, line in enumerate(lines) if line.startswith("inviato  ")]
         marks = {"*": 0, "-": 0, "+": 0}
@@ -121,9 +113,70 @@ class VerificaTest(unittest.TestCase):
         copied = {c["copied"] for c in json.loads(out.stdout)["confusions"]}
         self.assertTrue({'"', "\\", "\x01", "è"} & copied)
 
+    def write_bytes(self, name, data):
+        with open(os.path.join(self.dir.name, name), "wb") as f:
+            f.write(data)
+
+    def test_marks_blanks_and_encodings(self):
+        """What editors and other programs leave in a file: each row the
+        smallest text that shows the rule, checked as (perfect groups,
+        groups, errors) or the confusions."""
+        bom = "\ufeff".encode()
+        rows = [
+            ("mark in the copy", b"AB CD", bom + b"ab cd", (2, 2, 0)),
+            ("mark in the sent file", bom + b"AB CD", b"ab cd", (2, 2, 0)),
+            ("UTF-16 copy", b"AB CD", "\ufeffab cd\n".encode("utf-16-le"), (2, 2, 0)),
+            ("UTF-16 sent file", "\ufeffAB CD".encode("utf-16-be"), b"ab cd", (2, 2, 0)),
+            ("no-break space", b"AB CD", "ab\u00a0cd".encode(), (2, 2, 0)),
+            ("thin space", b"AB CD", "ab\u2009cd".encode(), (2, 2, 0)),
+            ("NUL", b"AB", b"A\0", [{"sent": "B", "copied": "\u0000", "count": 1}]),
+            ("character after a group", b"ABCDE FGHIJ", b"ABCDEX FGHIJ", (1, 2, 1)),
+            ("character before a group", b"ABCDE FGHIJ", b"XABCDE FGHIJ", (1, 2, 1)),
+            ("long word missed", b"DE TRANSCEIVER", b"de", (1, 2, 11)),
+        ]
+        for name, sent, copy, expected in rows:
+            with self.subTest(name):
+                self.write_bytes("s.txt", sent)
+                self.write_bytes("c.txt", copy)
+                out = self.run_verifica("s.txt", "c.txt", "--json")
+                self.assertEqual(out.returncode, 0, out.stderr)
+                report = json.loads(out.stdout)
+                if isinstance(expected, list):
+                    self.assertEqual(report["confusions"], expected)
+                    continue
+                errors = report["substituted"] + report["dropped"] + report["extra"]
+                self.assertEqual((report["perfect_groups"], report["groups"], errors), expected)
+
+    def test_size_limit(self):
+        self.write("limite.txt", ("ABCDE " * 2000)[:8 * 1024])
+        self.write("oltre.txt", ("ABCDE " * 2000)[:8 * 1024 + 1])
+        self.assertEqual(self.run_verifica("limite.txt", "limite.txt").returncode, 0)
+        out = self.run_verifica("limite.txt", "oltre.txt")
+        self.assertEqual(out.returncode, 1)
+        self.assertIn("oltre.txt» è troppo lungo (più di 8 KiB)", out.stderr)
+
+    def test_output_that_cannot_be_written_exits_1(self):
+        self.write("copia.txt", self.faulty_copy())
+        for args in (["--help"], ["inviati.txt", "copia.txt"]):
+            for target in ("full", "closed"):
+                with self.subTest(args=args, target=target):
+                    if target == "full":
+                        with open("/dev/full", "w") as full:
+                            out = subprocess.run([VERIFICA, *args], cwd=self.dir.name,
+                                                 stdout=full, stderr=subprocess.PIPE, text=True)
+                    else:
+                        out = subprocess.run([VERIFICA, *args], cwd=self.dir.name,
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                             text=True, preexec_fn=lambda: os.close(1))
+                    self.assertEqual(out.returncode, 1)
+                    self.assertTrue(out.stderr.startswith(
+                        "tikora-verifica: impossibile scrivere sullo standard output: "),
+                        out.stderr)
+
     def test_files_that_cannot_be_read_exit_1(self):
         os.mkdir(os.path.join(self.dir.name, "cartella"))
         self.write("lungo.txt", "ABCDE " * 20000)
+        self.write_bytes("marca.txt", "\ufeff".encode())
         self.write("vuoto.txt", " \n")
         self.write("copia.txt", "ABCDE")
         cases = [
@@ -132,6 +185,7 @@ class VerificaTest(unittest.TestCase):
             (["inviati.txt", "cartella"], "cartella"),
             (["inviati.txt", "lungo.txt"], "lungo.txt"),
             (["vuoto.txt", "copia.txt"], "vuoto.txt"),
+            (["marca.txt", "copia.txt"], "marca.txt"),
         ]
         for args, named in cases:
             with self.subTest(args=args):

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "copy_score.h"
 #include "copy_text.h"
 #include "edit_distance.h"
 #include "groups.h"
@@ -174,6 +175,11 @@ TEST(Align, LookAlikeGroupsAreDroppedOrAddedWhole) {
       {"ABABA BABAB ABABA", "ABABABABAB", "==========-----"},
       {"SSSSS", "SSSSS HSSSS", "=====+++++"},
       {"KMKMK KMKMK", "KMKMK MKMKM KMKMK", "=====+++++====="},
+      // words longer than a group: the alignment's split falls inside them
+      {"DE TRANSCEIVER", "DE", "==-----------"},
+      {"TRANSCEIVER DE", "DE", "-----------=="},
+      {"ABCDEFGHIJKLMNOP Q", "Q", "----------------="},
+      {"Q", "ABCDEFGHIJKLMNOP Q", "++++++++++++++++="},
   };
   for (const auto& c : cases) {
     const CopyText sent = readCopyText(c.sent);
@@ -181,6 +187,43 @@ TEST(Align, LookAlikeGroupsAreDroppedOrAddedWhole) {
     std::string got;
     for (const Step& s : align(sent, copy)) got += "=*-+"[static_cast<int>(s.kind)];
     EXPECT_EQ(got, c.expected) << c.sent << " / " << c.copy;
+  }
+}
+
+// A group of any length missed or added anywhere among groups of every
+// length costs exactly its characters, as one dropped or added group, and
+// leaves every other group perfect.
+TEST(Align, AWholeGroupOfAnyLengthCostsItsCharacters) {
+  std::mt19937 random(21);
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const auto group = [&](std::size_t length) {
+    std::string g;
+    for (std::size_t k = 0; k < length; ++k) g += alphabet[random() % alphabet.size()];
+    return g;
+  };
+  for (std::size_t length = 1; length <= 40; ++length) {
+    std::vector<std::string> sent;
+    for (int k = 0; k < 12; ++k) sent.push_back(group(1 + random() % 9));
+    for (std::size_t at : {std::size_t{0}, std::size_t{5}, sent.size() - 1}) {
+      SCOPED_TRACE("length " + std::to_string(length) + " at " + std::to_string(at));
+      auto withLong = sent;
+      withLong[at] = group(length);
+      auto without = withLong;
+      without.erase(without.begin() + static_cast<std::ptrdiff_t>(at));
+      const CopyScore dropped = compareCopy(join(withLong), join(without)).score;
+      EXPECT_EQ(dropped.dropped, static_cast<std::int64_t>(length));
+      EXPECT_EQ(dropped.substituted + dropped.extra, 0);
+      EXPECT_EQ(dropped.droppedGroups, 1);
+      EXPECT_EQ(dropped.perfectGroups, dropped.groups - 1);
+
+      auto with = sent;
+      with.insert(with.begin() + static_cast<std::ptrdiff_t>(at), group(length));
+      const CopyScore added = compareCopy(join(sent), join(with)).score;
+      EXPECT_EQ(added.extra, static_cast<std::int64_t>(length));
+      EXPECT_EQ(added.substituted + added.dropped, 0);
+      EXPECT_EQ(added.extraGroups, 1);
+      EXPECT_EQ(added.perfectGroups, added.groups);
+    }
   }
 }
 

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "conditions/band_mix.h"
 #include "conditions/envelope.h"
 #include "conditions/soft_limiter.h"
+#include "fake_file_api.h"
+#include "generator.h"
+#include "recording_view.h"
+#include "scripted_random.h"
+#include "wav_size.h"
 
 namespace tikora {
 namespace {
@@ -141,6 +148,71 @@ TEST(BandMixTest, EachConditionDrawsFromItsOwnStream) {
   // Another seed, other noise.
   noise.seed = 78;
   EXPECT_NE(rendered(noise), a);
+}
+
+// The body's length is known before keying: the hand's lengths are drawn
+// alike, and without a hand it is the plain keying's length.
+TEST(BandMixTest, TheBodyIsKnownBeforeKeying) {
+  const std::uint32_t plain = *corpoWav(plan().text, 2 * plan().unitSamples, plan().gaps);
+  for (const double hand : {0.0, 5.0, 15.0, 25.0}) {
+    for (const std::uint64_t seed : {1u, 2u, 77u}) {
+      BandConditions c;
+      c.handPercent = hand;
+      c.seed = seed;
+      c.snrDb = 6;
+      const std::optional<std::uint32_t> body = bodyUnderConditions(plan(), c);
+      ASSERT_TRUE(body);
+      EXPECT_EQ(*body, 2 * rendered(c).size()) << hand << " % " << seed;
+      if (hand == 0) {
+        EXPECT_EQ(*body, plain);
+      } else {
+        EXPECT_NE(*body, plain) << hand << " % " << seed;
+      }
+    }
+  }
+  // At the largest body a WAV file can describe, and one sample past it.
+  const std::int64_t most = kMaxCorpoWav / 2;
+  KeyingPlan edge{" ", 0.4, 11025, 1653, 55, 20000, Gaps{3, most}};
+  BandConditions c;
+  c.snrDb = 6;
+  EXPECT_EQ(bodyUnderConditions(edge, c), std::optional<std::uint32_t>(2 * most));
+  edge.gaps = Gaps{3, most + 1};
+  EXPECT_EQ(bodyUnderConditions(edge, c), std::nullopt);
+  c.handPercent = 25;  // the hand may shorten it, but not by half
+  edge.gaps = Gaps{3, 2 * most};
+  EXPECT_EQ(bodyUnderConditions(edge, c), std::nullopt);
+}
+
+// Under conditions the header tells the body that was keyed, and an
+// exercise too long for one WAV file is refused before any of it is keyed.
+TEST(BandMixTest, TheGeneratorKeysUnderConditionsWithinOneWavFile) {
+  std::vector<std::string> log;
+  test::FakeFileApi files{log};
+  test::ScriptedRandom rnd;
+  Modulo1 shared;
+  Generator generator{shared, files, rnd};
+  test::RecordingView view{log};
+  view.fields[1] = "2";
+  BandConditions c;
+  c.handPercent = 20;
+  c.snrDb = 10;
+  c.seed = 5;
+  keyUnderConditions(generator, c);
+  generator.trx_Click(view);
+  ASSERT_EQ(view.status, "Stato: pronto");
+  const std::vector<std::uint8_t>& wav = files.contents(kAudioFile);
+  ASSERT_GT(wav.size(), 44u);
+  const std::uint32_t dataSize =
+      wav[40] | wav[41] << 8 | wav[42] << 16 | std::uint32_t{wav[43]} << 24;
+  EXPECT_EQ(dataSize, wav.size() - 44);
+
+  log.clear();
+  files.writes = 0;
+  generator.setGapRule([](std::string_view, std::int32_t) { return Gaps{3, 1LL << 31}; });
+  generator.trx_Click(view);
+  EXPECT_EQ(view.status, kStatoTroppoLungo);
+  EXPECT_EQ(files.writes, 1) << "only the header was written";
+  EXPECT_TRUE(std::find(log.begin(), log.end(), "remove drupo.wav") != log.end());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <tuple>
+#include <vector>
+
 namespace tikora {
 namespace {
 
@@ -18,6 +22,16 @@ TEST(CompareCopy, CountsRateAndPerfectGroups) {
       {"ABCDE FGHIJ KLMNO ", "ABCDE FGHIJ QQQQQ KLMNO", 15, 0, 0, 5, 3, 5.0 / 15},
       // an extra character inside a group spoils it; between groups it does not
       {"ABCDE FGHIJ ", "ABCZDE FGHIJ", 10, 0, 0, 1, 1, 1.0 / 10},
+      {"A B", "A X B", 2, 0, 0, 1, 2, 1.0 / 2},
+      // nor does one written onto a group, at either edge: its copy is more
+      // than its characters
+      {"A B", "AX B", 2, 0, 0, 1, 1, 1.0 / 2},
+      {"A B", "XA B", 2, 0, 0, 1, 1, 1.0 / 2},
+      {"A B", "A XB", 2, 0, 0, 1, 1, 1.0 / 2},
+      {"A", "AX", 1, 0, 0, 1, 0, 1.0},
+      {"ABCDE FGHIJ", "ABCDEX FGHIJ", 10, 0, 0, 1, 1, 1.0 / 10},
+      // a group split or two groups joined in the copy are still perfect
+      {"ABCDE FGHIJ", "AB CDEFGHIJ", 10, 0, 0, 0, 2, 0.0},
       {"ABCDE FGHIJ ", "", 0, 0, 10, 0, 0, 1.0},
       {"", "ABC", 0, 0, 0, 3, 0, 3.0},
       {"", "", 0, 0, 0, 0, 0, 0.0},
@@ -36,9 +50,9 @@ TEST(CompareCopy, CountsRateAndPerfectGroups) {
 }
 
 TEST(CompareCopy, ConfusionsMostFrequentFirst) {
-  const CopyScore s = compareCopy("HABCD HEFGI SJKLM 5NOPQ ", "sabcd sefgi ijklm nopq r").score;
+  const CopyScore s = compareCopy("HABCD HEFGI SJKLM 5NOPQ ", "sabcd sefgi ijklm nopqr").score;
   const std::vector<std::tuple<char32_t, char32_t, std::int64_t>> expected = {
-      {U'H', U'S', 2}, {0, U'R', 1}, {U'5', 0, 1}, {U'S', U'I', 1}};
+      {U'H', U'S', 2}, {kNoCharacter, U'R', 1}, {U'5', kNoCharacter, 1}, {U'S', U'I', 1}};
   ASSERT_EQ(s.confusions.size(), expected.size());
   for (std::size_t k = 0; k < expected.size(); ++k) {
     EXPECT_EQ(s.confusions[k].sent, std::get<0>(expected[k])) << k;
@@ -55,10 +69,57 @@ TEST(CompareCopy, ErrorsByPlaceInTheGroupAndByThird) {
   const CopyScore s = compareCopy(sent, copy).score;
   EXPECT_EQ(s.byPosition, (std::array<std::int64_t, 5>{2, 0, 1, 0, 2}));
   EXPECT_EQ(s.byThird, (std::array<std::int64_t, 3>{3, 0, 2}));
-  // Places past the fifth of a longer word are not counted by place.
-  const CopyScore word = compareCopy("CQCQCQ DE ", "CQCQCX DE").score;
-  EXPECT_EQ(word.substituted, 1);
-  EXPECT_EQ(word.byPosition, (std::array<std::int64_t, 5>{}));
+  // Places past the fifth of a longer word are not counted by place, but by
+  // third they are.
+  const CopyScore word = compareCopy("CQCQCQ DE ", "CQCQCX DX").score;
+  EXPECT_EQ(word.substituted, 2);
+  EXPECT_EQ(word.byPosition, (std::array<std::int64_t, 5>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(word.byThird, (std::array<std::int64_t, 3>{0, 1, 1}));
+}
+
+// A group missed or added whole is counted as a group; its characters stay
+// in the error count but are no confusions.
+TEST(CompareCopy, WholeGroupsAreNoConfusions) {
+  struct {
+    const char* sent;
+    const char* copy;
+    std::int64_t dropped, extra, droppedGroups, extraGroups;
+    std::vector<std::tuple<char32_t, char32_t, std::int64_t>> confusions;
+  } const cases[] = {
+      {"A B", "B", 1, 0, 1, 0, {}},
+      {"A", "A B", 0, 1, 0, 1, {}},
+      {"AB CD", "CD AB", 2, 2, 1, 1, {}},
+      {"AB CD", "A", 3, 0, 1, 0, {{U'B', kNoCharacter, 1}}},
+      {"AB CD", "AB CDX Y", 0, 2, 0, 1, {{kNoCharacter, U'X', 1}}},
+      {"KMKMKMK KM", "KM", 7, 0, 1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sent) + " / " + c.copy);
+    const CopyScore s = compareCopy(c.sent, c.copy).score;
+    EXPECT_EQ(s.dropped, c.dropped);
+    EXPECT_EQ(s.extra, c.extra);
+    EXPECT_EQ(s.droppedGroups, c.droppedGroups);
+    EXPECT_EQ(s.extraGroups, c.extraGroups);
+    std::vector<std::tuple<char32_t, char32_t, std::int64_t>> got;
+    for (const Confusion& k : s.confusions) got.emplace_back(k.sent, k.copied, k.count);
+    EXPECT_EQ(got, c.confusions);
+  }
+}
+
+// Every character stands for itself in a confusion, a NUL too: it is not
+// taken for a missing character.
+TEST(CompareCopy, NulIsACharacter) {
+  using namespace std::string_view_literals;
+  const CopyScore s = compareCopy("AB"sv, "A\0"sv).score;
+  ASSERT_EQ(s.confusions.size(), 1u);
+  EXPECT_EQ(s.confusions[0].sent, U'B');
+  EXPECT_EQ(s.confusions[0].copied, U'\0');
+  EXPECT_EQ(s.substituted, 1);
+  EXPECT_EQ(s.dropped, 0);
+  const CopyScore sentNul = compareCopy("A\0"sv, "AB"sv).score;
+  ASSERT_EQ(sentNul.confusions.size(), 1u);
+  EXPECT_EQ(sentNul.confusions[0].sent, U'\0');
+  EXPECT_EQ(sentNul.confusions[0].copied, U'B');
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace tikora {
 namespace {
 
@@ -25,6 +27,89 @@ TEST(ReadCopyText, BlanksSplitGroupsAsciiLettersBecomeCapitals) {
     const CopyText t = readCopyText(c.text);
     EXPECT_EQ(t.symbols, c.symbols) << c.text;
     EXPECT_EQ(t.groupStarts, c.starts) << c.text;
+  }
+}
+
+// What an editor or another program may leave in a file: each row the
+// smallest text that shows the rule.
+TEST(ReadCopyText, MarksBlanksAndEncodings) {
+  using namespace std::string_view_literals;
+  struct {
+    const char* name;
+    std::string_view text;
+    std::u32string symbols;
+    std::vector<std::int32_t> starts;
+  } const cases[] = {
+      {"UTF-8 mark before the text",
+       "\xEF\xBB\xBF"
+       "ab"sv,
+       U"AB",
+       {0}},
+      {"nothing but a mark", "\xEF\xBB\xBF"sv, U"", {}},
+      {"a mark inside a group",
+       "a\xEF\xBB\xBF"
+       "b"sv,
+       U"AB",
+       {0}},
+      {"NUL", "a\0b"sv, std::u32string(U"A\0B", 3), {0}},
+      {"no-break space",
+       "a\xC2\xA0"
+       "b"sv,
+       U"AB",
+       {0, 1}},
+      {"narrow no-break space",
+       "a\xE2\x80\xAF"
+       "b"sv,
+       U"AB",
+       {0, 1}},
+      {"thin space",
+       "a\xE2\x80\x89"
+       "b"sv,
+       U"AB",
+       {0, 1}},
+      {"ideographic space",
+       "a\xE3\x80\x80"
+       "b"sv,
+       U"AB",
+       {0, 1}},
+      {"next line",
+       "a\xC2\x85"
+       "b"sv,
+       U"AB",
+       {0, 1}},
+      {"line separator",
+       "a\xE2\x80\xA8"
+       "b"sv,
+       U"AB",
+       {0, 1}},
+      {"UTF-16, little-endian",
+       "\xFF\xFE"
+       "a\0 \0b\0"sv,
+       U"AB",
+       {0, 1}},
+      {"UTF-16, big-endian", "\xFE\xFF\0a\0 \0b"sv, U"AB", {0, 1}},
+      {"UTF-16 no-break space and é",
+       "\xFF\xFE"
+       "a\0\xA0\0\xE9\0"sv,
+       U"Aé",
+       {0, 1}},
+      {"UTF-16 pair", "\xFF\xFE=\xD8\xFB\xDC"sv, U"\U0001F4FB", {0}},
+      {"UTF-16 lone surrogate",
+       "\xFF\xFE=\xD8"
+       "a\0"sv,
+       U"\uFFFDA",
+       {0}},
+      {"UTF-16 odd byte",
+       "\xFF\xFE"
+       "a\0b"sv,
+       U"A\uFFFD",
+       {0}},
+      {"UTF-16 mark alone", "\xFF\xFE"sv, U"", {}},
+  };
+  for (const auto& c : cases) {
+    const CopyText t = readCopyText(c.text);
+    EXPECT_EQ(t.symbols, c.symbols) << c.name;
+    EXPECT_EQ(t.groupStarts, c.starts) << c.name;
   }
 }
 

@@ -187,71 +187,102 @@ TEST_F(GeneratorTest, HooksThatChangeNothingWriteTheSameFile) {
   EXPECT_EQ(files.contents("plain.wav"), files.contents("hooked.wav"));
 }
 
-TEST_F(GeneratorTest, CreationFailureLeavesThePlayerReleased) {
-  files.failCreate = 13;
-  generator.trx_Click(view);
-  EXPECT_EQ(view.status, "Errore nella creazione del file");
-  EXPECT_TRUE(logged("load "));
-  EXPECT_FALSE(logged("load drupo.wav"));
-  EXPECT_EQ(at("write"), -1);
-}
+// A failed file operation, or an exercise too long for one WAV file: what
+// the status says, and what is left on the disk and in the windows.
+struct FaultCase {
+  const char* name;
+  std::optional<std::int32_t> createError;
+  std::optional<int> failingWrite;  // 1 is the header, 2 the first body write; 0 and
+                                    // less count back from the end: -1, 0 the fix-up
+  std::int32_t code;
+  std::optional<std::int32_t> closeError;
+  bool tooLong;
+  const char* status;
+  bool keyed;    // the body was written (to its end, whatever failed)
+  bool removed;  // the broken file is deleted once closed
+};
 
-TEST_F(GeneratorTest, HeaderWriteFailureShowsItsCodeAndClosesTheFile) {
-  struct {
-    std::int32_t code;
-    const char* status;
-  } const cases[] = {{5, "Stato: errore n.  5"},
-                     {-5, "Stato: errore n. -5"},
-                     {0, "Stato: errore n.  0"},
-                     {2147483647, "Stato: errore n.  2147483647"}};
-  for (const auto& c : cases) {
-    log.clear();
-    files.writes = 0;
-    files.failWriteNumber = 1;
-    files.failWriteCode = c.code;
-    generator.trx_Click(view);
-    EXPECT_EQ(view.status, c.status);
-    EXPECT_EQ(log.size(), 6u);  // status, load "", create, write, close, status
-    EXPECT_EQ(log[4], "close");
-  }
-}
-
-TEST_F(GeneratorTest, BodyAndFixUpFailuresAreReportedNotPlayed) {
-  struct {
-    int failingWrite;  // 2 is the first body write; the last two are the fix-up
-    bool fixUp;
-  } const cases[] = {{2, false}, {100, false}, {-1, true}, {0, true}};
-  for (const auto& c : cases) {
+class FaultTest : public GeneratorTest, public ::testing::WithParamInterface<FaultCase> {
+ protected:
+  // Writes of a whole successful run.
+  int writesOfARun() {
     Log probeLog;
     test::FakeFileApi probe(probeLog);
     test::ScriptedRandom probeRnd;
     Modulo1 probeShared;
     Generator counting(probeShared, probe, probeRnd);
-    counting.trx_Click(view);
-    const int total = probe.writes;
+    test::RecordingView probeView{probeLog};
+    probeView.fields = view.fields;
+    counting.trx_Click(probeView);
+    return probe.writes;
+  }
+};
 
-    log.clear();
-    files.writes = 0;
-    files.failWriteNumber = c.failingWrite > 0 ? c.failingWrite : total + c.failingWrite;
-    files.failWriteCode = 28;
-    generator.trx_Click(view);
-    EXPECT_EQ(view.status, "Stato: errore n.  28") << c.failingWrite;
-    EXPECT_EQ(files.writes, total) << "the keying goes on after a failure";
-    EXPECT_FALSE(logged("load drupo.wav"));
-    EXPECT_FALSE(logged("up 10"));
-    EXPECT_GT(at("remove drupo.wav"), at("close")) << "the broken file is removed once closed";
+TEST_P(FaultTest, IsReportedAndNothingIsPlayed) {
+  const FaultCase& c = GetParam();
+  view.fields[1] = "2";
+  const int total = writesOfARun();
+  log.clear();
+  files.failCreate = c.createError;
+  if (c.failingWrite)
+    files.failWriteNumber = *c.failingWrite > 0 ? *c.failingWrite : total + *c.failingWrite;
+  files.failWriteCode = c.code;
+  files.failClose = c.closeError;
+  if (c.tooLong)  // one gap after a group that no WAV file can hold
+    generator.setGapRule([](std::string_view, std::int32_t) { return Gaps{3, 1LL << 31}; });
+  generator.trx_Click(view);
+
+  EXPECT_EQ(view.status, c.status);
+  EXPECT_TRUE(logged("load ")) << "the player lets go of the file first";
+  EXPECT_FALSE(logged("load drupo.wav"));
+  EXPECT_FALSE(logged("up 10"));
+  EXPECT_EQ(at("height"), -1);
+  EXPECT_EQ(logged("close"), !c.createError) << "a created file is always closed";
+  EXPECT_EQ(at("write"), c.createError ? -1 : at("create drupo.wav") + 1);
+  EXPECT_EQ(files.writes, c.keyed ? total : c.createError ? 0 : 1);
+  EXPECT_EQ(logged("remove drupo.wav"), c.removed);
+  if (c.removed) {
+    EXPECT_GT(at("remove drupo.wav"), at("close"));
+  }
+  // the groups are shown only when they were keyed
+  EXPECT_EQ(view.label.empty(), !c.keyed);
+  if (c.keyed) {
     EXPECT_EQ(view.label, shared.testogruppi);
   }
 }
 
-TEST_F(GeneratorTest, CloseFailureShowsItsCode) {
-  files.failClose = 9;
-  generator.trx_Click(view);
-  EXPECT_EQ(view.status, "Stato: errore n.  9");
-  EXPECT_FALSE(logged("load drupo.wav"));
-  EXPECT_TRUE(logged("remove drupo.wav"));
-  EXPECT_FALSE(at("height") != -1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, FaultTest,
+    ::testing::Values(
+        FaultCase{"create", 13, {}, 0, {}, false, "Errore nella creazione del file", false, false},
+        // a failed header leaves its file, emptied, as it is
+        FaultCase{"header_5", {}, 1, 5, {}, false, "Stato: errore n.  5", false, false},
+        FaultCase{"header_minus5", {}, 1, -5, {}, false, "Stato: errore n. -5", false, false},
+        FaultCase{"header_0", {}, 1, 0, {}, false, "Stato: errore n.  0", false, false},
+        FaultCase{"header_max",
+                  {},
+                  1,
+                  2147483647,
+                  {},
+                  false,
+                  "Stato: errore n.  2147483647",
+                  false,
+                  false},
+        FaultCase{"first_body_write", {}, 2, 28, {}, false, "Stato: errore n.  28", true, true},
+        FaultCase{"a_later_body_write", {}, 5, 28, {}, false, "Stato: errore n.  28", true, true},
+        FaultCase{"data_length", {}, -1, 28, {}, false, "Stato: errore n.  28", true, true},
+        FaultCase{"riff_size", {}, 0, 28, {}, false, "Stato: errore n.  28", true, true},
+        FaultCase{"close", {}, {}, 0, 9, false, "Stato: errore n.  9", true, true},
+        FaultCase{"too_long",
+                  {},
+                  {},
+                  0,
+                  {},
+                  true,
+                  "Stato: esercizio troppo lungo per un file WAV",
+                  false,
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorTest, AFailureIsFollowedByAWorkingRun) {
   files.failCreate = 13;

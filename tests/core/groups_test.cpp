@@ -103,6 +103,17 @@ TEST(DrawGroups, WeightedAndUnweightedFromTheSameSeed) {
   }
 }
 
+// A source that can return 1 itself (as std::generate_canonical can) still
+// draws only the last character, never one past it.
+TEST(DrawGroups, ADrawOfOneIsTheLastCharacter) {
+  test::ScriptedRandom letters({0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+  EXPECT_EQ(estraiGruppi(letters, 1), "ZZZZZ ");
+  test::ScriptedRandom digits({0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+  EXPECT_EQ(estraiGruppi(digits, 1), "99999 ");
+  test::ScriptedRandom own({1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+  EXPECT_EQ(drawGroups(own, 1, "KMU"), "UUUUU ");
+}
+
 TEST(EstraiGruppi, GroupCountIsTheWholePartOfTheField) {
   struct {
     double g;

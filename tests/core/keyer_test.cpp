@@ -70,6 +70,18 @@ TEST_F(KeyerTest, GroupsEndWithSevenUnitsAndTotaleCountsEveryByte) {
   EXPECT_EQ(unitaTesto("ET "), 1 + 3 + 3 + 3 + 4);
 }
 
+// Each group, with the silence after it, goes to the file in one request.
+TEST_F(KeyerTest, EachGroupAndItsGapAreOneRequest) {
+  Keyer k(files, handle, b, m);
+  k.keyText("ET EE ");
+  std::vector<std::string> requests;
+  for (const std::string& line : log)
+    if (line.rfind("pieces ", 0) == 0) requests.push_back(line);
+  // E: a dot and 3 units; T: a dash and 3 units; then 4 units after the group
+  EXPECT_EQ(requests, (std::vector<std::string>{"pieces 12", "pieces 12"}));
+  EXPECT_EQ(spelled(), ".___-_______.___._______");
+}
+
 // International Morse code for the 36 characters, written out here on its
 // own so that a slip in the program's table cannot hide behind itself.
 constexpr std::pair<char, const char*> kItu[] = {
@@ -96,7 +108,8 @@ TEST_F(KeyerTest, EveryCharacterKeysAsInternationalMorse) {
   EXPECT_EQ(spelled(), expected);
   for (const auto& [c, code] : kItu) EXPECT_EQ(morse(c), code) << c;
   EXPECT_EQ(morse('a'), "");
-  EXPECT_EQ(morse('?'), "");
+  EXPECT_EQ(morse('!'), "");
+  EXPECT_EQ(morse('<'), "");
 }
 
 TEST_F(KeyerTest, AFailedWriteIsRememberedAndTheKeyingGoesOn) {

@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"35", 35}, Case{"-12", -12}, Case{"+7", 7}, Case{"0", 0}, Case{"20.5", 20.5},
         Case{".5", 0.5}, Case{"5.", 5}, Case{"-.25", -0.25}, Case{"1.2.3", 1.2},
         // blanks anywhere are skipped, a comma ends the number
-        Case{"25 000", 25000}, Case{" \t35\n", 35}, Case{"1 2.\t5", 12.5}, Case{"- 4", -4},
-        Case{"20,5", 20}, Case{"1 e 3", 1000},
+        Case{"25 000", 25000}, Case{" \t35\n", 35}, Case{"\n35", 35}, Case{"3\n5", 35},
+        Case{"1 2.\t5", 12.5}, Case{"- 4", -4}, Case{"20,5", 20}, Case{"1 e 3", 1000},
         // exponents, with and without digits
         Case{"1e3", 1000}, Case{"1E+2", 100}, Case{"25e-1", 2.5}, Case{"1e", 1}, Case{"1E+", 1},
         Case{"2e-", 2}, Case{"3E2.5", 300}, Case{"1e400", kInf}, Case{"-1e400", -kInf},

@@ -93,6 +93,25 @@ TEST(Synthesis, DefaultExerciseSamplesAreExact) {
   EXPECT_EQ(slice(s.b.bufpunto, 0, 55), slice(s.b.buflinea, 0, 55));
 }
 
+// Every entry is the tone scaled by its envelope (a straight rise over the
+// first rampa entries, a straight fall over the last), to the nearest integer.
+TEST(Synthesis, TheEnvelopeRisesAndFallsStraightOverTheRamp) {
+  for (const std::int32_t fcamp : {11025, 22050, 44100}) {
+    Synthesised s(35, 5, fcamp, 20000);
+    const double omega = calcolaTempi(35, 750, 5, fcamp).omega;
+    const double r = s.m.rampa;
+    for (const auto& [buffer, n] :
+         {std::pair{&s.b.bufpunto, s.m.punto / 2}, std::pair{&s.b.buflinea, s.m.linea / 2}}) {
+      for (std::int32_t i = 1; i <= n; ++i) {
+        const double envelope = std::min({1.0, i / r, (n - i) / r});
+        EXPECT_NEAR((*buffer)[static_cast<std::size_t>(i)], 20000 * std::sin(i * omega) * envelope,
+                    0.5 + 1e-6)
+            << fcamp << " entry " << i << " of " << n;
+      }
+    }
+  }
+}
+
 TEST(Synthesis, OneSampleRampIsASteadyToneUpToTheLastEntry) {
   Synthesised s(35, 0, 11025, 20000);
   const double omega = calcolaTempi(35, 750, 0, 11025).omega;

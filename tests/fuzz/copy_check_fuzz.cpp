@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "copy_score.h"
 #include "edit_distance.h"
@@ -45,9 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(errors == tikora::test::editDistance(c.sent.symbols, c.copy.symbols));
   require(std::isfinite(s.cer) && s.cer >= 0);
   require(s.perfectGroups <= s.groups);
+  // Every error is a confusion or a character of a group dropped or added
+  // whole, one whose characters all stand alone.
   std::int64_t confused = 0;
   for (const tikora::Confusion& k : s.confusions) confused += k.count;
-  require(confused == errors);
+  std::vector<std::int32_t> aloneSent(c.sent.groups()), aloneCopy(c.copy.groups());
+  for (const tikora::Step& k : c.steps) {
+    if (k.copy < 0) ++aloneSent[c.sent.groupOf(k.sent)];
+    if (k.sent < 0) ++aloneCopy[c.copy.groupOf(k.copy)];
+  }
+  std::int64_t inWholeGroups = 0, wholeGroups[2] = {0, 0};
+  for (const auto* text : {&c.sent, &c.copy}) {
+    const auto& alone = text == &c.sent ? aloneSent : aloneCopy;
+    for (std::int32_t g = 0; g < text->groups(); ++g)
+      if (alone[g] == text->groupEnd(g) - text->groupStarts[g])
+        inWholeGroups += alone[g], ++wholeGroups[text == &c.copy];
+  }
+  require(confused + inWholeGroups == errors);
+  require(wholeGroups[0] == s.droppedGroups && wholeGroups[1] == s.extraGroups);
 
   const tikora::CopyScore self = tikora::compareCopy(sent, sent).score;
   require(self.correct == self.sent && self.cer == 0 && self.perfectGroups == self.groups);

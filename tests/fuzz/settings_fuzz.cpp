@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!values) return 0;
   const std::int32_t rate = values->fcamp;
   if (rate != 11025 && rate != 22050 && rate != 44100) std::abort();
-  if (!(values->ampiezza > 1000 && values->ampiezza <= 32767)) std::abort();
+  if (!(values->ampiezza >= 1000 && values->ampiezza <= 32767)) std::abort();
   const auto again = read(tikora::scriviImpostazioni(*values));
   if (!again || again->testi != values->testi || again->fcamp != values->fcamp ||
       again->ampiezza != values->ampiezza)

@@ -2,9 +2,15 @@
 // reads from any sample.
 #include "pcm_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -39,6 +45,12 @@ std::vector<int> readSamples(PcmFile& file, std::size_t bytes) {
 
 class PcmFileTest : public ::testing::Test {
  protected:
+  // drupo.wav with `samples` samples at 11025 Hz, opened in `file`.
+  static void openSamples(PcmFile& file, int samples) {
+    test::writeFile("drupo.wav", wavFile(11025, samples));
+    ASSERT_TRUE(file.open("drupo.wav"));
+  }
+
   test::TempWorkingDir dir_;
 };
 
@@ -50,6 +62,69 @@ TEST_F(PcmFileTest, OpensTheProgramsFilesAtEachRate) {
     EXPECT_EQ(file.sampleRate(), rate);
     EXPECT_EQ(file.samples(), 300);
   }
+}
+
+// What the header may say: the rates from 1000 to 384000 Hz, the program's
+// own among them; anything outside is refused.
+TEST_F(PcmFileTest, TakesOnlyTheRatesItCanPlay) {
+  const struct {
+    std::uint32_t rate;
+    bool taken;
+  } rates[] = {{1000, true},   {11025, true},        {22050, true},       {44100, true},
+               {384000, true}, {1, false},           {999, false},        {384001, false},
+               {0, false},     {0x80000000u, false}, {0xFFFFFFFFu, false}};
+  for (const auto& r : rates) {
+    std::string bytes = wavFile(11025, 10);
+    for (int k = 0; k < 4; ++k) bytes[24 + k] = static_cast<char>(r.rate >> (8 * k));
+    test::writeFile("drupo.wav", bytes);
+    PcmFile file;
+    EXPECT_EQ(file.open("drupo.wav"), r.taken) << r.rate;
+    EXPECT_EQ(file.sampleRate(), r.taken ? static_cast<int>(r.rate) : 0) << r.rate;
+  }
+}
+
+// Only a regular file of that name is opened: a link to a good file, a FIFO
+// (which would block an open for reading until a writer came) and a folder are
+// refused at once.
+TEST_F(PcmFileTest, OpensOnlyARegularFile) {
+  test::writeFile("real.wav", wavFile(11025, 10));
+  std::filesystem::create_symlink("real.wav", "link.wav");
+  ASSERT_EQ(::mkfifo("fifo.wav", 0600), 0);
+  std::filesystem::create_directory("folder.wav");
+  for (const char* name : {"link.wav", "fifo.wav", "folder.wav"}) {
+    auto opened = std::async(std::launch::async, [name] {
+      PcmFile file;
+      return file.open(name);
+    });
+    if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << name << ": the open waits";
+      ::close(::open("fifo.wav", O_WRONLY | O_NONBLOCK));  // lets a blocked open go
+    }
+    EXPECT_FALSE(opened.get()) << name;
+  }
+  PcmFile real;
+  EXPECT_TRUE(real.open("real.wav"));
+}
+
+// A descriptor that fails every read, in place of the open file's: the read
+// says so, and does not pass for the end of the file.
+TEST_F(PcmFileTest, AReadErrorIsNotTheEnd) {
+  PcmFile file;
+  ASSERT_NO_FATAL_FAILURE(openSamples(file, 100));
+  std::vector<unsigned char> data(20);
+  ASSERT_EQ(file.read(data.data(), data.size()), 20);
+  int fd = -1;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    if (std::filesystem::read_symlink(entry.path(), ec) == std::filesystem::absolute("drupo.wav"))
+      fd = std::stoi(entry.path().filename().string());
+  }
+  ASSERT_GE(fd, 0);
+  const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::dup2(folder, fd), fd);  // reads now fail with EISDIR
+  ::close(folder);
+  EXPECT_EQ(file.read(data.data(), data.size()), -1);
+  EXPECT_EQ(file.next(), 10);
 }
 
 TEST_F(PcmFileTest, RefusesAnythingElse) {
@@ -82,9 +157,8 @@ TEST_F(PcmFileTest, RefusesAnythingElse) {
 }
 
 TEST_F(PcmFileTest, ReadsWholeSamplesFromTheChosenOne) {
-  test::writeFile("drupo.wav", wavFile(11025, 100));
   PcmFile file;
-  ASSERT_TRUE(file.open("drupo.wav"));
+  ASSERT_NO_FATAL_FAILURE(openSamples(file, 100));
   EXPECT_EQ(readSamples(file, 6), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(readSamples(file, 5), (std::vector<int>{3, 4}));  // an odd byte is left for later
   EXPECT_EQ(file.next(), 5);
@@ -104,9 +178,8 @@ TEST_F(PcmFileTest, ReadsWholeSamplesFromTheChosenOne) {
 }
 
 TEST_F(PcmFileTest, ClosingLetsGoOfTheFile) {
-  test::writeFile("drupo.wav", wavFile(11025, 10));
   PcmFile file;
-  ASSERT_TRUE(file.open("drupo.wav"));
+  ASSERT_NO_FATAL_FAILURE(openSamples(file, 10));
   file.close();
   EXPECT_EQ(file.samples(), 0);
   std::vector<unsigned char> data(4);

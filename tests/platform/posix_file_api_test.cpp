@@ -71,6 +71,22 @@ TEST(PosixFileApi, ReadOnlyMarkIsHonouredForEveryUser) {
   EXPECT_EQ(readAll("a.wav"), "old");
 }
 
+// Any one write bit, whoever it is for, means the file is not marked
+// read-only; whether this user may write it is the system's to say.
+TEST(PosixFileApi, OneWriteBitIsNoReadOnlyMark) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser writes past the other bits";
+  test::TempWorkingDir dir;
+  for (const auto bit : {fs::perms::owner_write, fs::perms::group_write, fs::perms::others_write}) {
+    writeFile("a.wav", "old");
+    fs::permissions("a.wav", fs::perms::owner_read | bit);
+    PosixFileApi api;
+    const FileHandle h = api.create("a.wav");
+    ASSERT_NE(h, kInvalidHandle) << api.lastError();
+    EXPECT_TRUE(api.close(h));
+    EXPECT_EQ(readAll("a.wav"), "");
+  }
+}
+
 TEST(PosixFileApi, ADirectoryCannotBeCreatedOver) {
   test::TempWorkingDir dir;
   fs::create_directory("a.wav");

@@ -55,9 +55,15 @@ TEST(GatheredWrite, ResumesInsideAPieceAfterAPartialWrite) {
   ASSERT_EQ(::pipe(fds), 0);
   ::fcntl(fds[1], F_SETPIPE_SZ, 4096);
 
+  // Every byte differs from its neighbours, so that a write resumed anywhere
+  // but exactly after the written bytes changes what arrives.
   std::vector<std::string> storage;
-  for (int i = 0; i < 400; ++i)
-    storage.push_back(std::string(997 + i % 13, static_cast<char>('A' + i % 26)));
+  for (int i = 0; i < 400; ++i) {
+    std::string piece(997 + i % 13, '\0');
+    for (std::size_t k = 0; k < piece.size(); ++k)
+      piece[k] = static_cast<char>((i * 131 + static_cast<int>(k) * 7) % 251);
+    storage.push_back(piece);
+  }
   std::vector<Piece> pieces;
   for (const std::string& s : storage) pieces.push_back({s.data(), s.size()});
   const std::string expected = joined(pieces);

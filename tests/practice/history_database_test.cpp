@@ -65,7 +65,8 @@ TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
   test::SqlProbe probe(path);
   EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), latestSchemaVersion());
   QStringList expected = GetParam().otherTables;
-  expected << QStringLiteral("session_characters") << QStringLiteral("sessions");
+  expected << QStringLiteral("session_characters") << QStringLiteral("sessions")
+           << QStringLiteral("taken_results");
   QStringList tables = probe.tables();
   tables.sort();
   expected.sort();
@@ -231,6 +232,15 @@ TEST_F(HistoryFile, AFolderThatDoesNotExistMakesTheHistoryUnavailable) {
   EXPECT_EQ(history.save(sampleRecords()[0]).problem, HistoryProblem::Unavailable);
 }
 
+// SQLite takes an empty name for a private temporary database: the history
+// never does.
+TEST_F(HistoryFile, NoFileNameIsRefusedNotATemporaryDatabase) {
+  HistoryDatabase history(QString(), kBusyTimeoutMs);
+  EXPECT_EQ(history.open().problem, HistoryProblem::Unavailable);
+  EXPECT_EQ(history.save(sampleRecords()[0]).problem, HistoryProblem::Unavailable);
+  EXPECT_EQ(history.load().status.problem, HistoryProblem::Unavailable);
+}
+
 TEST_F(HistoryFile, ARecordThatCannotBeStoredWholeIsNotStoredAtAll) {
   HistoryDatabase history(path, kBusyTimeoutMs);
   PracticeRecord twice = sampleRecords()[0];
@@ -252,10 +262,11 @@ TEST_F(HistoryFile, TheStandardPathIsInTheUsersDataFolder) {
   ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
   QCoreApplication::setApplicationName(QStringLiteral("tikora-allenamento"));
 
-  const QString standard = HistoryDatabase::standardPath();
-  EXPECT_EQ(standard, QString::fromStdString(dir.path().string()) +
-                          QStringLiteral("/tikora-allenamento/storia.sqlite"));
-  EXPECT_TRUE(QFileInfo(standard).dir().exists());
+  const QString folder = HistoryDatabase::standardFolder();
+  EXPECT_EQ(folder, QString::fromStdString(dir.path().string()) + "/tikora-allenamento");
+  const QString standard = HistoryDatabase::fileIn(folder);
+  EXPECT_EQ(standard, folder + QStringLiteral("/storia.sqlite"));
+  ASSERT_TRUE(QDir().mkpath(folder));
   {
     HistoryDatabase history(standard, kBusyTimeoutMs);
     EXPECT_TRUE(history.save(sampleRecords()[0]).ok());

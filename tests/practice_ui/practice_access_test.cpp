@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,6 +20,7 @@
 
 #include "player_strip.h"
 #include "practice_window.h"
+#include "window_place.h"
 
 using namespace tikora;
 
@@ -42,7 +46,7 @@ class PracticeAccessTest : public QObject {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
   }
   void init() {
-    w_ = std::make_unique<PracticeWindow>(home_.filePath("storia.sqlite"), 3);
+    w_ = std::make_unique<PracticeWindow>(home_.filePath("dati"), 3);
     w_->show();
     QApplication::setActiveWindow(w_.get());
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
@@ -128,6 +132,28 @@ class PracticeAccessTest : public QObject {
                                                            : QString())));
       }
     }
+  }
+
+  // A 1366 x 768 screen at 200 % has room for the settings and the copy
+  // box, not for the result beside them: a check brings the result into
+  // view.
+  void aCheckBringsTheResultIntoView() {
+    w_->setGeometry(firstPlace(QRect(0, 0, 1366 / 2, (768 - 32) / 2)));
+    QCoreApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(w_->findChild<QTabWidget*>("schede")->widget(0));
+    auto* summary = w_->findChild<QLabel*>("sintesi");
+    const auto inView = [area](QWidget* widget) {
+      const QRect where(widget->mapTo(area->viewport(), QPoint()), widget->size());
+      return area->viewport()->rect().contains(where);
+    };
+    QTest::mouseClick(w_->findChild<QPushButton*>("inizia"), Qt::LeftButton);
+    QVERIFY(!w_->sentText().empty());
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QTest::keyClicks(w_->findChild<QPlainTextEdit*>("copia"), QStringLiteral("KMRSU"));
+    QTest::mouseClick(w_->findChild<QPushButton*>("verifica"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!summary->text().isEmpty());
+    QVERIFY(inView(summary));
   }
 };
 

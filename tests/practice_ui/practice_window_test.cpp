@@ -16,13 +16,13 @@
 #include <QtTest>
 #include <cmath>
 #include <map>
-#include <memory>
 
 #include "../practice/records.h"
 #include "announcer.h"
 #include "history_database.h"
 #include "practice_window.h"
 #include "progress_chart.h"
+#include "window_driver.h"
 
 using namespace tikora;
 
@@ -38,46 +38,16 @@ std::vector<std::string> split(const std::string& text) {
 
 }  // namespace
 
-class PracticeWindowTest : public QObject {
+class PracticeWindowTest : public QObject, test::WindowDriver {
   Q_OBJECT
 
  private:
   QTemporaryDir home_;
+  QString dataFolder_;
   QString databasePath_;
-  std::unique_ptr<PracticeWindow> w_;
 
-  template <typename T>
-  T* find(const char* name) {
-    T* child = w_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("no widget %s", name);
-    return child;
-  }
-  void open(std::optional<std::uint64_t> seed = 11) {
-    w_ = std::make_unique<PracticeWindow>(databasePath_, seed);
-    w_->show();
-  }
-  // Koch lesson 5, ten groups, a speed that generates quickly.
-  void setUpLesson() {
-    find<QComboBox>("caratteri")->setCurrentIndex(static_cast<int>(CharacterSetKind::Koch));
-    find<QSpinBox>("lezione")->setValue(5);
-    find<QSpinBox>("velocita")->setValue(200);
-    find<QSpinBox>("effettiva")->setValue(150);
-    find<QSpinBox>("gruppi")->setValue(10);
-  }
-  void startExercise() {
-    QTest::mouseClick(find<QPushButton>("inizia"), Qt::LeftButton);
-    QVERIFY2(!w_->sentText().empty(), qPrintable(find<QLabel>("stato")->text()));
-  }
-  void typeAndCheck(const std::string& copy) {
-    auto* box = find<QPlainTextEdit>("copia");
-    box->setFocus();
-    const QStringList lines = QString::fromStdString(copy).split(QLatin1Char('\n'));
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-      if (k > 0) QTest::keyClick(box, Qt::Key_Return);
-      QTest::keyClicks(box, lines[k]);
-    }
-    QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
-  }
+  void open(std::optional<std::uint64_t> seed = 11) { WindowDriver::open(dataFolder_, seed); }
+  void startExercise() { QVERIFY2(WindowDriver::startExercise(), qPrintable(status())); }
 
  private slots:
   void initTestCase() {
@@ -86,10 +56,12 @@ class PracticeWindowTest : public QObject {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
   }
   void init() {
-    databasePath_ = home_.filePath(QStringLiteral("%1.sqlite").arg(QTest::currentTestFunction()));
-    QFile::remove(databasePath_);
+    dataFolder_ = home_.filePath(QString::fromLatin1(QTest::currentTestFunction()));
+    QDir(dataFolder_).removeRecursively();
+    QVERIFY(QDir().mkpath(dataFolder_));
+    databasePath_ = HistoryDatabase::fileIn(dataFolder_);
   }
-  void cleanup() { w_.reset(); }
+  void cleanup() { w.reset(); }
 
   // Three times the same character copied as another and one group missed:
   // the result as shown and the row the history keeps.
@@ -98,7 +70,7 @@ class PracticeWindowTest : public QObject {
     setUpLesson();
     QVERIFY(!find<QPushButton>("verifica")->isEnabled());
     startExercise();
-    const std::string sent = w_->sentText();
+    const std::string sent = w->sentText();
     std::vector<std::string> groups = split(sent);
     QCOMPARE(groups.size(), std::size_t{10});
     for (char c : sent) QVERIFY(c == ' ' || std::string_view("KMURE").find(c) != std::string::npos);
@@ -130,8 +102,9 @@ class PracticeWindowTest : public QObject {
              QStringLiteral("84 per cento corretto; %1 copiata come %2 3 volte")
                  .arg(QLatin1Char(wrong))
                  .arg(QLatin1Char(as)));
-    // The sentence is what a screen reader says.
-    QCOMPARE(w_->findChild<Announcer*>()->text(), find<QLabel>("sintesi")->text());
+    // The sentence is what a screen reader says (the exercise page's announcer).
+    QCOMPARE(find<QWidget>("risultato")->parentWidget()->findChild<Announcer*>()->text(),
+             find<QLabel>("sintesi")->text());
     const QString details = find<QLabel>("dettagli")->text();
     QVERIFY2(details.contains(QStringLiteral("Gruppi perfetti:")), qPrintable(details));
     QVERIFY2(details.contains(QStringLiteral("Errori per terzo")), qPrintable(details));
@@ -164,11 +137,11 @@ class PracticeWindowTest : public QObject {
     open(5);
     setUpLesson();
     startExercise();
-    const std::string first = w_->sentText();
+    const std::string first = w->sentText();
     open(5);
     setUpLesson();
     startExercise();
-    QCOMPARE(w_->sentText(), first);
+    QCOMPARE(w->sentText(), first);
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("drupo.wav"))));
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("esercizio.wav"))));
   }
@@ -179,7 +152,7 @@ class PracticeWindowTest : public QObject {
     open();
     setUpLesson();
     startExercise();
-    QFileInfo audio(w_->audioPath());
+    QFileInfo audio(w->audioPath());
     QVERIFY(audio.exists());
     QVERIFY(audio.absolutePath() != QDir::currentPath());
     const double seconds = static_cast<double>(audio.size() - 44) / 2 / 11025;
@@ -202,11 +175,11 @@ class PracticeWindowTest : public QObject {
     find<QCheckBox>("adattivi")->setChecked(true);
     startExercise();
     std::map<char, int> counts;
-    for (char c : w_->sentText())
+    for (char c : w->sentText())
       if (c != ' ') ++counts[c];
     QCOMPARE(counts.size(), std::size_t{5});
     for (char c : std::string("MURE")) {
-      QVERIFY2(counts['K'] > 2 * counts[c], qPrintable(QString::fromStdString(w_->sentText())));
+      QVERIFY2(counts['K'] > 2 * counts[c], qPrintable(QString::fromStdString(w->sentText())));
     }
     find<QCheckBox>("adattivi")->setChecked(false);
   }
@@ -221,12 +194,12 @@ class PracticeWindowTest : public QObject {
     open();
     setUpLesson();
     startExercise();
-    typeAndCheck(w_->sentText());
+    typeAndCheck(w->sentText());
     QCOMPARE(find<QLabel>("sintesi")->text(),
              QStringLiteral("100 per cento corretto; nessun errore"));
     QVERIFY(!find<QLabel>("problemaCronologia")->text().isEmpty());
-    QCOMPARE(w_->unsaved().size(), std::size_t{1});
-    QCOMPARE(w_->unsaved().front().counts.correct, 50);
+    QCOMPARE(w->journal().heldCount(), std::size_t{1});
+    QCOMPARE(w->journal().records().back().counts.correct, 50);
   }
 
   // The chart, the weakest characters and the lesson proposal from a known
@@ -243,7 +216,7 @@ class PracticeWindowTest : public QObject {
     }
     open();
     find<QComboBox>("caratteri")->setCurrentIndex(0);
-    w_->close();
+    w->close();
     open();
     find<QComboBox>("caratteri")->setCurrentIndex(0);
 
@@ -266,7 +239,7 @@ class PracticeWindowTest : public QObject {
     }
     open();
     find<QSpinBox>("lezione")->setValue(5);
-    w_.reset();
+    w.reset();
     open();
     auto* take = find<QPushButton>("passa");
     QVERIFY(!take->isHidden());
@@ -284,7 +257,7 @@ class PracticeWindowTest : public QObject {
     QVERIFY(!find<QCheckBox>("adattivi")->isChecked());
     find<QCheckBox>("adattivi")->setChecked(true);
     find<QSpinBox>("frequenza")->setValue(650);
-    w_.reset();
+    w.reset();
     open();
     QVERIFY(find<QCheckBox>("adattivi")->isChecked());
     QCOMPARE(find<QSpinBox>("frequenza")->value(), 650);
@@ -298,7 +271,7 @@ class PracticeWindowTest : public QObject {
     }
     open();
     const QString path = home_.filePath(QStringLiteral("storia.csv"));
-    QCOMPARE(w_->exportCsv(path), QString());
+    QCOMPARE(w->exportCsv(path), QString());
     QFile csv(path);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');

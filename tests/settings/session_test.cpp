@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "posix_file_store.h"
 #include "recording_view.h"
 #include "scripted_random.h"
+#include "setup_logic.h"
 #include "temp_dir.h"
 
 namespace tikora {
@@ -72,24 +77,51 @@ TEST_F(SessionTest, ExitSavesReleasesDeletesAndEndsOnce) {
   EXPECT_EQ(files.saved["DrupoSetup.txt"], "\r\n12\r\ncaffè\r\n4,5\r\n 22050 \r\n 1000 \r\n");
 }
 
-TEST_F(SessionTest, FailuresDoNotStopTheExit) {
-  files.failReplace = true;
-  files.failRemove = true;
-  session().Form_Terminate();
-  EXPECT_EQ(log, (Log{"replace DrupoSetup.txt", "load ", "remove drupo.wav", "end"}));
+TEST_F(SessionTest, FailuresDoNotStopTheExitAndALostSaveIsTold) {
+  struct {
+    bool failReplace;
+    int error;
+    std::string told;
+  } const cases[] = {
+      {false, 0, ""},
+      {true, ENOSPC,
+       "tikora: impostazioni non salvate in DrupoSetup.txt: " + std::string(std::strerror(ENOSPC)) +
+           "\n"},
+      {true, 0, "tikora: impostazioni non salvate in DrupoSetup.txt\n"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    files.failReplace = c.failReplace;
+    files.replaceError = c.error;
+    files.failRemove = true;
+    errno = EINTR;  // whatever an earlier call left
+    ::testing::internal::CaptureStderr();
+    session().Form_Terminate();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
+    EXPECT_EQ(log, (Log{"replace DrupoSetup.txt", "load ", "remove drupo.wav", "end"}));
+  }
 }
 
-TEST(SessionOnDisk, FirstRunWithoutAFileSavesTheInitialValues) {
+// A session on the real file store, in a fresh working folder.
+struct DiskSession {
+  Session session(std::function<void()> end = [] {}) {
+    return Session(shared, header, rnd, files, view, view, std::move(end));
+  }
+
   test::TempWorkingDir dir;
-  std::ofstream("drupo.wav") << "an exercise";
   Log log;
   Modulo1 shared;
   Intestazione header;
   Rnd rnd;
   PosixFileStore files;
   test::RecordingView view{log};
+};
+
+TEST(SessionOnDisk, FirstRunWithoutAFileSavesTheInitialValues) {
+  DiskSession d;
+  std::ofstream("drupo.wav") << "an exercise";
   bool ended = false;
-  Session s(shared, header, rnd, files, view, view, [&] { ended = true; });
+  Session s = d.session([&] { ended = true; });
   s.Form_Load();
   s.esci_Click();
   std::ifstream in("DrupoSetup.txt", std::ios::binary);
@@ -97,6 +129,34 @@ TEST(SessionOnDisk, FirstRunWithoutAFileSavesTheInitialValues) {
             "35\r\n48\r\n750\r\n5\r\n 11025 \r\n 20000 \r\n");
   EXPECT_FALSE(std::filesystem::exists("drupo.wav"));
   EXPECT_TRUE(ended);
+}
+
+TEST(SessionOnDisk, ARefusedSaveIsToldWithItsReason) {
+  DiskSession d;
+  std::ofstream("DrupoSetup.txt") << "kept";
+  std::filesystem::permissions("DrupoSetup.txt", std::filesystem::perms::owner_read);
+  ::testing::internal::CaptureStderr();
+  d.session().esci_Click();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "tikora: impostazioni non salvate in DrupoSetup.txt: " +
+                std::string(std::strerror(EACCES)) + "\n");
+}
+
+// Whatever amplitude Setup accepts comes back at the next start.
+TEST(SessionOnDisk, EveryAmplitudeSetupAcceptsSurvivesARestart) {
+  struct {
+    const char* typed;
+    double kept;
+  } const cases[] = {{"1000", 1000}, {"500", 1000}, {"1000.5", 1000.5}, {"32767", 32767}};
+  for (const auto& c : cases) {
+    DiskSession d;
+    applicaSetup(d.shared, 1, c.typed);
+    d.session().esci_Click();
+    d.shared = Modulo1{};
+    d.session().Form_Load();
+    EXPECT_EQ(d.shared.ampiezza, c.kept) << c.typed;
+    EXPECT_EQ(d.shared.fcamp, 22050) << c.typed;
+  }
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "files.h"
@@ -94,7 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a", "b", "c", "d"},
                  11025,
                  20000},
-        FileCase{"amp_1000", "a\nb\nc\nd\n11025\n1000\n", true, {"a", "b", "c", "d"}, 11025, 20000},
+        // Setup's smallest amplitude comes back as it was; only less is refused
+        FileCase{"amp_1000", "a\nb\nc\nd\n11025\n1000\n", true, {"a", "b", "c", "d"}, 11025, 1000},
+        FileCase{
+            "amp_999_99", "a\nb\nc\nd\n11025\n999.99\n", true, {"a", "b", "c", "d"}, 11025, 20000},
+        FileCase{"amp_negative",
+                 "a\nb\nc\nd\n11025\n-25000\n",
+                 true,
+                 {"a", "b", "c", "d"},
+                 11025,
+                 20000},
         FileCase{"amp_1001", "a\nb\nc\nd\n11025\n1001\n", true, {"a", "b", "c", "d"}, 11025, 1001},
         FileCase{"amp_too_large",
                  "a\nb\nc\nd\n11025\n 40000 \n",
@@ -144,6 +156,7 @@ TEST(SettingsFile, FirstSaveHoldsTheInitialValues) {
 TEST(SettingsFile, NumberLines) {
   EXPECT_EQ(rigaNumero(11025), " 11025 ");
   EXPECT_EQ(rigaNumero(-5), "-5 ");
+  EXPECT_EQ(rigaNumero(0), " 0 ");
   EXPECT_EQ(rigaNumero(1234.5), " 1234.5 ");
   EXPECT_EQ(rigaNumero(0.1), " 0.1 ");
   EXPECT_EQ(rigaNumero(1e20), " 100000000000000000000 ");
@@ -194,87 +207,131 @@ std::vector<std::string> entries() {
   return names;
 }
 
-TEST(SettingsFile, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
+const std::string kOld = "40\r\n10\r\n600\r\n3\r\n 44100 \r\n 30000 \r\n";
+
+// Whatever a case needs while the save fails; it is let go after the checks.
+using Holder = std::shared_ptr<void>;
+
+Holder holding(std::function<void()> undo) {
+  return Holder(nullptr, [undo = std::move(undo)](void*) { undo(); });
+}
+
+void fillTheDisk() {
+  std::ofstream filler("filler", std::ios::binary);
+  const std::string block(4096, 'x');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+  }
+}
+
+struct SaveFaultCase {
+  const char* name;
+  // Prepares the working folder, the old settings file included, so that the
+  // save fails; sets `skip` when this machine cannot.
+  std::function<Holder(std::string& skip)> prepare;
+  FileOutcome expected;             // why the save failed
+  std::vector<std::string> others;  // what the folder holds beside the settings file
+};
+
+class SaveFaultTest : public ::testing::TestWithParam<SaveFaultCase> {};
+
+// The old file stays as it was and no temporary is left behind.
+TEST_P(SaveFaultTest, KeepsTheOldFileAndLeavesNoTemporary) {
+  const SaveFaultCase& c = GetParam();
   test::TempWorkingDir dir;
-  const std::string old = "40\r\n10\r\n600\r\n3\r\n 44100 \r\n 30000 \r\n";
-  writeFile(kSettingsFile, old);
+  std::string skip;
+  Holder held = c.prepare(skip);
+  if (!skip.empty()) GTEST_SKIP() << skip;
+  const bool directory = fs::is_directory(kSettingsFile);
+  const auto perms = fs::status(kSettingsFile).permissions();
   PosixFileStore store;
   Impostazioni values;
   values.testi = {std::string(100, 'x'), "1", "2", "3"};
-  {
-    FileSizeLimit limit(16);
-    EXPECT_EQ(store.replace(kSettingsFile, scriviImpostazioni(values)),
-              (FileOutcome{FileProblem::System, EFBIG}));
+  EXPECT_EQ(store.replace(kSettingsFile, scriviImpostazioni(values)), c.expected);
+  if (directory) {
+    EXPECT_TRUE(fs::exists(std::string(kSettingsFile) + "/inside"));
+  } else {
+    EXPECT_EQ(readAll(kSettingsFile), kOld);
   }
-  EXPECT_EQ(readAll(kSettingsFile), old);
-  EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
-}
-
-TEST(SettingsFile, AFullDiskKeepsTheOldFileAndLeavesNoTemporary) {
-  test::SmallDisk disk(1 << 20);
-  if (!disk.mounted()) GTEST_SKIP() << disk.reason();
-  const fs::path previous = fs::current_path();
-  fs::current_path(disk.path());
-  const std::string old = "40\r\n10\r\n600\r\n3\r\n 22050 \r\n 30000 \r\n";
-  writeFile(kSettingsFile, old);
-  {  // fill what is left of the disk
-    std::ofstream filler("filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size())) {
-    }
-  }
-  PosixFileStore store;
-  Impostazioni values;
-  values.testi = {"50", "10", "600", "3"};
-  EXPECT_EQ(store.replace(kSettingsFile, scriviImpostazioni(values)),
-            (FileOutcome{FileProblem::System, ENOSPC}));
-  EXPECT_EQ(readAll(kSettingsFile), old);
+  EXPECT_EQ(fs::status(kSettingsFile).permissions(), perms);
   auto names = entries();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{kSettingsFile, "filler"}));
-  fs::current_path(previous);
+  auto expected = c.others;
+  expected.push_back(kSettingsFile);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
 }
 
-TEST(SettingsFile, AReadOnlyDirectoryKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
-  test::TempWorkingDir dir;
-  writeFile(kSettingsFile, "old");
-  fs::permissions(".", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-  PosixFileStore store;
-  EXPECT_EQ(store.replace(kSettingsFile, "new"), (FileOutcome{FileProblem::System, EACCES}));
-  fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(readAll(kSettingsFile), "old");
-  EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
-}
-
-TEST(SettingsFile, ASaveThatCannotRenameLeavesNoTemporary) {
-  test::TempWorkingDir dir;
-  fs::create_directories(std::string(kSettingsFile) + "/inside");
-  PosixFileStore store;
-  EXPECT_EQ(store.replace(kSettingsFile, "new"), FileOutcome{FileProblem::NotRegular});
-  EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
-  EXPECT_TRUE(fs::is_directory(kSettingsFile));
-}
-
-TEST(SettingsFile, AReadOnlyFileStaysAsItIs) {
-  test::TempWorkingDir dir;
-  writeFile(kSettingsFile, "old");
-  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  fs::permissions(kSettingsFile, readOnly);
-  PosixFileStore store;
-  EXPECT_EQ(store.replace(kSettingsFile, "new"), FileOutcome{FileProblem::ReadOnly});
-  EXPECT_EQ(readAll(kSettingsFile), "old");
-  EXPECT_EQ(fs::status(kSettingsFile).permissions(), readOnly);
-  EXPECT_EQ(entries(), std::vector<std::string>{kSettingsFile});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveFaultTest,
+    ::testing::Values(
+        SaveFaultCase{"file_size_limit",
+                      [](std::string&) {
+                        writeFile(kSettingsFile, kOld);
+                        return std::static_pointer_cast<void>(std::make_shared<FileSizeLimit>(16));
+                      },
+                      FileOutcome{FileProblem::System, EFBIG},
+                      {}},
+        SaveFaultCase{"full_disk",
+                      [](std::string& skip) -> Holder {
+                        auto disk = std::make_shared<test::SmallDisk>(1 << 20);
+                        if (!disk->mounted()) {
+                          skip = disk->reason();
+                          return {};
+                        }
+                        const fs::path previous = fs::current_path();
+                        fs::current_path(disk->path());
+                        writeFile(kSettingsFile, kOld);
+                        fillTheDisk();
+                        return holding([disk, previous] { fs::current_path(previous); });
+                      },
+                      FileOutcome{FileProblem::System, ENOSPC},
+                      {"filler"}},
+        SaveFaultCase{"read_only_folder",
+                      [](std::string& skip) -> Holder {
+                        if (::geteuid() == 0) {
+                          skip = "the superuser writes into read-only directories";
+                          return {};
+                        }
+                        writeFile(kSettingsFile, kOld);
+                        const auto write = fs::perms::owner_write | fs::perms::group_write |
+                                           fs::perms::others_write;
+                        fs::permissions(".", write, fs::perm_options::remove);
+                        const fs::path folder = fs::current_path();
+                        return holding([folder] {
+                          fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+                        });
+                      },
+                      FileOutcome{FileProblem::System, EACCES},
+                      {}},
+        // a folder in its place is never replaced
+        SaveFaultCase{"folder_in_its_place",
+                      [](std::string&) {
+                        fs::create_directories(std::string(kSettingsFile) + "/inside");
+                        return Holder();
+                      },
+                      FileOutcome{FileProblem::NotRegular},
+                      {}},
+        SaveFaultCase{"read_only_file",
+                      [](std::string&) {
+                        writeFile(kSettingsFile, kOld);
+                        fs::permissions(kSettingsFile, fs::perms::owner_read |
+                                                           fs::perms::group_read |
+                                                           fs::perms::others_read);
+                        return Holder();
+                      },
+                      FileOutcome{FileProblem::ReadOnly},
+                      {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, AReplacedFileKeepsItsPermissions) {
   test::TempWorkingDir dir;
   PosixFileStore store;
   for (const auto perms :
        {fs::perms::owner_read | fs::perms::owner_write,
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::perms::all}) {
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::perms::all,
+        // one write bit for anyone is no read-only mark
+        fs::perms::owner_read | fs::perms::others_write,
+        fs::perms::owner_read | fs::perms::group_write}) {
     writeFile(kSettingsFile, "old");
     fs::permissions(kSettingsFile, perms);
     ASSERT_TRUE(store.replace(kSettingsFile, "new").ok());

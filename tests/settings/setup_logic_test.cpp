@@ -29,6 +29,21 @@ TEST(SetupLogic, OkReadsTheAmplitudeText) {
   }
 }
 
+TEST(SetupLogic, OkWithoutOneOfTheThreeOptionsKeepsTheRate) {
+  for (int option : {-1, 3, 4}) {
+    Modulo1 m;
+    m.fcamp = 44100;
+    applicaSetup(m, option, "20000");
+    EXPECT_EQ(m.fcamp, 44100) << option;
+  }
+  for (int option : {0, 1, 2}) {
+    Modulo1 m;
+    m.fcamp = 8000;
+    applicaSetup(m, option, "20000");
+    EXPECT_EQ(m.fcamp, kRateOptions[option]) << option;
+  }
+}
+
 TEST(SetupLogic, AmplitudeIsShownInPlainDigits) {
   EXPECT_EQ(decimale(20000), "20000");
   EXPECT_EQ(decimale(1234.5), "1234.5");

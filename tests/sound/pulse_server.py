@@ -1,4 +1,6 @@
-"""A private PulseAudio daemon with one null sink, and a recorder of that
+"""Private sound servers with one null sink "v": a PulseAudio daemon (with or
+without its stream-restore module), or PipeWire with WirePlumber and its
+PulseAudio service on a D-Bus session of their own; and a recorder of that
 sink's monitor whose samples carry the monotonic time they arrived at."""
 
 import os
@@ -13,10 +15,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from waiting import wait_for  # noqa: E402
 
 NEEDED = ("pulseaudio", "pactl", "parecord")
+NEEDED_PIPEWIRE = ("pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon", "pactl", "parecord")
 
 
-def missing_tools():
-    return [tool for tool in NEEDED if shutil.which(tool) is None]
+def missing_tools(needed=NEEDED):
+    return [tool for tool in needed if shutil.which(tool) is None]
 
 
 class PulseServer:
@@ -24,7 +27,10 @@ class PulseServer:
     that it works for root too (PulseAudio only warns there), and stopped by
     its pid. `env` points clients at it."""
 
-    def __init__(self, running=True):
+    name = "PulseAudio"
+
+    def __init__(self, running=True, stream_restore=False):
+        self.stream_restore = stream_restore
         self.dir = tempfile.TemporaryDirectory(prefix="pulse-")
         home = os.path.join(self.dir.name, "home")
         runtime = os.path.join(self.dir.name, "run")
@@ -45,7 +51,8 @@ class PulseServer:
             ["pulseaudio", "--daemonize=no", "--system=false", "-n", "--exit-idle-time=-1",
              "--disallow-exit", "--use-pid-file=false", "--log-target=stderr",
              "--load=module-native-protocol-unix auth-anonymous=1 socket=" + self.socket,
-             "--load=module-null-sink sink_name=v norewinds=1"],
+             "--load=module-null-sink sink_name=v norewinds=1"]
+            + (["--load=module-stream-restore"] if self.stream_restore else []),
             env=self.env, stdout=self.log, stderr=self.log)
         try:
             wait_for(lambda: self.daemon.poll() is not None or self.ready(), 30, "PulseAudio")
@@ -81,12 +88,92 @@ class PulseServer:
         self.dir.cleanup()
 
 
+class PipeWireServer:
+    """PipeWire, WirePlumber and pipewire-pulse with their own HOME,
+    XDG_RUNTIME_DIR and D-Bus session (WirePlumber needs one), each stopped by
+    its pid; WirePlumber keeps what it restores in the private home, so it
+    lives as long as the object. `env` points clients at it."""
+
+    name = "PipeWire"
+
+    def __init__(self):
+        self.dir = tempfile.TemporaryDirectory(prefix="pipewire-")
+        home = os.path.join(self.dir.name, "home")
+        runtime = os.path.join(self.dir.name, "run")
+        os.mkdir(home)
+        os.mkdir(runtime, 0o700)
+        self.socket = os.path.join(runtime, "pulse", "native")
+        self.log = open(os.path.join(self.dir.name, "daemons.log"), "w+")
+        self.processes = []
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_STATE_HOME=os.path.join(home, ".local", "state"),
+                   PULSE_SERVER="unix:" + self.socket)
+        for name in ("DISPLAY", "PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"):
+            env.pop(name, None)
+        try:
+            read, write = os.pipe()
+            bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                               "--address=unix:path=" + os.path.join(runtime, "bus"),
+                               "--print-address=%d" % write], env, pass_fds=(write,))
+            os.close(write)
+            with os.fdopen(read) as f:
+                address = f.readline().strip()
+            if bus.poll() is not None or not address:
+                raise RuntimeError("dbus-daemon did not start")
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            self.env = env
+            self._spawn(["pipewire"], env)
+            wait_for(lambda: os.path.exists(os.path.join(runtime, "pipewire-0")), 30, "PipeWire")
+            self._spawn(["wireplumber"], env)
+            self._spawn(["pipewire-pulse"], env)
+            wait_for(self.ready, 30, "pipewire-pulse")
+            subprocess.run(["pactl", "load-module", "module-null-sink", "sink_name=v"], env=env,
+                           check=True, capture_output=True)
+            sinks = lambda: subprocess.run(["pactl", "list", "short", "sinks"], env=env,
+                                           capture_output=True, text=True).stdout.split()
+            wait_for(lambda: "v" in sinks(), 30, "the null sink")
+            subprocess.run(["pactl", "set-default-sink", "v"], env=env, check=True,
+                           capture_output=True)
+        except (RuntimeError, AssertionError, subprocess.CalledProcessError) as e:
+            log = self.daemon_log()
+            self.stop()
+            raise RuntimeError("PipeWire did not start: %s\n%s" % (e, log))
+
+    def _spawn(self, args, env, pass_fds=()):
+        process = subprocess.Popen(args, env=env, stdout=self.log, stderr=self.log,
+                                   pass_fds=pass_fds)
+        self.processes.append(process)
+        return process
+
+    def ready(self):
+        return any(p.poll() is not None for p in self.processes) or subprocess.run(
+            ["pactl", "info"], env=self.env, capture_output=True).returncode == 0
+
+    def daemon_log(self):
+        self.log.seek(0)
+        return self.log.read()[-4000:]
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.log.close()
+        self.dir.cleanup()
+
+
 class Recorder:
     """Records v.monitor as 16-bit mono samples at `rate`. `start_time` is the
     monotonic time of the first sample: each chunk can only arrive after its
     last sample was played, so the earliest arrival fixes the clock."""
 
     CHUNK = 64  # samples per read: small, for a fine clock
+    # The recorder's latency: about 50 ms, since shorter ones lose audio on PipeWire.
 
     def __init__(self, server, rate):
         self.rate = rate
@@ -94,7 +181,7 @@ class Recorder:
         self.offsets = []  # (arrival time - samples so far / rate) per chunk
         self.process = subprocess.Popen(
             ["parecord", "--raw", "--device=v.monitor", "--format=s16le", "--channels=1",
-             "--rate=%d" % rate, "--latency-msec=5"],
+             "--rate=%d" % rate, "--latency-msec=50"],
             env=server.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.thread = threading.Thread(target=self._read, daemon=True)
         self.thread.start()

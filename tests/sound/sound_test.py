@@ -1,7 +1,8 @@
-"""The player strip on a real sound server: a private PulseAudio daemon with
-a null sink whose monitor is recorded while a driver works the real strip
-(seeks forward and back, the slider, pause, stop, volume), then the recording
-is compared with the file and with what the strip showed."""
+"""The player strip on real sound servers: a private PulseAudio daemon, and
+PipeWire where it is installed, each with a null sink whose monitor is
+recorded while a driver works the real strip (seeks forward and back, the
+slider, pause, stop, volume), then the recording is compared with the file
+and with what the strip showed."""
 
 import array
 import json
@@ -12,14 +13,17 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pulse_server import PulseServer, Recorder, missing_tools  # noqa: E402
+from pulse_server import (NEEDED_PIPEWIRE, PipeWireServer, PulseServer, Recorder,  # noqa: E402
+                          missing_tools)
 
 DRIVER = os.environ.get("STRIP_DRIVER", "strip_driver")
 TIKORA_GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 RATE = 11025
 FRAME = 22  # samples in one envelope frame, 2 ms
 TONE = 300   # a frame whose peak passes this holds tone
-PEAK = 20000  # the exercise's peak amplitude at full volume
+# The level at full volume is measured on each server (PipeWire's channel
+# mixing makes a mono stream's peak on a stereo sink's mono monitor 1.41 times
+# the file's), so levels are shares of it.
 
 # Loaded machines: a seek or a restart may take this long to be heard, and a
 # shown position may be this far from what is heard.
@@ -65,6 +69,19 @@ def exercise(cleanup, cpm, groups, seed):
     return wav
 
 
+def steps(values, begin, end):
+    """The largest difference between two neighbouring samples of values[begin:end]."""
+    return max((abs(values[k + 1] - values[k]) for k in range(max(begin, 0), min(end, len(values)) - 1)),
+               default=0)
+
+
+def typical_level(levels):
+    """The typical peak of the frames holding tone: the level of the steady tone, not of the
+    overshoots at its edges."""
+    tone = sorted(v for v in levels if v > TONE)
+    return tone[len(tone) // 2] if tone else 0
+
+
 def longest_silence(levels, begin, end):
     longest = run = 0
     for level in levels[begin:end]:
@@ -73,29 +90,44 @@ def longest_silence(levels, begin, end):
     return longest
 
 
-@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
-class SoundServerTest(unittest.TestCase):
+def drive(server, wav, *args, timeout=240):
+    """Runs the driver on `wav` against `server`; its events."""
+    env = dict(server.env, QT_QPA_PLATFORM="offscreen")
+    driver = subprocess.run([DRIVER, wav, *args], env=env, capture_output=True, text=True,
+                            timeout=timeout)
+    if driver.returncode != 0:
+        raise AssertionError("driver failed:\n" + driver.stderr)
+    return [json.loads(line) for line in driver.stdout.splitlines()]
+
+
+class LearnerOnAServer:
+    """The learner's script on one server; the subclasses name the server."""
+
+    SERVER = None
+
     @classmethod
     def setUpClass(cls):
         cls.file = exercise(cls.addClassCleanup, cpm=60, groups=14, seed=11)
         with open(cls.file, "rb") as f:
             cls.wav = envelope(samples(f.read()[44:]))
 
-        server = PulseServer()
+        server = cls.SERVER()
         try:
             recorder = Recorder(server, RATE)
-            env = dict(server.env, QT_QPA_PLATFORM="offscreen")
-            driver = subprocess.run([DRIVER, cls.file], env=env, capture_output=True,
-                                    text=True, timeout=240)
-            recorder.stop()
+            try:
+                cls.events = drive(server, cls.file)
+            finally:
+                recorder.stop()
         finally:
             server.stop()
-        if driver.returncode != 0:
-            raise AssertionError("driver failed:\n" + driver.stderr)
-        cls.events = [json.loads(line) for line in driver.stdout.splitlines()]
         cls.actions = [e for e in cls.events if e["what"] != "tick"]
-        cls.rec = envelope(samples(bytes(recorder.data)))
+        cls.raw = samples(bytes(recorder.data))
+        cls.rec = envelope(cls.raw)
         cls.start = recorder.start_time
+        # the level at full volume: from the load on, until the first key
+        load = cls.actions[0]
+        cls.peak = typical_level(cls.rec[frames(load["t"] + RESTART - cls.start):
+                                         frames(cls.actions[1]["began"] - cls.start)])
 
     def at(self, t):
         """The recording's frame at monotonic time t."""
@@ -157,13 +189,11 @@ class SoundServerTest(unittest.TestCase):
                 self.assertLessEqual(seconds(silent), seconds(gap) + RESTART)
 
     def level_at(self, frame):
-        return self.rec[frame] / PEAK if self.rec[frame] > TONE else 0
+        return self.rec[frame] / self.peak if self.rec[frame] > TONE else 0
 
     def level(self, begin_t, end_t):
-        """The typical peak of the frames holding tone, over the full amplitude: the level
-        of the steady tone, not of the overshoots at its edges."""
-        tone = sorted(v for v in self.rec[self.at(begin_t):self.at(end_t)] if v > TONE)
-        return tone[len(tone) // 2] / PEAK if tone else 0
+        """The level of the steady tone between two times, as a share of full volume."""
+        return typical_level(self.rec[self.at(begin_t):self.at(end_t)]) / self.peak
 
     def test_the_level_follows_the_volume(self):
         for a, end in self.spans():
@@ -215,6 +245,95 @@ class SoundServerTest(unittest.TestCase):
     def test_the_strip_never_speaks_english(self):
         for a in self.actions:
             self.assertIn(a["message"], ("", "%d%% volume" % round(a["volume"] * 100)))
+
+    def test_no_clicks_at_seeks_pauses_and_stops(self):
+        """Around each key that cuts or starts the sound, no step from one sample to the next
+        is larger than the steady tone's own largest step: the old stream fades out, the new
+        one fades in."""
+        full = [(a, end) for a, end in self.spans() if a["volume"] == 1.0]
+        own = max(steps(self.raw, self.sample(a["t"] + RESTART), self.sample(end - 0.1))
+                  for a, end in full)
+        cuts = 0
+        for a in self.actions:
+            if a["what"] not in ("right", "left", "slider", "pause", "resume", "stop", "play"):
+                continue
+            begin, end = self.sample(a["began"] - 0.05), self.sample(a["t"] + RESTART)
+            largest = steps(self.raw, begin, end)
+            print("%s %s at %d ms: largest step %.2f of the tone's own" % (
+                self.SERVER.name, a["what"], a["position"], largest / own), file=sys.stderr)
+            with self.subTest(action=a["what"], at=a["position"]):
+                where = next(k for k in range(begin, end) if abs(self.raw[k + 1] - self.raw[k]) == largest)
+                self.assertLessEqual(largest, own * 1.05, "%.3f s after the key: %s" % (
+                    (where - begin) / RATE - 0.05, list(self.raw[where - 12:where + 12])))
+            cuts += 1
+        self.assertEqual(cuts, 17)
+
+    def sample(self, t):
+        """The recording's sample at monotonic time t."""
+        return int(round((t - self.start) * RATE))
+
+
+@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
+class PulseAudioLearnerTest(LearnerOnAServer, unittest.TestCase):
+    SERVER = PulseServer
+
+
+@unittest.skipIf(missing_tools(NEEDED_PIPEWIRE),
+                 "missing: %s" % " ".join(missing_tools(NEEDED_PIPEWIRE)))
+class PipeWireLearnerTest(LearnerOnAServer, unittest.TestCase):
+    SERVER = PipeWireServer
+
+
+class VolumeOnAServer:
+    """The level heard is the level shown: after a volume change made while paused, and in a
+    new run (showing 100 %) after one that ended at 20 %, on a server that may restore a
+    stream's last volume."""
+
+    SERVER = None
+
+    def test_the_level_heard_is_the_level_shown(self):
+        wav = exercise(self.addCleanup, cpm=60, groups=4, seed=7)
+        server = self.SERVER()
+        self.addCleanup(server.stop)
+        recorder = Recorder(server, RATE)
+        try:
+            first = [e for e in drive(server, wav, "volume", timeout=60) if e["what"] != "tick"]
+            second = [e for e in drive(server, wav, "4", timeout=60) if e["what"] != "tick"]
+        finally:
+            recorder.stop()
+        rec = envelope(samples(bytes(recorder.data)))
+        level = lambda begin, end: typical_level(rec[frames(begin - recorder.start_time):
+                                                     frames(end - recorder.start_time)])
+        step = {e["what"]: e for e in first + second}
+        full = level(first[0]["t"] + RESTART, step["pause"]["began"])
+        self.assertGreater(full, TONE)
+        shown = {
+            "paused then half": (step["resume"], step["down3"]),
+            "20 %": (step["down3"], first[-2]),
+            "next run at 100 %": (second[0], second[-2]),
+        }
+        for what, (a, b) in shown.items():
+            with self.subTest(what):
+                self.assertAlmostEqual(level(a["t"] + RESTART, b["began"] - SHOWN) / full,
+                                       a["volume"], delta=0.06)
+        self.assertEqual([step[k]["volume"] for k in ("down5", "down3")], [0.5, 0.2])
+        self.assertEqual(second[0]["volume"], 1.0)
+
+
+@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
+class PulseAudioVolumeTest(VolumeOnAServer, unittest.TestCase):
+    SERVER = PulseServer
+
+
+@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
+class PulseAudioStreamRestoreVolumeTest(VolumeOnAServer, unittest.TestCase):
+    SERVER = staticmethod(lambda: PulseServer(stream_restore=True))
+
+
+@unittest.skipIf(missing_tools(NEEDED_PIPEWIRE),
+                 "missing: %s" % " ".join(missing_tools(NEEDED_PIPEWIRE)))
+class PipeWireVolumeTest(VolumeOnAServer, unittest.TestCase):
+    SERVER = PipeWireServer
 
 
 @unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))

@@ -70,17 +70,28 @@ void learner(PlayerStrip& strip, std::vector<Step>& steps) {
   steps.push_back({1500, "up10", [](PlayerStrip& s) { keys(s, Qt::Key_Up, 10); }});
 }
 
+// The volume set while paused: a stretch at full volume, a pause, five
+// presses of Down, play on at half volume, then three more presses (20 %).
+void pausedVolume(std::vector<Step>& steps) {
+  steps.push_back({2000, "pause", [](PlayerStrip& s) { keys(s, Qt::Key_Space, 1); }});
+  steps.push_back({400, "down5", [](PlayerStrip& s) { keys(s, Qt::Key_Down, 5); }});
+  steps.push_back({400, "resume", [](PlayerStrip& s) { keys(s, Qt::Key_Space, 1); }});
+  steps.push_back({2500, "down3", [](PlayerStrip& s) { keys(s, Qt::Key_Down, 3); }});
+  steps.push_back({2000, "listened", [](PlayerStrip&) {}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: strip_driver FILE.wav [SECONDS]\n");
+    std::fprintf(stderr, "usage: strip_driver FILE.wav [SECONDS|volume]\n");
     return 2;
   }
   const std::string file = argv[1];
   // With a number of seconds: load, then only listen that long.
-  const int listenMs = argc == 3 ? std::atoi(argv[2]) * 1000 : 0;
+  const bool volume = argc == 3 && std::string(argv[2]) == "volume";
+  const int listenMs = argc == 3 && !volume ? std::atoi(argv[2]) * 1000 : 0;
   PlayerStrip strip;
   strip.resize(281, 41);
   strip.show();
@@ -88,7 +99,9 @@ int main(int argc, char** argv) {
 
   std::vector<Step> steps;
   steps.push_back({500, "load", [&file](PlayerStrip& s) { s.carica(file); }});
-  if (listenMs > 0)
+  if (volume)
+    pausedVolume(steps);
+  else if (listenMs > 0)
     steps.push_back({listenMs, "listened", [](PlayerStrip&) {}});
   else
     learner(strip, steps);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ class FakeFileStore : public FileStore {
   }
   FileOutcome replace(const std::string& name, const std::string& contents) override {
     log_.push_back("replace " + name);
-    if (failReplace) return {FileProblem::System, 28};
+    if (failReplace) return {FileProblem::System, replaceError};
     saved[name] = contents;
     return {};
   }
@@ -37,6 +38,7 @@ class FakeFileStore : public FileStore {
   std::map<std::string, std::vector<std::string>> files;  // lines to read
   std::map<std::string, std::string> saved;               // contents replaced
   bool failReplace = false;
+  int replaceError = 0;  // errno of a failed replace
   bool failRemove = false;
 
  private:

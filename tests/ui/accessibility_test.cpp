@@ -148,7 +148,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(name(strip), QStringLiteral("Lettore dell'esercizio"));
     QVERIFY(description(strip).startsWith(QStringLiteral("Nessun esercizio caricato")));
     QTest::mouseClick(child<QPushButton>("trx"), Qt::LeftButton);
-    QTRY_VERIFY(description(strip).startsWith(QStringLiteral("In riproduzione")));
+    // Asked to play with no sound output, it says it waits for one.
+    QTRY_VERIFY(description(strip).startsWith(QStringLiteral("In attesa dell'uscita audio")));
+    QVERIFY(description(strip).endsWith(QStringLiteral("Nessuna uscita audio disponibile")));
     QTest::keyClick(strip, Qt::Key_Space);
     QTRY_VERIFY(description(strip).startsWith(QStringLiteral("In pausa")));
     everyStopIsNamed(strip);
@@ -168,10 +170,11 @@ class AccessibilityTest : public QObject {
     const struct {
       Qt::Key key;
       QString said;  // a pattern
-    } keys[] = {{Qt::Key_Space, "^In pausa$"},      {Qt::Key_Space, "^In riproduzione$"},
-                {Qt::Key_Space, "^In pausa$"},      {Qt::Key_Right, position.pattern()},
-                {Qt::Key_Left, position.pattern()}, {Qt::Key_Down, "^Volume 90%$"},
-                {Qt::Key_Up, "^Volume 100%$"}};
+    } keys[] = {
+        {Qt::Key_Space, "^In pausa$"},      {Qt::Key_Space, "^In attesa dell'uscita audio$"},
+        {Qt::Key_Space, "^In pausa$"},      {Qt::Key_Right, position.pattern()},
+        {Qt::Key_Left, position.pattern()}, {Qt::Key_Down, "^Volume 90%$"},
+        {Qt::Key_Up, "^Volume 100%$"}};
     int expected = 0;
     for (const auto& k : keys) {
       QTest::keyClick(strip, k.key);

@@ -90,7 +90,7 @@ class FaultsTest : public QObject {
     ui_.start();
     const std::int32_t rate = ui_.w->shared().fcamp;
     QVERIFY(rate == 11025 || rate == 22050 || rate == 44100);
-    QVERIFY(ui_.w->shared().ampiezza > 1000 && ui_.w->shared().ampiezza <= 32767);
+    QVERIFY(ui_.w->shared().ampiezza >= 1000 && ui_.w->shared().ampiezza <= 32767);
     for (const auto& [name, text] :
          {std::pair{"cpm", "35"}, {"grp", "1"}, {"frqz", "750"}, {"shp", "5"}})
       ui_.setField(name, text);

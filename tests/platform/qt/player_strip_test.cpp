@@ -1,6 +1,10 @@
 // The player strip on the offscreen platform, with whatever audio output the
-// machine has (often none).
+// machine has (often none), and with private servers where the test needs one.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -11,6 +15,7 @@
 #include <memory>
 
 #include "player_strip.h"
+#include "private_pulse.h"
 #include "temp_dir.h"
 
 using namespace tikora;
@@ -72,14 +77,17 @@ void writeSilence(const char* name) {
   out << std::string(data, '\0');
 }
 
-// Whether this process holds a descriptor of the file.
-bool holds(const std::filesystem::path& file) {
+// The descriptor by which this process holds the file, or -1.
+int descriptorOf(const std::filesystem::path& file) {
   for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code ec;
-    if (std::filesystem::read_symlink(fd.path(), ec) == file) return true;
+    if (std::filesystem::read_symlink(fd.path(), ec) == file)
+      return std::stoi(fd.path().filename().string());
   }
-  return false;
+  return -1;
 }
+
+bool holds(const std::filesystem::path& file) { return descriptorOf(file) >= 0; }
 
 }  // namespace
 
@@ -247,12 +255,86 @@ class PlayerStripTest : public QObject {
     QCOMPARE(strip.grab().toImage(), without);
   }
 
+  // Without a server the strip says so; with one it shows the volume. Both on
+  // every machine: an unreachable server, then a private one.
   void saysWhenNothingCanBeHeard() {
-    strip_->carica("drupo.wav");
-    const QString expected = strip_->hasAudioOutput()
-                                 ? QStringLiteral("100% volume")
-                                 : QStringLiteral("Nessuna uscita audio disponibile");
-    QCOMPARE(strip_->message(), expected);
+    strip_.reset();
+    {
+      const test::PulseServerVariable nowhere("unix:" + QDir::current().filePath("none"));
+      PlayerStrip strip;
+      strip.carica("drupo.wav");
+      QTRY_VERIFY(!strip.hasAudioOutput());
+      QCOMPARE(strip.message(), QStringLiteral("Nessuna uscita audio disponibile"));
+      QVERIFY(strip.playing());  // it will play as soon as a server answers
+    }
+    const test::PrivatePulse server;
+    QVERIFY(!QTest::currentTestFailed());
+    PlayerStrip strip;
+    strip.carica("drupo.wav");
+    QTRY_VERIFY_WITH_TIMEOUT(strip.hasAudioOutput(), 15000);
+    QCOMPARE(strip.message(), QStringLiteral("100% volume"));
+    QTRY_VERIFY(strip.positionMs() > 0);
+  }
+
+  // The file fails to read while it plays (its descriptor now reads a folder):
+  // the strip says the file cannot be read and keeps its place, rather than
+  // taking it for the end of the file.
+  void aReadErrorWhilePlayingIsReported() {
+    strip_.reset();
+    const test::PrivatePulse server;
+    QVERIFY(!QTest::currentTestFailed());
+    PlayerStrip strip;
+    strip.carica("drupo.wav");
+    QTRY_VERIFY_WITH_TIMEOUT(strip.hasAudioOutput() && strip.positionMs() > 500, 15000);
+    QCOMPARE(strip.message(), QStringLiteral("100% volume"));
+    const int fd = descriptorOf(std::filesystem::absolute("drupo.wav"));
+    QVERIFY(fd >= 0);
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QCOMPARE(::dup2(folder, fd), fd);
+    ::close(folder);
+    QTRY_COMPARE_WITH_TIMEOUT(strip.message(), QStringLiteral("File audio non leggibile"), 5000);
+    QVERIFY(!strip.playing());
+    QVERIFY(strip.positionMs() > 500);
+    QVERIFY(strip.positionMs() < kSilenceMs - 1000);
+  }
+
+  // A server that takes the connection and never answers: the event loop is
+  // never held up, neither while the strip is made nor while it keeps asking
+  // (an attempt counts as failed after a second, the next comes two seconds
+  // later), and the strip says that nothing can be heard.
+  void aHungServerNeverHoldsUpTheWindow() {
+    strip_.reset();
+    const test::HungServer hung;
+    QVERIFY(!QTest::currentTestFailed());
+    QLineEdit field;
+    field.show();
+    std::unique_ptr<PlayerStrip> strip;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+      longest = std::max(longest, clock.elapsed() - last);
+      last = clock.elapsed();
+    });
+    clock.start();
+    ticks.start();
+    QTimer::singleShot(50, [&] { strip = std::make_unique<PlayerStrip>(); });
+    QTimer::singleShot(150, [&] { strip->carica("drupo.wav"); });
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] { QTest::keyClick(&field, Qt::Key_A); });
+    typing.start(100);
+    QTest::qWait(6500);
+    typing.stop();
+    ticks.stop();
+    QVERIFY2(longest < 250,
+             qPrintable(QStringLiteral("the event loop stalled %1 ms").arg(longest)));
+    QVERIFY2(hung.connections() >= 3,
+             qPrintable(QStringLiteral("%1 attempts").arg(hung.connections())));
+    QCOMPARE(strip->message(), QStringLiteral("Nessuna uscita audio disponibile"));
+    QVERIFY(strip->playing());
+    QVERIFY(field.text().size() >= 55);
   }
 };
 

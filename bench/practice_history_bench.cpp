@@ -1,0 +1,102 @@
+// The practice window with a long history (50,000 checked exercises): how
+// long the journal takes to open, the window to show, and a check to
+// block the window (compare, store, progress brought up to date).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "history_database.h"
+#include "practice_journal.h"
+#include "practice_window.h"
+
+namespace tikora {
+namespace {
+
+constexpr int kExercises = 50000;
+
+// A history of `count` exercises of Koch lesson 10, made once per run.
+const QString& longHistory(int count) {
+  static QTemporaryDir dir;
+  static const QString folder = [&] {
+    const QString path = dir.filePath(QStringLiteral("dati"));
+    QDir().mkpath(path);
+    HistoryDatabase db(HistoryDatabase::fileIn(path));
+    std::vector<PendingResult> results;
+    for (int n = 0; n < count; ++n) {
+      PracticeRecord r;
+      r.dateTimeUtc = "2026-12-17T03:00:00Z";
+      r.settings = {{CharacterSetKind::Koch, 10, {}}, 100, 60.0 + n % 20, 10, 700, 5};
+      r.counts = {50, 50 - n % 6, n % 6, 0, 0, 10, 7};
+      r.errorRate = (n % 6) / 50.0;
+      for (char c : std::string("KMURESNAPT")) r.characters.push_back({c, 5, c == 'K' ? n % 2 : 0});
+      results.push_back({{}, r});
+    }
+    if (!db.save(results).ok()) qFatal("cannot make the history");
+    return path;
+  }();
+  return folder;
+}
+
+void JournalOpen(benchmark::State& state) {
+  const QString& folder = longHistory(kExercises);
+  for (auto _ : state) {
+    PracticeJournal journal(folder);
+    journal.open();
+    benchmark::DoNotOptimize(journal.records().size());
+  }
+}
+BENCHMARK(JournalOpen)->Unit(benchmark::kMillisecond);
+
+void WindowShows(benchmark::State& state) {
+  const QString& folder = longHistory(kExercises);
+  for (auto _ : state) {
+    PracticeWindow window(folder, 1);
+    window.show();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    window.close();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(WindowShows)->Unit(benchmark::kMillisecond);
+
+void CheckWithLongHistory(benchmark::State& state) {
+  const QString& folder = longHistory(kExercises);
+  PracticeWindow window(folder, 1);
+  window.show();
+  QCoreApplication::processEvents();
+  auto* start = window.findChild<QPushButton*>(QStringLiteral("inizia"));
+  auto* check = window.findChild<QPushButton*>(QStringLiteral("verifica"));
+  auto* copy = window.findChild<QPlainTextEdit*>(QStringLiteral("copia"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    start->click();
+    copy->setPlainText(QString::fromStdString(window.sentText()).left(40));
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    check->click();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(CheckWithLongHistory)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tikora
+
+int main(int argc, char** argv) {
+  // Its own settings and no sound: the benchmark leaves the user's alone.
+  const QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("PULSE_SERVER", QFile::encodeName(home.filePath(QStringLiteral("nessun-server"))));
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,88 @@
+#include "signs.h"
+
+#include <array>
+
+namespace tikora {
+namespace {
+
+constexpr std::array<Sign, 21> kSigns = {{
+    {'.', ".", ".-.-.-"},        {',', ",", "--..--"},      {':', ":", "---..."},
+    {'?', "?", "..--.."},        {'\'', "'", ".----."},     {'-', "-", "-....-"},
+    {'/', "/", "-..-."},         {'(', "(", "-.--."},       {')', ")", "-.--.-"},
+    {'"', "\"", ".-..-."},       {'=', "=", "-...-"},       {'+', "+", ".-.-."},
+    {'@', "@", ".--.-."},        {'\x17', "×", "-..-"},     {'\x10', "<AR>", ".-.-."},
+    {'\x11', "<SK>", "...-.-"},  {'\x12', "<BT>", "-...-"}, {'\x13', "<KN>", "-.--."},
+    {'\x14', "<BK>", "-...-.-"}, {'\x15', "<SN>", "...-."}, {'\x16', "<CT>", "-.-.-"},
+}};
+
+constexpr std::string_view kTimes = "\xC3\x97";  // × in UTF-8
+
+bool blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The length of the UTF-8 character that starts with `lead`, for naming it.
+std::size_t utf8Length(unsigned char lead) {
+  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+}  // namespace
+
+char prosignAt(std::string_view text, std::size_t pos) {
+  if (pos + 3 >= text.size() || text[pos] != '<' || text[pos + 3] != '>') return 0;
+  return prosignCode(std::string{upper(text[pos + 1]), upper(text[pos + 2])});
+}
+
+const Sign* signOf(char code) {
+  for (const Sign& s : kSigns)
+    if (s.code == code) return &s;
+  return nullptr;
+}
+
+std::string_view signElements(char code) {
+  const Sign* s = signOf(code);
+  return s ? s->elements : std::string_view{};
+}
+
+char prosignCode(std::string_view name) {
+  for (std::size_t k = 0; k < std::size(kProsignNames); ++k)
+    if (kProsignNames[k] == name) return static_cast<char>('\x10' + k);
+  return 0;
+}
+
+std::optional<std::string> readSigns(std::string_view text, bool spaces, std::string& refused) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char c = upper(text[pos]);
+    if (blank(c)) {
+      if (spaces && !out.empty() && out.back() != ' ') out.push_back(' ');
+      ++pos;
+    } else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      out.push_back(c), ++pos;
+    } else if (text.substr(pos).starts_with(kTimes)) {
+      out.push_back('\x17'), pos += kTimes.size();
+    } else if (const char prosign = prosignAt(text, pos); prosign != 0) {
+      out.push_back(prosign), pos += 4;
+    } else if (static_cast<unsigned char>(c) >= 0x20 && signOf(c)) {
+      out.push_back(c), ++pos;
+    } else {
+      refused = std::string(text.substr(pos, utf8Length(static_cast<unsigned char>(c))));
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+std::string writtenSigns(std::string_view keyed) {
+  std::string out;
+  for (char c : keyed) {
+    const Sign* s = static_cast<unsigned char>(c) < 0x20 ? signOf(c) : nullptr;
+    if (s)
+      out += s->written;
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace tikora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <vector>
+
+#include "history_status.h"
+#include "practice_record.h"
+
+namespace tikora {
+
+// Reads every record of an open history, oldest first, each with its
+// character counts in the order they were saved. It goes through SQLite's
+// own interface on the same connection: a long history has hundreds of
+// thousands of rows, and Qt SQL fetches each far more slowly.
+HistoryStatus readHistory(QSqlDatabase db, std::vector<PracticeRecord>& records);
+
+}  // namespace tikora

@@ -1,0 +1,92 @@
+#include "pending_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tikora {
+namespace {
+
+// A pending file holds a few results; anything far larger is not one.
+constexpr off_t kLargestFile = 16 * 1024 * 1024;
+
+HistoryStatus systemFailure(const std::string& what) {
+  return {HistoryProblem::Unavailable, what + ": " + std::strerror(errno)};
+}
+
+bool writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+PendingRead readPendingFile(const std::string& path) {
+  PendingRead read;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT) read.status = systemFailure(path);
+    return read;
+  }
+  struct stat info {};
+  std::string text;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestFile) {
+    read.status = {HistoryProblem::Damaged, path + ": not a pending-results file"};
+  } else {
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+      if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (n < 0) read.status = systemFailure(path);
+  }
+  ::close(fd);
+  if (!read.status.ok()) return read;
+  if (auto results = parsePendingText(text)) {
+    read.results = std::move(*results);
+  } else {
+    read.status = {HistoryProblem::Damaged, path + ": not a pending-results file"};
+  }
+  return read;
+}
+
+HistoryStatus writePendingFile(const std::string& path, const std::vector<PendingResult>& results) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return systemFailure(temporary);
+  const bool written = writeAll(fd, pendingText(results)) && ::fsync(fd) == 0;
+  const HistoryStatus failed = written ? HistoryStatus{} : systemFailure(temporary);
+  if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    const HistoryStatus status = failed.ok() ? systemFailure(path) : failed;
+    ::unlink(temporary.c_str());
+    return status;
+  }
+  // The rename itself reaches the disk with the folder.
+  const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return {};
+}
+
+HistoryStatus removePendingFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return systemFailure(path);
+  return {};
+}
+
+}  // namespace tikora

@@ -1,0 +1,187 @@
+#include "pending_results.h"
+
+#include <charconv>
+#include <cstdint>
+#include <random>
+
+namespace tikora {
+namespace {
+
+constexpr std::string_view kHeader = "tikora-allenamento risultati in attesa 1";
+constexpr std::size_t kFields = 20;
+
+// Text fields are written with their tab, line end and percent bytes as %XX.
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\t' || c == '\n' || c == '\r' || c == '%') {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+bool unescaped(std::string_view text, std::string& out) {
+  out.clear();
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != '%') {
+      out += text[k];
+      continue;
+    }
+    unsigned value = 0;
+    if (k + 2 >= text.size()) return false;
+    const auto [end, ec] = std::from_chars(text.data() + k + 1, text.data() + k + 3, value, 16);
+    if (ec != std::errc() || end != text.data() + k + 3) return false;
+    out += static_cast<char>(value);
+    k += 2;
+  }
+  return true;
+}
+
+template <typename T>
+std::string number(T value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+template <typename T>
+bool parse(std::string_view text, T& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
+       start = end + 1) {
+    parts.push_back(text.substr(start, end - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::string_view kindName(CharacterSetKind kind) {
+  return kind == CharacterSetKind::Koch     ? "koch"
+         : kind == CharacterSetKind::Custom ? "scelti"
+                                            : "tutti";
+}
+
+std::string line(const PendingResult& result) {
+  const PracticeRecord& r = result.record;
+  const PracticeSettings& s = r.settings;
+  const PracticeCounts& c = r.counts;
+  std::string tallies;
+  for (const CharacterTally& t : r.characters) {
+    if (!tallies.empty()) tallies += ' ';
+    tallies += number(static_cast<int>(static_cast<unsigned char>(t.character))) + ':' +
+               number(t.sent) + ':' + number(t.errors);
+  }
+  const std::string fields[kFields] = {escaped(result.id),
+                                       escaped(r.dateTimeUtc),
+                                       std::string(kindName(s.characters.kind)),
+                                       number(s.characters.kochLesson),
+                                       escaped(s.characters.custom),
+                                       number(s.characterCpm),
+                                       number(s.effectiveCpm),
+                                       number(s.groups),
+                                       number(s.frequencyHz),
+                                       number(s.riseFallMs),
+                                       number(c.sent),
+                                       number(c.correct),
+                                       number(c.substituted),
+                                       number(c.dropped),
+                                       number(c.extra),
+                                       number(c.groups),
+                                       number(c.perfectGroups),
+                                       number(r.errorRate),
+                                       tallies,
+                                       "."};
+  std::string out;
+  for (const std::string& field : fields) out += (out.empty() ? "" : "\t") + field;
+  return out;
+}
+
+bool readTallies(std::string_view text, std::vector<CharacterTally>& tallies) {
+  if (text.empty()) return true;
+  for (std::string_view item : split(text, ' ')) {
+    const std::vector<std::string_view> parts = split(item, ':');
+    int character = 0;
+    CharacterTally t;
+    if (parts.size() != 3 || !parse(parts[0], character) || character < 0 || character > 255 ||
+        !parse(parts[1], t.sent) || !parse(parts[2], t.errors)) {
+      return false;
+    }
+    t.character = static_cast<char>(character);
+    tallies.push_back(t);
+  }
+  return true;
+}
+
+std::optional<PendingResult> readLine(std::string_view text) {
+  const std::vector<std::string_view> f = split(text, '\t');
+  if (f.size() != kFields || f[kFields - 1] != ".") return std::nullopt;
+  PendingResult result;
+  PracticeRecord& r = result.record;
+  PracticeSettings& s = r.settings;
+  PracticeCounts& c = r.counts;
+  if (f[2] == "koch")
+    s.characters.kind = CharacterSetKind::Koch;
+  else if (f[2] == "scelti")
+    s.characters.kind = CharacterSetKind::Custom;
+  else if (f[2] != "tutti")
+    return std::nullopt;
+  const bool ok =
+      unescaped(f[0], result.id) && !result.id.empty() && unescaped(f[1], r.dateTimeUtc) &&
+      parse(f[3], s.characters.kochLesson) && unescaped(f[4], s.characters.custom) &&
+      parse(f[5], s.characterCpm) && parse(f[6], s.effectiveCpm) && parse(f[7], s.groups) &&
+      parse(f[8], s.frequencyHz) && parse(f[9], s.riseFallMs) && parse(f[10], c.sent) &&
+      parse(f[11], c.correct) && parse(f[12], c.substituted) && parse(f[13], c.dropped) &&
+      parse(f[14], c.extra) && parse(f[15], c.groups) && parse(f[16], c.perfectGroups) &&
+      parse(f[17], r.errorRate) && readTallies(f[18], r.characters);
+  if (!ok) return std::nullopt;
+  return result;
+}
+
+}  // namespace
+
+std::string newResultId() {
+  std::random_device device;
+  std::string id;
+  constexpr char kHex[] = "0123456789abcdef";
+  for (int k = 0; k < 4; ++k) {
+    const std::uint32_t word = device();
+    for (int shift = 0; shift < 32; shift += 4) id += kHex[(word >> shift) & 0xf];
+  }
+  return id;
+}
+
+std::string pendingText(const std::vector<PendingResult>& results) {
+  std::string text(kHeader);
+  text += '\n';
+  for (const PendingResult& result : results) text += line(result) + '\n';
+  return text;
+}
+
+std::optional<std::vector<PendingResult>> parsePendingText(std::string_view text) {
+  if (text.empty() || text.back() != '\n') return std::nullopt;
+  text.remove_suffix(1);
+  const std::vector<std::string_view> lines = split(text, '\n');
+  if (lines.front() != kHeader) return std::nullopt;
+  std::vector<PendingResult> results;
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    std::optional<PendingResult> result = readLine(lines[k]);
+    if (!result) return std::nullopt;
+    results.push_back(std::move(*result));
+  }
+  return results;
+}
+
+}  // namespace tikora

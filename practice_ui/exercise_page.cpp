@@ -1,0 +1,144 @@
+#include "exercise_page.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "announcer.h"
+#include "copy_report.h"
+#include "describe.h"
+#include "page_widgets.h"
+#include "player_strip.h"
+#include "result_text.h"
+#include "settings_row.h"
+
+namespace tikora {
+
+ExercisePage::ExercisePage(QWidget* parent) : QWidget(parent) {
+  auto* page = new QVBoxLayout(this);
+  auto* settingsBox = new QGroupBox(QStringLiteral("Impostazioni"));
+  auto* settingsLayout = new QVBoxLayout(settingsBox);
+  settings_ = new SettingsRow;
+  adaptive_ = new QCheckBox(QStringLiteral("Gruppi a&dattivi: più spesso i caratteri sbagliati"));
+  adaptive_->setObjectName(QStringLiteral("adattivi"));
+  describe(adaptive_, nullptr,
+           "Estrae più spesso i caratteri con più errori recenti, al massimo tre volte tanto");
+  settingsLayout->addWidget(settings_);
+  settingsLayout->addWidget(adaptive_);
+  page->addWidget(settingsBox);
+
+  // The exercise beside its result, so that both are in view at once.
+  auto* work = new QHBoxLayout;
+  work->addWidget(buildExerciseColumn(), 1);
+  work->addWidget(buildResultBox(), 1);
+  page->addLayout(work, 1);
+  announcer_ = new Announcer(this);
+
+  setTabOrder(settings_->lastField(), adaptive_);
+  setTabOrder(adaptive_, start_);
+  setTabOrder(start_, player_);
+  setTabOrder(player_, copy_);
+  setTabOrder(copy_, check_);
+  setTabOrder(check_, alignment_);
+  connect(start_, &QPushButton::clicked, this, &ExercisePage::startRequested);
+  connect(check_, &QPushButton::clicked, this, &ExercisePage::checkRequested);
+  connect(player_, &PlayerStrip::spoken, announcer_, &Announcer::announce);
+}
+
+QWidget* ExercisePage::buildExerciseColumn() {
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* startRow = new QHBoxLayout;
+  start_ = new QPushButton(QStringLiteral("&Inizia"));
+  start_->setObjectName(QStringLiteral("inizia"));
+  describe(start_, nullptr, "Genera un nuovo esercizio e lo suona subito");
+  player_ = new PlayerStrip;
+  player_->setObjectName(QStringLiteral("lettore"));
+  // The strip places its controls itself, within this size.
+  player_->setMinimumSize(280, 42);
+  startRow->addWidget(start_);
+  startRow->addWidget(player_, 1);
+  layout->addLayout(startRow);
+  status_ = wrappingLabel("stato");
+  status_->setText(QStringLiteral("Premi Inizia per un nuovo esercizio."));
+  layout->addWidget(status_);
+
+  copy_ = new QPlainTextEdit;
+  copy_->setObjectName(QStringLiteral("copia"));
+  copy_->setTabChangesFocus(true);
+  describe(copy_, "Copia", "Scrivi qui i gruppi che senti, durante o dopo l'ascolto");
+  QFont fixed = copy_->font();
+  fixed.setFamily(QStringLiteral("monospace"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  copy_->setFont(fixed);
+  copy_->setMinimumHeight(80);
+  layout->addWidget(buddyLabel("&Copia:", copy_));
+  layout->addWidget(copy_, 1);
+  check_ = new QPushButton(QStringLiteral("&Verifica"));
+  check_->setObjectName(QStringLiteral("verifica"));
+  check_->setEnabled(false);
+  describe(check_, nullptr, "Confronta la copia con i gruppi inviati e salva il risultato");
+  layout->addWidget(check_, 0, Qt::AlignLeft);
+  historyProblem_ = wrappingLabel("problemaCronologia");
+  layout->addWidget(historyProblem_);
+  return column;
+}
+
+QWidget* ExercisePage::buildResultBox() {
+  const ResultBox r = resultBox({"Risultato", "risultato", "sintesi", "dettagli", "allineamento",
+                                 "Gruppi inviati e copiati"});
+  summary_ = r.summary;
+  details_ = r.details;
+  alignment_ = r.alignment;
+  return r.box;
+}
+
+bool ExercisePage::adaptiveGroups() const { return adaptive_->isChecked(); }
+
+void ExercisePage::setAdaptiveGroups(bool on) { adaptive_->setChecked(on); }
+
+QString ExercisePage::copy() const { return copy_->toPlainText(); }
+
+bool ExercisePage::hasUncheckedCopy() const {
+  return check_->isEnabled() && !copy_->toPlainText().trimmed().isEmpty();
+}
+
+void ExercisePage::setStatus(const QString& text) { status_->setText(text); }
+
+QString ExercisePage::status() const { return status_->text(); }
+
+void ExercisePage::announce(const QString& text) { announcer_->announce(text); }
+
+void ExercisePage::exerciseReady(const QString& status) {
+  status_->setText(status);
+  check_->setEnabled(true);
+  // The focus first: a screen reader then says where it went, and the old
+  // copy going is a change in the box it is already in.
+  copy_->setFocus();
+  if (!copy_->document()->isEmpty()) copy_->clear();
+}
+
+void ExercisePage::exerciseFailed(const QString& status) {
+  status_->setText(status);
+  check_->setEnabled(false);
+  announcer_->announce(status);
+}
+
+void ExercisePage::showResult(const CopyComparison& comparison) {
+  summary_->setText(summarySentence(comparison.score));
+  announcer_->announce(summary_->text());
+  details_->setText(QString::fromStdString(scoreReport(comparison.score)));
+  alignment_->setHtml(alignmentHtml(comparison));
+  check_->setEnabled(false);
+}
+
+void ExercisePage::setHistoryProblem(const QString& text) { historyProblem_->setText(text); }
+
+QWidget* ExercisePage::resultView() const { return summary_; }
+
+}  // namespace tikora

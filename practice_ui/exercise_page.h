@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+#include "copy_score.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTextBrowser;
+
+namespace tikora {
+
+class Announcer;
+class PlayerStrip;
+class SettingsRow;
+
+// The practice window's exercise page: the settings, Inizia and the player,
+// the status line, the copy box and Verifica, and the result.
+class ExercisePage final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ExercisePage(QWidget* parent = nullptr);
+
+  SettingsRow* settings() const { return settings_; }
+  PlayerStrip* player() const { return player_; }
+  bool adaptiveGroups() const;
+  void setAdaptiveGroups(bool on);
+  QString copy() const;
+  // A copy typed for the exercise that is ready and not yet checked.
+  bool hasUncheckedCopy() const;
+
+  void setStatus(const QString& text);
+  QString status() const;
+  // Says `text` to a screen reader, wherever the focus is.
+  void announce(const QString& text);
+  // A new exercise plays: Verifica on, the copy box empty and in focus.
+  void exerciseReady(const QString& status);
+  void exerciseFailed(const QString& status);
+  void showResult(const CopyComparison& comparison);
+  void setHistoryProblem(const QString& text);
+
+  // What to bring into view after a check.
+  QWidget* resultView() const;
+
+ signals:
+  void startRequested();
+  void checkRequested();
+
+ private:
+  QWidget* buildExerciseColumn();
+  QWidget* buildResultBox();
+
+  SettingsRow* settings_;
+  QCheckBox* adaptive_;
+  QPushButton* start_;
+  PlayerStrip* player_;
+  QLabel* status_;
+  Announcer* announcer_;
+  QPlainTextEdit* copy_;
+  QPushButton* check_;
+  QLabel* historyProblem_;
+  QLabel* summary_;
+  QLabel* details_;
+  QTextBrowser* alignment_;
+};
+
+}  // namespace tikora

@@ -1,0 +1,56 @@
+#include "page_widgets.h"
+
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "describe.h"
+
+namespace tikora {
+
+QLabel* buddyLabel(const char* text, QWidget* buddy) {
+  auto* label = new QLabel(QString::fromUtf8(text));
+  label->setBuddy(buddy);
+  return label;
+}
+
+QLabel* wrappingLabel(const char* objectName) {
+  auto* label = new QLabel;
+  label->setObjectName(QString::fromLatin1(objectName));
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return label;
+}
+
+QScrollArea* scrolling(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setWidget(page);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);  // the page's controls take the focus
+  return area;
+}
+
+ResultBox resultBox(const ResultBoxNames& names) {
+  ResultBox r{};
+  r.box = new QGroupBox(QString::fromUtf8(names.title));
+  r.box->setObjectName(QString::fromLatin1(names.box));
+  auto* layout = new QVBoxLayout(r.box);
+  r.summary = wrappingLabel(names.summary);
+  QFont bold = r.summary->font();
+  bold.setBold(true);
+  r.summary->setFont(bold);
+  r.details = wrappingLabel(names.details);
+  r.alignment = new QTextBrowser;
+  r.alignment->setObjectName(QString::fromLatin1(names.alignment));
+  r.alignment->setMinimumHeight(80);
+  describe(r.alignment, names.alignmentLabel,
+           "Ogni errore ha un segno sotto: asterisco sostituito, meno mancante, più in più");
+  layout->addWidget(r.summary);
+  layout->addWidget(r.details);
+  layout->addWidget(r.alignment, 1);
+  return r;
+}
+
+}  // namespace tikora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+
+class QGroupBox;
+class QScrollArea;
+class QTextBrowser;
+
+namespace tikora {
+
+// A label for `buddy`, whose access key takes the focus there.
+QLabel* buddyLabel(const char* text, QWidget* buddy);
+// A label that wraps its text and whose text can be selected and copied.
+QLabel* wrappingLabel(const char* objectName);
+// A page that scrolls when the window is smaller than it (large fonts, high
+// scaling) instead of squeezing its controls.
+QScrollArea* scrolling(QWidget* page);
+
+// The object names and texts of a result box.
+struct ResultBoxNames {
+  const char* title;  // the box's caption
+  const char* box;    // the object names of the box and its parts
+  const char* summary;
+  const char* details;
+  const char* alignment;
+  const char* alignmentLabel;  // the aligned texts' accessible name
+};
+
+// A box with a result: a sentence in bold, its figures, and the sent and
+// received texts aligned with every error marked.
+struct ResultBox {
+  QGroupBox* box;
+  QLabel* summary;
+  QLabel* details;
+  QTextBrowser* alignment;
+};
+ResultBox resultBox(const ResultBoxNames& names);
+
+}  // namespace tikora

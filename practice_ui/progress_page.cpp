@@ -1,0 +1,110 @@
+#include "progress_page.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "copy_report.h"
+#include "describe.h"
+#include "page_widgets.h"
+#include "progress_chart.h"
+
+namespace tikora {
+namespace {
+
+QTableWidget* table(const char* objectName, const QStringList& headers) {
+  auto* t = new QTableWidget(0, static_cast<int>(headers.size()));
+  t->setObjectName(QString::fromLatin1(objectName));
+  t->setHorizontalHeaderLabels(headers);
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  t->verticalHeader()->setVisible(false);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setTabKeyNavigation(false);
+  return t;
+}
+
+void setRow(QTableWidget* t, int row, const QStringList& cells) {
+  for (int column = 0; column < cells.size(); ++column)
+    t->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+QString oneDecimal(double value) {
+  return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+}  // namespace
+
+ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  chart_ = new ProgressChart;
+  chart_->setObjectName(QStringLiteral("grafico"));
+  describe(chart_, "Grafico dei progressi",
+           "Percentuale di errori e velocità effettiva di ogni esercizio verificato; "
+           "le stesse cifre sono nella tabella che segue");
+  layout->addWidget(chart_, 3);
+  figures_ = table("cifre", {QStringLiteral("Esercizi"), QStringLiteral("Errori %"),
+                             QStringLiteral("Velocità effettiva (car/min)")});
+  describe(figures_, "Cifre del grafico",
+           "Gli errori e la velocità effettiva di ogni punto del grafico, dal più vecchio");
+  layout->addWidget(buddyLabel("&Numeri del grafico:", figures_));
+  layout->addWidget(figures_, 1);
+  weakest_ = table("deboli", {QStringLiteral("Carattere"), QStringLiteral("Errori recenti"),
+                              QStringLiteral("Su inviati")});
+  describe(weakest_, "Caratteri più deboli", "I caratteri con più errori negli ultimi esercizi");
+  layout->addWidget(buddyLabel("Caratteri più de&boli:", weakest_));
+  layout->addWidget(weakest_, 1);
+  proposalText_ = wrappingLabel("proposta");
+  takeProposal_ = new QPushButton;
+  takeProposal_->setObjectName(QStringLiteral("passa"));
+  takeProposal_->setVisible(false);
+  layout->addWidget(proposalText_);
+  layout->addWidget(takeProposal_, 0, Qt::AlignLeft);
+  connect(takeProposal_, &QPushButton::clicked, this, [this] {
+    if (proposal_) emit proposalTaken(*proposal_);
+  });
+}
+
+void ProgressPage::showChart(const ChartPoints& chart) {
+  chart_->showPoints(chart);
+  figures_->setRowCount(static_cast<int>(chart.points.size()));
+  int row = 0;
+  for (const ChartPoint& p : chart.points) {
+    const QString exercises = p.first == p.last ? QString::number(p.last)
+                                                : QStringLiteral("%1–%2").arg(p.first).arg(p.last);
+    setRow(figures_, row++,
+           {exercises, QString::fromStdString(percent(p.errorPercent / 100)),
+            oneDecimal(p.effectiveCpm)});
+  }
+}
+
+void ProgressPage::showWeakest(const std::vector<CharacterErrorRate>& weakest) {
+  weakest_->setRowCount(static_cast<int>(weakest.size()));
+  int row = 0;
+  for (const CharacterErrorRate& c : weakest) {
+    setRow(weakest_, row++,
+           {QString(QChar::fromLatin1(c.character)),
+            QString::fromStdString(percent(c.rate)) + QStringLiteral(" %"),
+            QStringLiteral("%1 su %2").arg(c.errors).arg(c.sent)});
+  }
+}
+
+void ProgressPage::showProposal(std::optional<int> lesson) {
+  proposal_ = lesson;
+  if (!lesson) {
+    proposalText_->clear();
+    takeProposal_->setVisible(false);
+    return;
+  }
+  proposalText_->setText(
+      QStringLiteral("Le ultime due prove della lezione %1 hanno al massimo il 10 per cento di "
+                     "errori: puoi passare alla lezione %2.")
+          .arg(*lesson - 1)
+          .arg(*lesson));
+  takeProposal_->setText(QStringLiteral("&Passa alla lezione %1").arg(*lesson));
+  takeProposal_->setVisible(true);
+}
+
+QString ProgressPage::proposalText() const { return proposalText_->text(); }
+
+}  // namespace tikora

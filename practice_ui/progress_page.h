@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "chart_points.h"
+#include "recent_errors.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tikora {
+
+class ProgressChart;
+
+// The practice window's progress page: the chart with its figures as a table
+// (what a screen reader reads of it), the weakest characters, and the next
+// Koch lesson when the learner is ready for it.
+class ProgressPage final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ProgressPage(QWidget* parent = nullptr);
+
+  void showChart(const ChartPoints& chart);
+  void showWeakest(const std::vector<CharacterErrorRate>& weakest);
+  // The lesson to move on to, or nothing.
+  void showProposal(std::optional<int> lesson);
+  // The sentence that proposes the next lesson, empty when there is none.
+  QString proposalText() const;
+
+ signals:
+  void proposalTaken(int lesson);
+
+ private:
+  ProgressChart* chart_;
+  QTableWidget* figures_;
+  QTableWidget* weakest_;
+  QLabel* proposalText_;
+  QPushButton* takeProposal_;
+  std::optional<int> proposal_;
+};
+
+}  // namespace tikora

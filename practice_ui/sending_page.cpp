@@ -1,0 +1,276 @@
+#include "sending_page.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "announcer.h"
+#include "describe.h"
+#include "exercise.h"
+#include "groups.h"
+#include "key_pad.h"
+#include "page_widgets.h"
+#include "result_text.h"
+
+namespace tikora {
+namespace {
+
+// The keyer's speed is in characters per minute, a unit of 5.25 / cpm s.
+double unitOfCpm(int cpm) { return 5250.0 / cpm; }
+constexpr int kFirstKeyerCpm = 60;
+// Before any keying the decoder guesses a straight key at this unit.
+constexpr double kFirstUnitMs = 80;
+constexpr int kTickMs = 20;
+
+QString number(double value) { return QLocale(QLocale::Italian).toString(value, 'f', 1); }
+QString percent(const Steadiness& s) {
+  return s.count < 2 ? QStringLiteral("–")
+                     : QStringLiteral("%1%").arg(std::lround(100 * s.variation));
+}
+
+constexpr int kMostTargetGroups = 10;
+
+}  // namespace
+
+std::string sendingTarget(RandomSource& rnd, const PracticeSettings& settings) {
+  const double groups = std::clamp(settings.groups, 1, kMostTargetGroups);
+  const std::string alphabet = alphabetFor(settings.characters);
+  std::string text =
+      alphabet.empty() ? estraiGruppi(rnd, groups) : drawGroups(rnd, groups, alphabet);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+QString sendingFiguresText(const SendingFigures& f) {
+  QStringList lines;
+  lines << QStringLiteral("Velocità: %1 caratteri al minuto (%2 parole al minuto)")
+               .arg(std::lround(f.cpm))
+               .arg(std::lround(f.wpm));
+  lines << QStringLiteral("Linea e punto: %1 a 1 (ideale 3 a 1)").arg(number(f.dashToDot));
+  lines << QStringLiteral("Spazi fra elementi, caratteri e parole: %1 : %2 : %3 (ideale 1 : 3 : 7)")
+               .arg(number(f.elementSpacing), number(f.characterSpacing), number(f.wordSpacing));
+  lines << QStringLiteral("Variazione: punti %1, linee %2, spazi fra elementi %3, fra caratteri %4")
+               .arg(percent(f.dots), percent(f.dashes), percent(f.elementGaps),
+                    percent(f.characterGaps));
+  return lines.join(QLatin1Char('\n'));
+}
+
+SendingPage::SendingPage(QWidget* parent)
+    : QWidget(parent), keyer_(unitOfCpm(kFirstKeyerCpm), IambicMode::A) {
+  auto* page = new QHBoxLayout(this);
+  page->addWidget(buildKeyColumn(), 1);
+  page->addWidget(buildResultBox(), 1);
+  announcer_ = new Announcer(this);
+  clock_.start();
+  ticker_.setInterval(kTickMs);
+  connect(&ticker_, &QTimer::timeout, this, &SendingPage::tick);
+  connect(newTarget_, &QPushButton::clicked, this, &SendingPage::newTargetRequested);
+  connect(finish_, &QPushButton::clicked, this, &SendingPage::finish);
+  connect(input_, &QComboBox::currentIndexChanged, this, &SendingPage::chooseInput);
+  connect(speed_, &QSpinBox::valueChanged, this, &SendingPage::keyerSpeed);
+  connect(pad_, &KeyPad::straightKey, this, &SendingPage::straightKey);
+  connect(pad_, &KeyPad::paddle, this, &SendingPage::paddle);
+  connect(pad_, &KeyPad::finishRequested, this, &SendingPage::finish);
+  connect(pad_, &KeyPad::released, this, &SendingPage::released);
+  setTabOrder(newTarget_, input_);
+  setTabOrder(input_, speed_);
+  setTabOrder(speed_, pad_);
+  setTabOrder(pad_, finish_);
+  chooseInput(0);
+}
+
+// The key area loses the focus while the page's children go: nothing of
+// the page may answer then.
+SendingPage::~SendingPage() { pad_->disconnect(this); }
+
+QWidget* SendingPage::buildKeyColumn() {
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  targetText_ = wrappingLabel("testoDaTrasmettere");
+  QFont fixed = targetText_->font();
+  fixed.setFamily(QStringLiteral("monospace"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  targetText_->setFont(fixed);
+  newTarget_ = new QPushButton(QStringLiteral("Nuovo testo"));
+  newTarget_->setObjectName(QStringLiteral("nuovoTesto"));
+  describe(newTarget_, nullptr, "Nuovi gruppi da trasmettere, dai caratteri della lezione");
+  layout->addWidget(new QLabel(QStringLiteral("Testo da trasmettere:")));
+  layout->addWidget(targetText_);
+  layout->addWidget(newTarget_, 0, Qt::AlignLeft);
+
+  input_ = new QComboBox;
+  input_->setObjectName(QStringLiteral("strumento"));
+  input_->addItems(
+      {QStringLiteral("Tasto verticale: Spazio"), QStringLiteral("Tasto verticale: Ctrl sinistro"),
+       QStringLiteral("Tasto verticale: Ctrl destro"),
+       QStringLiteral("Paletti giambici, modo A (Ctrl sinistro punto, destro linea)"),
+       QStringLiteral("Paletti giambici, modo B (Ctrl sinistro punto, destro linea)")});
+  describe(input_, "Strumento", "Con che cosa si trasmette: un tasto verticale o i paletti");
+  speed_ = new QSpinBox;
+  speed_->setObjectName(QStringLiteral("velocitaKeyer"));
+  speed_->setRange(20, 250);
+  speed_->setValue(kFirstKeyerCpm);
+  describe(speed_, "Velocità del keyer", "Caratteri al minuto dei punti e delle linee dei paletti");
+  auto* row = new QHBoxLayout;
+  row->addWidget(buddyLabel("Str&umento:", input_));
+  row->addWidget(input_, 1);
+  row->addWidget(buddyLabel("Velocità del ke&yer:", speed_));
+  row->addWidget(speed_);
+  layout->addLayout(row);
+
+  pad_ = new KeyPad;
+  pad_->setObjectName(QStringLiteral("tasto"));
+  layout->addWidget(buddyLabel("Tasto, premi &qui:", pad_));
+  layout->addWidget(pad_);
+  layout->addWidget(new QLabel(QStringLiteral("Decodificato:")));
+  decoded_ = wrappingLabel("decodificato");
+  decoded_->setFont(fixed);
+  layout->addWidget(decoded_);
+  finish_ = new QPushButton(QStringLiteral("Fine"));
+  finish_->setObjectName(QStringLiteral("fine"));
+  describe(finish_, nullptr,
+           "Termina la trasmissione e mostra il punteggio (anche Invio sul tasto)");
+  layout->addWidget(finish_, 0, Qt::AlignLeft);
+  layout->addStretch(1);
+  return column;
+}
+
+QWidget* SendingPage::buildResultBox() {
+  const ResultBox r =
+      resultBox({"Punteggio", "punteggio", "sintesiTrasmissione", "figure",
+                 "allineamentoTrasmissione", "Gruppi da trasmettere e decodificati"});
+  summary_ = r.summary;
+  figures_ = r.details;
+  alignment_ = r.alignment;
+  return r.box;
+}
+
+void SendingPage::setTarget(const std::string& target) {
+  target_ = target;
+  targetText_->setText(QString::fromStdString(target));
+}
+
+QString SendingPage::decoded() const {
+  return sending_ ? QString::fromStdString(decoder_.text(now())) : shown_;
+}
+
+void SendingPage::chooseInput(int index) {
+  const KeyInput inputs[] = {KeyInput::SpaceKey, KeyInput::LeftCtrlKey, KeyInput::RightCtrlKey,
+                             KeyInput::Paddles, KeyInput::Paddles};
+  released();
+  pad_->setInput(inputs[index]);
+  keyer_.setMode(index == 4 ? IambicMode::B : IambicMode::A);
+  speed_->setEnabled(inputs[index] == KeyInput::Paddles);
+  const char* how[] = {
+      "Tieni premuto Spazio o il pulsante del mouse per il tono",
+      "Tieni premuto Ctrl sinistro o il pulsante del mouse per il tono",
+      "Tieni premuto Ctrl destro o il pulsante del mouse per il tono",
+      "Ctrl sinistro o pulsante sinistro punti, Ctrl destro o pulsante destro linee",
+      "Ctrl sinistro o pulsante sinistro punti, Ctrl destro o pulsante destro linee"};
+  describe(pad_, "Tasto", how[index]);
+}
+
+void SendingPage::keyerSpeed(int cpm) { keyer_.setUnitMs(unitOfCpm(cpm)); }
+
+void SendingPage::restart() {
+  const bool paddles = pad_->input() == KeyInput::Paddles;
+  const IambicMode mode = input_->currentIndex() == 4 ? IambicMode::B : IambicMode::A;
+  keyer_ = IambicKeyer(unitOfCpm(speed_->value()), mode);
+  decoder_ = KeyDecoder(paddles ? keyer_.unitMs() : kFirstUnitMs);
+  shown_.clear();
+  decoded_->clear();
+  sending_ = true;
+  ticker_.start();
+}
+
+void SendingPage::sawEvent(double ms) { clockOffset_ = ms - static_cast<double>(clock_.elapsed()); }
+
+double SendingPage::now() const { return static_cast<double>(clock_.elapsed()) + clockOffset_; }
+
+void SendingPage::straightKey(bool down, double ms) {
+  if (!sending_) {
+    if (!down) return;  // held over from the last sending
+    restart();
+  }
+  sawEvent(ms);
+  down ? decoder_.keyDown(ms) : decoder_.keyUp(ms);
+  showDecoded(ms);
+}
+
+void SendingPage::paddle(Paddle paddle, bool pressed, double ms) {
+  if (!sending_) {
+    if (!pressed) return;
+    restart();
+  }
+  sawEvent(ms);
+  pressed ? keyer_.press(paddle, ms) : keyer_.release(paddle, ms);
+  runKeyer(ms);
+  showDecoded(ms);
+}
+
+void SendingPage::runKeyer(double ms) {
+  keyer_.advance(ms);
+  for (const KeyTransition& t : keyer_.take()) {
+    t.down ? decoder_.keyDown(t.ms) : decoder_.keyUp(t.ms);
+  }
+}
+
+void SendingPage::released() {
+  if (!sending_) return;
+  const double ms = now();
+  if (pad_->input() == KeyInput::Paddles) {
+    keyer_.release(Paddle::Dot, ms);
+    keyer_.release(Paddle::Dash, ms);
+    runKeyer(ms);
+  } else {
+    decoder_.keyUp(ms);
+  }
+}
+
+void SendingPage::tick() {
+  if (!sending_) return;
+  const double ms = now();
+  if (pad_->input() == KeyInput::Paddles) runKeyer(ms);
+  showDecoded(ms);
+}
+
+void SendingPage::showDecoded(double ms) {
+  const QString text = QString::fromStdString(decoder_.text(ms));
+  if (text == shown_) return;
+  // Only what is new is said: a character as soon as it is read.
+  const QString added = text.startsWith(shown_) ? text.mid(shown_.size()).trimmed() : text;
+  shown_ = text;
+  decoded_->setText(text);
+  if (!added.isEmpty()) announcer_->announce(added);
+}
+
+void SendingPage::finish() {
+  if (sending_) {
+    released();
+    // The keyer ends the element it has begun.
+    for (int guard = 0; guard < 16 && keyer_.nextChangeMs() >= 0; ++guard) {
+      runKeyer(keyer_.nextChangeMs());
+    }
+    decoder_.finish();
+    shown_ = QString::fromStdString(decoder_.text());
+    decoded_->setText(shown_);
+    sending_ = false;
+    ticker_.stop();
+  }
+  score_ = scoreSending(target_, shown_.toStdString(), decoder_.elements());
+  summary_->setText(summarySentence(score_.comparison.score));
+  figures_->setText(sendingFiguresText(score_.figures));
+  alignment_->setHtml(alignmentHtml(score_.comparison));
+  announcer_->announce(summary_->text() + QStringLiteral(". ") +
+                       figures_->text().section(QLatin1Char('\n'), 0, 0));
+}
+
+}  // namespace tikora

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+#include "iambic_keyer.h"
+#include "key_decoder.h"
+#include "practice_record.h"
+#include "random_source.h"
+#include "sending_score.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTextBrowser;
+
+namespace tikora {
+
+class Announcer;
+class KeyPad;
+
+// The sending page: the learner keys a target text with a straight key or
+// iambic paddles, sees (and hears from a screen reader) what was read as it
+// goes, and ends with Fine (or Enter on the key) to have it scored.
+class SendingPage final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SendingPage(QWidget* parent = nullptr);
+  ~SendingPage() override;
+
+  void setTarget(const std::string& target);
+  const std::string& target() const { return target_; }
+  // What has been read of the sending so far.
+  QString decoded() const;
+  // Ends the sending and shows its score.
+  void finish();
+  const SendingScore& score() const { return score_; }
+
+ signals:
+  void newTargetRequested();
+
+ private:
+  QWidget* buildKeyColumn();
+  QWidget* buildResultBox();
+  void chooseInput(int index);
+  void straightKey(bool down, double ms);
+  void paddle(Paddle paddle, bool pressed, double ms);
+  void keyerSpeed(int cpm);
+  // Passes the keyer's transitions due by `ms` to the decoder.
+  void runKeyer(double ms);
+  void released();
+  void tick();
+  // The event clock's time now, from the last event's timestamp onwards.
+  double now() const;
+  void sawEvent(double ms);
+  void showDecoded(double ms);
+  void restart();
+
+  std::string target_;
+  KeyDecoder decoder_;
+  IambicKeyer keyer_;
+  SendingScore score_;
+  QElapsedTimer clock_;
+  double clockOffset_ = 0;
+  bool sending_ = false;
+  QTimer ticker_;
+  QString shown_;
+
+  QLabel* targetText_;
+  QPushButton* newTarget_;
+  QComboBox* input_;
+  QSpinBox* speed_;
+  KeyPad* pad_;
+  QLabel* decoded_;
+  QPushButton* finish_;
+  QLabel* summary_;
+  QLabel* figures_;
+  QTextBrowser* alignment_;
+  Announcer* announcer_;
+};
+
+// Groups to send: those of the exercise's settings, at most ten of them.
+std::string sendingTarget(RandomSource& rnd, const PracticeSettings& settings);
+
+// The figures of a sending in Italian, one per line.
+QString sendingFiguresText(const SendingFigures& figures);
+
+}  // namespace tikora

@@ -1,0 +1,116 @@
+#include "copy_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace tikora {
+namespace {
+
+std::string firstLines(const std::string& text, int count) {
+  std::size_t end = 0;
+  for (int k = 0; k < count; ++k) end = text.find('\n', end) + 1;
+  return text.substr(0, end);
+}
+
+// Every count agrees with its noun, and the groups missed or added whole
+// are named as groups.
+TEST(CopyReport, CountsAgreeInNumber) {
+  struct {
+    const char* sent;
+    const char* copy;
+    const char* lines;
+  } const cases[] = {
+      {"A", "B",
+       "Errori: 100,0 % (1 su 1 carattere inviato: 1 sostituito, 0 mancanti, 0 in più)\n"
+       "Gruppi perfetti: 0 su 1\n"},
+      {"AB", "A",
+       "Errori: 50,0 % (1 su 2 caratteri inviati: 0 sostituiti, 1 mancante, 0 in più)\n"
+       "Gruppi perfetti: 0 su 1\n"},
+      {"ABC", "XBCYZ",
+       "Errori: 100,0 % (3 su 3 caratteri inviati: 1 sostituito, 0 mancanti, 2 in più)\n"
+       "Gruppi perfetti: 0 su 1\n"},
+      {"AB CD", "CD",
+       "Errori: 50,0 % (2 su 4 caratteri inviati: 0 sostituiti, 2 mancanti, 0 in più)\n"
+       "Gruppi perfetti: 1 su 2; 1 gruppo mancante\n"},
+      {"AB", "AB C DE",
+       "Errori: 150,0 % (3 su 2 caratteri inviati: 0 sostituiti, 0 mancanti, 3 in più)\n"
+       "Gruppi perfetti: 1 su 1; 2 gruppi in più\n"},
+      {"AB CD EF", "EF GH",
+       "Errori: 100,0 % (6 su 6 caratteri inviati: 0 sostituiti, 4 mancanti, 2 in più)\n"
+       "Gruppi perfetti: 1 su 3; 2 gruppi mancanti, 1 gruppo in più\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(firstLines(scoreReport(compareCopy(c.sent, c.copy).score), 2), c.lines)
+        << c.sent << " / " << c.copy;
+  }
+}
+
+TEST(CopyReport, TheWholeTextReport) {
+  const CopyComparison cmp = compareCopy("ABCDE FGHIJ KLMNO", "abxde klmnoq zz");
+  EXPECT_EQ(textReport(cmp),
+            "Errori: 60,0 % (9 su 15 caratteri inviati: 1 sostituito, 5 mancanti, 3 in più)\n"
+            "Gruppi perfetti: 0 su 3; 1 gruppo mancante, 1 gruppo in più\n"
+            "Confusioni più frequenti: (in più)→Q 1, C→X 1\n"
+            "Errori per posizione nel gruppo (1-5): 1, 1, 2, 1, 1\n"
+            "Errori per terzo dell'esercizio: 1, 5, 0\n"
+            "\n"
+            "Inviato e copiato (* sostituito, - mancante, + in più, _ nessun carattere):\n"
+            "inviato  ABCDE FGHIJ KLMNO_ __\n"
+            "copiato  ABXDE _____ KLMNOQ ZZ\n"
+            "           *   -----      + ++\n");
+  EXPECT_EQ(jsonReport(cmp.score),
+            "{\"sent\": 15, \"correct\": 9, \"substituted\": 1, \"dropped\": 5, \"extra\": 3, "
+            "\"cer\": 0.6, \"groups\": 3, \"perfect_groups\": 0, \"dropped_groups\": 1, "
+            "\"extra_groups\": 1, \"confusions\": [{\"sent\": \"\", \"copied\": \"Q\", "
+            "\"count\": 1}, {\"sent\": \"C\", \"copied\": \"X\", \"count\": 1}], "
+            "\"by_position\": [1, 1, 2, 1, 1], \"by_third\": [1, 5, 0]}\n");
+}
+
+// A NUL or another control character is shown as a character: '?' in the
+// text, escaped in JSON; only a missing character is empty.
+TEST(CopyReport, ControlCharactersAreShown) {
+  using namespace std::string_view_literals;
+  const CopyComparison cmp = compareCopy("AB"sv, "\x01\0"sv);
+  const std::string text = textReport(cmp);
+  EXPECT_NE(text.find("Confusioni più frequenti: A→? 1, B→? 1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("inviato  AB\ncopiato  ??\n"), std::string::npos) << text;
+  const std::string json = jsonReport(cmp.score);
+  EXPECT_NE(json.find(R"("confusions": [{"sent": "A", "copied": "\u0001", "count": 1}, )"
+                      R"({"sent": "B", "copied": "\u0000", "count": 1}])"),
+            std::string::npos)
+      << json;
+}
+
+// Long exercises are cut into lines of about 60 columns between groups, and
+// the columns of both texts and the marks stay aligned.
+TEST(CopyReport, AlignedLinesBreakBetweenGroups) {
+  std::string sent, copy;
+  for (int g = 0; g < 30; ++g) {
+    const std::string group = {'K', 'M', 'U', static_cast<char>('A' + g % 26), 'E'};
+    sent += group + " ";
+    copy += g == 12 ? "KMUXX " : g == 20 ? "" : group + " ";
+  }
+  const std::vector<AlignedLine> lines = alignedLines(compareCopy(sent, copy));
+  // Eleven groups to a line: a line goes on while shorter than 60 columns.
+  ASSERT_EQ(lines.size(), 3u);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const AlignedLine& line = lines[k];
+    ASSERT_EQ(line.sent.size(), line.marks.size());
+    ASSERT_EQ(line.copy.size(), line.marks.size());
+    EXPECT_EQ(line.marks.size(), k < 2 ? 65u : 47u) << k;
+    std::string sentText;
+    for (const std::string& c : line.sent) sentText += c;
+    EXPECT_EQ(sentText.front(), 'K');
+    EXPECT_EQ(sentText.back(), 'E');
+  }
+  // The 13th group is the second of the second line, the 21st its tenth.
+  EXPECT_EQ(lines[1].marks.find("**"), 6u + 3);
+  EXPECT_EQ(lines[1].marks.find("-----"), 9u * 6);
+  EXPECT_EQ(std::count(lines[1].marks.begin(), lines[1].marks.end(), ' '), 65 - 7);
+}
+
+}  // namespace
+}  // namespace tikora

@@ -1,0 +1,158 @@
+// No result is lost and nothing is promised that cannot come true: a data
+// folder that cannot be used, a history held by another program while the
+// window closes, and a copy not yet checked when Inizia is pressed.
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "../practice/sql_probe.h"
+#include "history_database.h"
+#include "window_driver.h"
+
+using namespace tikora;
+
+class PracticeKeepingTest : public QObject, test::WindowDriver {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir home_;
+  QString dataFolder_;
+
+  QString problem() { return find<QLabel>("problemaCronologia")->text(); }
+  int storedCount() {
+    test::SqlProbe probe(HistoryDatabase::fileIn(dataFolder_));
+    return probe.value(QStringLiteral("SELECT count(*) FROM sessions")).toInt();
+  }
+  void checkAPerfectCopy() {
+    QVERIFY2(startExercise(), qPrintable(status()));
+    typeAndCheck(w->sentText());
+  }
+  QStringList databasesUnder(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.sqlite*")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) found << it.next();
+    return found;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(home_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
+  }
+  void init() {
+    dataFolder_ = home_.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
+                                 QString::fromLatin1(QTest::currentDataTag()));
+  }
+  void cleanup() { w.reset(); }
+
+  void anUnusableDataFolderIsSaidAndNothingIsStoredElsewhere_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a_file") << "file";
+    QTest::newRow("a_dangling_link") << "link";
+  }
+  void anUnusableDataFolderIsSaidAndNothingIsStoredElsewhere() {
+    QFETCH(QString, kind);
+    if (kind == QStringLiteral("file")) {
+      QFile file(dataFolder_);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+      QVERIFY(QFile::link(home_.filePath("non-esiste"), dataFolder_));
+    }
+    open(dataFolder_);
+    QVERIFY2(problem().contains(dataFolder_), qPrintable(problem()));
+    QVERIFY2(problem().contains(QStringLiteral("non può essere salvata")), qPrintable(problem()));
+    setUpLesson();
+    checkAPerfectCopy();
+    checkAPerfectCopy();
+    QCOMPARE(find<QLabel>("sintesi")->text(),
+             QStringLiteral("100 per cento corretto; nessun errore"));
+    QCOMPARE(w->journal().heldCount(), std::size_t{2});
+    QVERIFY2(problem().contains(QStringLiteral("CSV")), qPrintable(problem()));
+
+    // Closing asks what to do with the results; Annulla keeps the window.
+    QString asked;
+    test::answerNextDialog(test::standard(QMessageBox::Cancel), &asked);
+    QVERIFY(!w->close());
+    QVERIFY2(asked.contains(QStringLiteral("2 risultati")), qPrintable(asked));
+    QVERIFY(w->isVisible());
+    const QString csv = home_.filePath(QStringLiteral("%1.csv").arg(kind));
+    QCOMPARE(w->exportCsv(csv), QString());
+    QCOMPARE(QFile(csv).size() > 0, true);
+    test::answerNextDialog(test::labelled(QStringLiteral("&Chiudi senza salvarli")), nullptr);
+    QVERIFY(w->close());
+    w.reset();
+    QCOMPARE(databasesUnder(home_.path()), QStringList());
+  }
+
+  // The history held by another program through a whole run, closing
+  // included, and let go before the next start: every result is there once.
+  void aHistoryHeldWhileClosingGetsItsResultsAtTheNextStart() {
+    QVERIFY(QDir().mkpath(dataFolder_));
+    {
+      HistoryDatabase db(HistoryDatabase::fileIn(dataFolder_));
+      PracticeRecord earlier;
+      earlier.dateTimeUtc = "2026-12-16T20:00:00Z";
+      earlier.counts.sent = 5;
+      QVERIFY(db.save(earlier).ok());
+    }
+    auto holder = std::make_unique<test::SqlProbe>(HistoryDatabase::fileIn(dataFolder_));
+    QVERIFY(holder->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    open(dataFolder_);
+    setUpLesson();
+    checkAPerfectCopy();
+    QVERIFY2(problem().contains(QStringLiteral("in uso")), qPrintable(problem()));
+    checkAPerfectCopy();
+    QCOMPARE(w->journal().heldCount(), std::size_t{2});
+    const QString pending = w->journal().pendingPath();
+    QVERIFY(w->close());  // no question: the results are kept
+    w.reset();
+    QVERIFY(QFileInfo::exists(pending));
+    holder.reset();
+
+    open(dataFolder_);
+    QVERIFY2(problem().contains(QStringLiteral("Aggiunti alla storia 2 risultati")),
+             qPrintable(problem()));
+    QCOMPARE(w->journal().records().size(), std::size_t{3});
+    QVERIFY(!QFileInfo::exists(pending));
+    w.reset();
+    open(dataFolder_);
+    QCOMPARE(problem(), QString());
+    QCOMPARE(storedCount(), 3);
+  }
+
+  // Inizia with a copy not yet checked asks first; No keeps the copy and the
+  // exercise, so that it can still be checked.
+  void anUncheckedCopyIsKeptOnInizia() {
+    open(dataFolder_);
+    setUpLesson();
+    QVERIFY2(startExercise(), qPrintable(status()));
+    const std::string sent = w->sentText();
+    type(sent);
+    QString asked;
+    test::answerNextDialog(test::standard(QMessageBox::No), &asked);
+    QTest::mouseClick(find<QPushButton>("inizia"), Qt::LeftButton);
+    QVERIFY2(asked.contains(QStringLiteral("non è ancora stata verificata")), qPrintable(asked));
+    QCOMPARE(find<QPlainTextEdit>("copia")->toPlainText().toStdString(), sent);
+    QCOMPARE(w->sentText(), sent);
+    QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
+    QCOMPARE(find<QLabel>("sintesi")->text(),
+             QStringLiteral("100 per cento corretto; nessun errore"));
+
+    // A checked copy goes without a question; an unchecked one on Sì.
+    QVERIFY2(startExercise(), qPrintable(status()));
+    QCOMPARE(find<QPlainTextEdit>("copia")->toPlainText(), QString());
+    const std::string second = w->sentText();
+    type("KMKMK");
+    test::answerNextDialog(test::standard(QMessageBox::Yes), nullptr);
+    QTest::mouseClick(find<QPushButton>("inizia"), Qt::LeftButton);
+    QCOMPARE(find<QPlainTextEdit>("copia")->toPlainText(), QString());
+    QVERIFY(w->sentText() != second);
+  }
+};
+
+QTEST_MAIN(PracticeKeepingTest)
+#include "practice_keeping_test.moc"
