@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "band_options.h"
+#include "conditions/band_mix.h"
 #include "fields_view.h"
 #include "fixed_text.h"
 #include "generator.h"
@@ -36,7 +38,8 @@ double sequentialWriteSeconds(const std::string& name, std::uintmax_t bytes) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void generate(benchmark::State& state, const tikora::GenOptions& options) {
+void generate(benchmark::State& state, const tikora::GenOptions& options,
+              const tikora::BandConditions& conditions = {}) {
   const fs::path dir = fs::temp_directory_path();
   const std::string out = (dir / "tikora-bench.wav").string();
   const std::string plain = (dir / "tikora-bench.dat").string();
@@ -50,6 +53,7 @@ void generate(benchmark::State& state, const tikora::GenOptions& options) {
   if (options.text)
     generator.setGroupDraw(tikora::fixedTextDraw(*options.text),
                            tikora::Generator::GroupCount::OwnText);
+  tikora::keyUnderConditions(generator, conditions);
   tikora::FieldsView view({options.cpm, options.groups, options.freq, options.shp});
   double generating = 0;
   double writing = 0;
@@ -72,6 +76,15 @@ void generate(benchmark::State& state, const tikora::GenOptions& options) {
 // 48 groups at 35 characters per minute and 11025 Hz.
 void BM_DefaultExercise(benchmark::State& state) { generate(state, tikora::GenOptions{}); }
 BENCHMARK(BM_DefaultExercise)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The default exercise with every band condition on: the hardest preset,
+// whose noise, fading, second station and hand-sent timing are all at work.
+void BM_DefaultExerciseUnderConditions(benchmark::State& state) {
+  std::optional<tikora::BandConditions> hard = tikora::bandPreset("difficile", 35);
+  hard->seed = 1;
+  generate(state, tikora::GenOptions{}, *hard);
+}
+BENCHMARK(BM_DefaultExerciseUnderConditions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The largest exercise the checks allow: 100 groups of "00000" at 20
 // characters per minute and 44100 Hz, about 264 MB.

@@ -1,6 +1,7 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -8,6 +9,8 @@
 
 #include <random>
 
+#include "band_options.h"
+#include "conditions/band_mix.h"
 #include "export_key.h"
 #include "farnsworth.h"
 #include "fields_view.h"
@@ -32,7 +35,7 @@ namespace {
 using namespace tikora;
 
 // A keyed text must fit the 32-bit sizes of a WAV header.
-bool fitsOneFile(const GenOptions& o, const Lesson& lesson) {
+bool fitsOneFile(const GenOptions& o, const Lesson& lesson, const BandConditions& conditions) {
   const double cpm = textToNumber(o.cpm);
   if (!(cpm >= 20 && cpm <= 550)) return true;  // refused later by the speed check
   const double unitBytes = double{kBytesPerSample} * calcolaTempi(cpm, 750, 0, o.rate).punto;
@@ -47,6 +50,9 @@ bool fitsOneFile(const GenOptions& o, const Lesson& lesson) {
   } else if (lesson.effectiveCpm) {
     bytes = std::max(bytes, 1.01 * 2.0 * o.rate * farnsworthSeconds(*o.text, *lesson.effectiveCpm));
   }
+  // A hand's longest elements and slowest drift.
+  if (conditions.handPercent)
+    bytes *= (1 + *conditions.handPercent / 100) / (1 - *conditions.handPercent / 200);
   return bytes <= std::numeric_limits<std::int32_t>::max() - 36.0;
 }
 
@@ -115,10 +121,20 @@ int main(int argc, char** argv) {
   if (format == ExportFormat::Opus) o.rate = kOpusRate;
   const std::optional<double> quality = exportQuality(o);
   if (!quality) return refused("Qualità errata: da 0 a 10");
-  if (o.text && !fitsOneFile(o, lesson)) return refused("--text is too long for one WAV file");
+  if (!o.seed) o.seed = freshSeed();
+  const ConditionsReading band = readConditions(o, *o.seed);
+  if (!band.outcome.ok()) {
+    std::cerr << conditionsMessage(band.outcome) << '\n';
+    return 1;
+  }
+  if (o.text && !fitsOneFile(o, lesson, band.conditions))
+    return refused("--text is too long for one WAV file");
   const std::optional<SpeakChoice> speech = speakChoice(o);
   if (!speech) return refused("Risposte parlate errate: --speak N (da 1) o fine, --voice it o en");
-  if (!o.seed) o.seed = freshSeed();
+  // The answers are placed in the silences after the groups, which noise,
+  // fading, a second station or a hand's timing do not leave.
+  if (speech->on && band.conditions.any())
+    return refused("Risposte parlate e condizioni di banda insieme non sono possibili");
   const ExerciseDescription description = describeExercise(o, *o.seed);
 
   std::string materialError;
@@ -176,6 +192,8 @@ int main(int argc, char** argv) {
       slowAlready = !gaps;
       return gaps;
     });
+
+  keyUnderConditions(generator, band.conditions);
 
   // The options are read as the main window reads its fields.
   FieldsView view({o.cpm, o.groups, o.freq, o.shp});

@@ -21,6 +21,9 @@ const char* const kGenUsage =
     "                  [--material groups|words|calls|qcodes|qso]\n"
     "                  [--word-list FILE] [--text-file FILE]\n"
     "                  [--quality Q] [--key FILE] [--speak N|fine] [--voice it|en]\n"
+    "                  [--band buona|media|difficile] [--snr DB]\n"
+    "                  [--qsb DEPTH[,PERIOD]] [--qrm OFFSET[,LEVEL[,CPM]]]\n"
+    "                  [--hand PERCENT]\n"
     "\n"
     "Writes a Morse code exercise of random five-character groups into a\n"
     "16-bit mono WAV file (or FLAC, Ogg Vorbis, Ogg Opus, MP3: see --out),\n"
@@ -83,6 +86,24 @@ const char* const kGenUsage =
     "              other texts come out slower for longer characters (digits)\n"
     "              and faster for shorter ones\n"
     "\n"
+    "Band conditions (all off by default; the groups of a seed stay the same):\n"
+    "  --band NAME presets: buona (20 dB, light fading, steady hand), media\n"
+    "              (10 dB, fading, a weak second station, 10 %), difficile\n"
+    "              (3 dB, deep fading, a strong station close by, 15 %);\n"
+    "              the options below replace a preset's value\n"
+    "  --snr DB    noise in a receiver's passband: keyed tone power against the\n"
+    "              noise power in a 500 Hz band centred on the tone, -20 to 40\n"
+    "  --qsb DEPTH[,PERIOD]\n"
+    "              fading of DEPTH dB (0 to 40), one swing every PERIOD\n"
+    "              seconds on average (1 to 120; 10)\n"
+    "  --qrm OFFSET[,LEVEL[,CPM]]\n"
+    "              a second station OFFSET Hz from the tone (-1000 to 1000),\n"
+    "              LEVEL dB against it (-40 to 10; -6), at CPM (20 to 550;\n"
+    "              --cpm), starting and stopping at random\n"
+    "  --hand PERCENT\n"
+    "              hand-sent timing: each element and space up to PERCENT\n"
+    "              longer or shorter (0 to 25), the speed drifting slowly\n"
+    "\n"
     "Values are read as numbers from the start of their text, as the program's\n"
     "main window reads its fields. Exit status: 0 done, 1 a value, a character\n"
     "or the file was refused (the reason on standard error), 2 a malformed\n"
@@ -134,9 +155,10 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    static constexpr std::array<std::string_view, 12> kNames = {
+    static constexpr std::array<std::string_view, 17> kNames = {
         "--cpm",  "--groups", "--freq", "--shp",  "--rate",  "--amp",
-        "--seed", "--text",   "--out",  "--koch", "--chars", "--effective-cpm"};
+        "--seed", "--text",   "--out",  "--koch", "--chars", "--effective-cpm",
+        "--band", "--snr",    "--qsb",  "--qrm",  "--hand"};
     const bool exportOption =
         name == "--quality" || name == "--key" || name == "--speak" || name == "--voice";
     const bool material = isMaterialOption(name);
@@ -179,6 +201,16 @@ ParseResult parseGenOptions(const std::vector<std::string>& args) {
       o.chars = *value;
     } else if (name == "--effective-cpm") {
       o.effectiveCpm = *value;
+    } else if (name == "--band") {
+      o.band = *value;
+    } else if (name == "--snr") {
+      o.snr = *value;
+    } else if (name == "--qsb") {
+      o.qsb = *value;
+    } else if (name == "--qrm") {
+      o.qrm = *value;
+    } else if (name == "--hand") {
+      o.hand = *value;
     } else {  // --out
       if (value->empty()) return usageError("--out needs a file name");
       o.out = *value;

@@ -23,6 +23,12 @@ struct GenOptions {
   std::optional<std::string> koch;
   std::optional<std::string> chars;
   std::optional<std::string> effectiveCpm;
+  // Band conditions, as given; checked by readConditions.
+  std::optional<std::string> band;
+  std::optional<std::string> snr;
+  std::optional<std::string> qsb;
+  std::optional<std::string> qrm;
+  std::optional<std::string> hand;
   std::string out = kAudioFile;
   // Export options, as given: the lossy formats' quality (checked by
   // exportQuality) and the answer key's file name.

@@ -59,6 +59,7 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   const Tempi tempi = calcolaTempi(request.cpm, request.frequencyHz, request.riseFallMs, m_.fcamp);
   m_.punto = tempi.punto;
   m_.rampa = tempi.rampa;
+  omega_ = tempi.omega;
   if (!tempi.rampaValida) return {GenerateProblem::RiseFall};
   sintetizza(tempi.omega, m_, buffers_);
   intestazione_.setSampleRate(m_.fcamp);
@@ -97,15 +98,22 @@ FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* 
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
   const std::optional<Gaps> gaps =
       gapRule_ ? gapRule_(text, m_.unitSamples()) : std::optional<Gaps>();
+  const KeyingPlan plan{text, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, gaps};
   // Nothing of a body that its header could not describe is written.
-  const std::optional<std::uint32_t> body = corpoWav(text, m_.unitBytes(), gaps);
+  const std::optional<std::uint32_t> body =
+      bodyKeyer_ ? bodySize_(plan) : corpoWav(text, m_.unitBytes(), gaps);
   if (!body) {
     fits = false;
     return {};
   }
-  Keyer keyer(files_, hFile, buffers_, m_, gaps);
-  keyer.keyText(text);
-  FirstError errors = keyer.errors();
+  FirstError errors;
+  if (bodyKeyer_) {
+    bodyKeyer_(files_, hFile, plan, errors);
+  } else {
+    Keyer keyer(files_, hFile, buffers_, m_, gaps);
+    keyer.keyText(text);
+    errors = keyer.errors();
+  }
   finalizza(files_, hFile, *body, errors);
   if (windows) windows->setGroupsLabel(text);
   m_.testogruppi = text;

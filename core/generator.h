@@ -75,6 +75,19 @@ class Generator {
       std::function<std::optional<Gaps>(std::string_view text, std::int32_t unitSamples)>;
   void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
 
+  // Keys the text into the open file in place of the prebuilt elements (under
+  // band conditions, say) and returns the body's length in bytes, noting
+  // failed writes in `errors`; an empty function keeps the prebuilt elements.
+  // `size` tells the body's length in bytes before keying, when it fits one
+  // WAV file; a body that does not is not keyed.
+  using BodyKeyer =
+      std::function<std::int64_t(FileApi&, FileHandle, const KeyingPlan&, FirstError& errors)>;
+  using BodySize = std::function<std::optional<std::uint32_t>(const KeyingPlan&)>;
+  void setBodyKeyer(BodyKeyer keyer, BodySize size) {
+    bodyKeyer_ = std::move(keyer);
+    bodySize_ = std::move(size);
+  }
+
   // Checks the request's values, builds the elements, writes the exercise
   // into the audio file and hands it to the windows' player, keyboard queue
   // and groups window, when there are windows.
@@ -101,6 +114,9 @@ class Generator {
   GroupDraw groupDraw_;
   GroupCount groupCount_ = GroupCount::FromField;
   GapRule gapRule_;
+  BodyKeyer bodyKeyer_;
+  BodySize bodySize_;
+  double omega_ = 0;
   ElementBuffers buffers_;
   Intestazione intestazione_;
 };

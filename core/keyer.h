@@ -19,6 +19,17 @@ struct Gaps {
   std::int64_t afterGroup;
 };
 
+// What keying a text takes, for a keyer other than the prebuilt elements.
+struct KeyingPlan {
+  std::string_view text;
+  double omega = 0;  // the tone's phase step, radians per sample
+  std::int32_t rate = 0;
+  std::int32_t unitSamples = 0;
+  std::int32_t rampSamples = 0;
+  double amplitude = 0;
+  std::optional<Gaps> gaps;  // none: three units after a character, four more after a group
+};
+
 // Keys a groups text into an open audio file by appending the prebuilt
 // element buffers, one piece per tone element and per unit of silence, and
 // counts the body bytes. The pieces of a group go to the file together, in

@@ -10,7 +10,7 @@ packages=(
   libsndfile1-dev libespeak-ng-dev espeak-ng-data
   pulseaudio pulseaudio-utils pipewire wireplumber pipewire-pulse
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 clang-format clang libclang-rt-14-dev xvfb xdotool openbox x11-utils
+  python3 python3-numpy clang-format clang libclang-rt-14-dev xvfb xdotool openbox x11-utils
   desktop-file-utils appstream dpkg-dev groff-base file lintian man-db binutils
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca
   wamerican witalian

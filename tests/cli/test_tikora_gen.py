@@ -66,6 +66,52 @@ class GenTest(unittest.TestCase):
                     self.assertEqual(w.getnframes(), units(groups) * dot_samples(60, rate))
                 self.assertEqual(os.path.getsize(self.path()), 44 + 2 * w.getnframes())
 
+    def test_without_band_conditions_every_sample_is_the_keyed_elements(self):
+        """The file, sample for sample, as the elements' waveform makes it: a
+        sine of phase step freq * 6.282 / rate under straight ramps (its
+        samples 0 to n - 1, sample 0 being silence), rounded
+        to the nearest (ties to even) and kept within 16 bits; a unit of
+        silence between elements, three after a character, seven after a
+        group. Any change to the keying without conditions shows here."""
+        cases = [("1", "35", "11025", "750", "5", "20000"), ("2", "120", "22050", "1234", "2", "32767"),
+                 ("3", "550", "44100", "2000", "0", "1000"), ("4", "60", "11025", "50", "7.5", "40000")]
+        for seed, cpm, rate, freq, shp, amp in cases:
+            with self.subTest(seed=seed, cpm=cpm, rate=rate):
+                out = self.run_gen("--seed", seed, "--cpm", cpm, "--rate", rate, "--freq", freq,
+                                   "--shp", shp, "--amp", amp, "--groups", "4")
+                self.assertEqual(out.returncode, 0, out.stderr)
+                rate_, unit = int(rate), dot_samples(float(cpm), int(rate))
+                omega = (float(freq) * 6.282) / rate_
+                ramp = math.floor((float(shp) * 0.001) * rate_) or 1
+                a = min(max(float(amp), 1000), 32767)
+
+                def element(n):
+                    samples = [0]  # the element's first sample is silence
+                    for i in range(1, n):
+                        tone = a * math.sin(i * omega)
+                        if i < ramp:
+                            x = (tone * i) / ramp
+                        elif i < n - ramp:
+                            x = tone
+                        else:
+                            x = tone * (1 - ((i - n) + ramp) / ramp)
+                        samples.append(min(max(round(x), -32768), 32767))
+                    return samples
+
+                dot_, dash, gap = element(unit), element(3 * unit), [0] * unit
+                expected = []
+                for c in tokens(out.stdout.rstrip("\n")):
+                    if c == " ":
+                        expected += gap * 4
+                        continue
+                    for k, e in enumerate(ALL[c]):
+                        expected += (gap if k else []) + (dot_ if e == "." else dash)
+                    expected += gap * 3
+                written = list(self.samples())
+                self.assertEqual(len(written), len(expected))
+                first = next((k for k, (w, e) in enumerate(zip(written, expected)) if w != e), None)
+                self.assertIsNone(first, "first differing sample")
+
     def test_same_seed_same_file(self):
         a = self.run_gen("--seed", "1234", "--out", "a.wav")
         b = self.run_gen("--seed", "1234", "--out", "b.wav")
@@ -124,7 +170,8 @@ class GenTest(unittest.TestCase):
                      ["--seed", "-1"], ["--seed", "12x"], ["--koch-order", "lcwo"], ["--text", "   "],
                      ["--farnsworth", "exact"], ["--out", ""], ["extra"],
                      ["--koch", "3", "--chars", "ab"], ["--koch", "3", "--text", "a"],
-                     ["--chars", "ab", "--text", "a"], ["--koch"], ["--effective-cpm"]):
+                     ["--chars", "ab", "--text", "a"], ["--koch"], ["--effective-cpm"],
+                     ["--snr"], ["--qrm"], ["--band"]):
             with self.subTest(args=args):
                 out = self.run_gen(*args)
                 self.assertEqual(out.returncode, 2)
@@ -197,7 +244,7 @@ class GenTest(unittest.TestCase):
         with open(self.path("plain.wav"), "rb") as a, open(self.path("same.wav"), "rb") as b:
             self.assertEqual(a.read(), b.read())
 
-    def test_refused_lesson_values_exit_1(self):
+    def test_refused_lesson_and_band_condition_values_exit_1(self):
         cases = [
             (["--koch", "1"], "Lezione Koch errata"),
             (["--koch", "36.5"], "Lezione Koch errata"),
@@ -212,6 +259,26 @@ class GenTest(unittest.TestCase):
             (["--effective-cpm", ""], "Velocità effettiva errata"),
             (["--cpm", "abc", "--effective-cpm", "30"], "Stato: velocità errata"),
             (["--cpm", "600", "--effective-cpm", "551"], "Velocità effettiva errata"),
+            (["--band", "ottima"], "Condizioni errate"),
+            (["--band", ""], "Condizioni errate"),
+            (["--snr", "-20.1"], "Rapporto segnale/rumore errato"),
+            (["--snr", "41"], "Rapporto segnale/rumore errato"),
+            (["--qsb", "-1"], "Evanescenza errata"),
+            (["--qsb", "41"], "Evanescenza errata"),
+            (["--qsb", "10,0.5"], "Evanescenza errata"),
+            (["--qsb", "10,121"], "Evanescenza errata"),
+            (["--qsb", "10,5,3"], "Evanescenza errata"),
+            (["--qrm", "1001"], "Interferenza errata"),
+            (["--qrm", "300,11"], "Interferenza errata"),
+            (["--qrm", "300,-41"], "Interferenza errata"),
+            (["--qrm", "300,-6,19"], "Interferenza errata"),
+            (["--qrm", "300,-6,551"], "Interferenza errata"),
+            (["--qrm", "-701"], "Interferenza errata"),  # below 50 Hz
+            (["--qrm", "1,2,30,4"], "Interferenza errata"),
+            (["--hand", "25.5"], "Manipolazione errata"),
+            (["--hand", "-1"], "Manipolazione errata"),
+            (["--band", "media", "--hand", "30"], "Manipolazione errata"),
+            (["--snr", "10", "--speak", "1"], "tikora-gen: Risposte parlate e condizioni"),
         ]
         for args, message in cases:
             with self.subTest(args=args):
@@ -220,6 +287,16 @@ class GenTest(unittest.TestCase):
                 self.assertTrue(out.stderr.startswith(message), out.stderr)
                 self.assertEqual(out.stdout, "")
                 self.assertFalse(os.path.exists(self.path()))
+
+    def test_band_conditions_at_their_edges(self):
+        for args in (["--snr", "-20"], ["--snr", "40"], ["--qsb", "0"], ["--qsb", "40,1"],
+                     ["--qsb", "6,120"], ["--qrm", "-700"], ["--qrm", "1000,10,550"],
+                     ["--qrm", "0,-40,20"], ["--qrm", "300,,80"], ["--hand", "0"],
+                     ["--hand", "25"], ["--band=buona"], ["--qrm", "-950", "--freq", "2000"]):
+            with self.subTest(args=args):
+                out = self.run_gen(*args, "--groups", "3")
+                self.assertEqual(out.returncode, 0, out.stderr)
+                self.assertRegex(out.stdout, r"^(\S{5} ){3}\n$")
 
     def test_out_is_never_written_through_a_link_nor_into_a_fifo(self):
         victim = self.path("precious.txt")
@@ -267,7 +344,8 @@ class GenTest(unittest.TestCase):
         out = self.run_gen("--help")
         self.assertEqual(out.returncode, 0)
         for option in ("--cpm", "--groups", "--freq", "--shp", "--rate", "--amp", "--seed",
-                       "--text", "--out", "--koch", "--chars", "--effective-cpm"):
+                       "--text", "--out", "--koch", "--chars", "--effective-cpm", "--band",
+                       "--snr", "--qsb", "--qrm", "--hand", "500 Hz"):
             self.assertIn(option, out.stdout)
 
 

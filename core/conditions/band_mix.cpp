@@ -1,0 +1,141 @@
+#include "band_mix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <vector>
+
+#include "generator.h"
+#include "wav_size.h"
+
+namespace tikora {
+namespace {
+
+constexpr int kBlocksPerWrite = 512;
+constexpr std::size_t kOffPage = 1000;  // samples
+
+Gaps gapsOf(const KeyingPlan& plan) {
+  return plan.gaps.value_or(
+      Gaps{3 * std::int64_t{plan.unitSamples}, 4 * std::int64_t{plan.unitSamples}});
+}
+
+double decibels(double db) { return std::pow(10.0, db / 20); }
+
+}  // namespace
+
+BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
+    : hand_(c.handPercent
+                ? std::optional<HandTiming>(std::in_place, *c.handPercent, plan.rate, c.seed)
+                : std::nullopt),
+      wanted_(plan.unitSamples, gapsOf(plan), hand_ ? &*hand_ : nullptr),
+      wantedEnvelope_(wanted_, plan.rampSamples),
+      wantedTone_(plan.omega, kBlock),
+      amplitude_(static_cast<float>(plan.amplitude)),
+      limiter_(SoftLimiter::kneeFor(plan.amplitude)) {
+  wanted_.setText(std::string(plan.text));
+  const double toneHz = plan.omega * plan.rate / (2 * std::numbers::pi);
+  if (c.fading) fading_.emplace(*c.fading, plan.rate, c.seed);
+  double peak = plan.amplitude;
+  if (c.interference) {
+    interferer_.emplace(*c.interference, plan.rate, c.seed);
+    interfererEnvelope_.emplace(*interferer_, interferer_->rampSamples());
+    const double hz = toneHz + c.interference->offsetHz;
+    interfererTone_.emplace(2 * std::numbers::pi * hz / plan.rate, kBlock);
+    interfererAmplitude_ = static_cast<float>(plan.amplitude * decibels(c.interference->levelDb));
+    peak += interfererAmplitude_;
+  }
+  if (c.snrDb) {
+    // The keyed tone's power is half its peak squared.
+    const double tonePower = plan.amplitude * plan.amplitude / 2;
+    noise_.emplace(toneHz, plan.rate, tonePower / std::pow(10.0, *c.snrDb / 10), c.seed);
+    peak += 3 * std::sqrt(noise_->power());
+  }
+  const float knee = SoftLimiter::kneeFor(plan.amplitude);
+  if (peak > knee) {
+    headroom_ = static_cast<float>(knee / peak);
+    amplitude_ *= headroom_;
+    interfererAmplitude_ *= headroom_;
+    if (noise_) noise_->scale(headroom_);
+  }
+}
+
+int BandMix::render(std::int16_t* out) {
+  const Envelope::Filled wanted = wantedEnvelope_.fill(env_, kBlock);
+  const int n = wanted.samples;
+  if (n == 0) return 0;
+  const float* shaped = wanted.shape == Envelope::Shape::Shaped ? env_ : nullptr;
+  bool sounding = wanted.shape != Envelope::Shape::Silent;
+  if (sounding) {
+    const Fading::Stretch level = fading_ ? fading_->stretch(first_, n) : Fading::Stretch{1, 0};
+    wantedTone_.put(mix_, shaped, n, amplitude_ * level.from, amplitude_ * level.step);
+  }
+  wantedTone_.advance();
+  if (interferer_) {
+    const Envelope::Filled other = interfererEnvelope_->fill(env_, n);
+    shaped = other.shape == Envelope::Shape::Shaped ? env_ : nullptr;
+    if (other.shape != Envelope::Shape::Silent) {
+      if (sounding)
+        interfererTone_->add(mix_, shaped, n, interfererAmplitude_);
+      else
+        interfererTone_->put(mix_, shaped, n, interfererAmplitude_, 0);
+      sounding = true;
+    }
+    interfererTone_->advance();
+  }
+  limiter_.toSamples(sounding ? mix_ : nullptr, noise_ ? noise_->next(n, noiseScratch_) : nullptr,
+                     out, n);
+  first_ += n;
+  return n;
+}
+
+std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
+                                const BandConditions& conditions, FirstError& errors) {
+  BandMix mix(plan, conditions);
+  // The chunk starts well off a page boundary: the system copies a
+  // page-aligned chunk into its page-aligned cache several times more slowly
+  // (the loads and the stores alias).
+  std::vector<std::int16_t> storage(std::size_t{BandMix::kBlock} * kBlocksPerWrite + kOffPage);
+  const std::span<std::int16_t> chunk(storage.data() + kOffPage,
+                                      std::size_t{BandMix::kBlock} * kBlocksPerWrite);
+  std::int64_t total = 0;
+  for (bool more = true; more;) {
+    std::size_t filled = 0;
+    while (filled < chunk.size()) {
+      const int n = mix.render(chunk.data() + filled);
+      filled += static_cast<std::size_t>(n);
+      if (n < BandMix::kBlock) {
+        more = false;
+        break;
+      }
+    }
+    if (filled == 0) break;
+    const std::size_t bytes = filled * sizeof(std::int16_t);
+    errors.note(api.write(handle, chunk.data(), bytes), api);
+    total += static_cast<std::int64_t>(bytes);
+  }
+  return total;
+}
+
+std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
+                                                 const BandConditions& conditions) {
+  std::optional<HandTiming> hand;
+  if (conditions.handPercent) hand.emplace(*conditions.handPercent, plan.rate, conditions.seed);
+  KeyingTrack track(plan.unitSamples, gapsOf(plan), hand ? &*hand : nullptr);
+  track.setText(std::string(plan.text));
+  constexpr std::int64_t kMostSamples = kMaxCorpoWav / kBytesPerSample;
+  for (Segment segment; track.next(segment);)
+    if (track.position() > kMostSamples) return std::nullopt;
+  return static_cast<std::uint32_t>(track.position() * kBytesPerSample);
+}
+
+void keyUnderConditions(Generator& generator, const BandConditions& conditions) {
+  if (!conditions.any()) return;
+  generator.setBodyKeyer(
+      [&conditions](FileApi& api, FileHandle handle, const KeyingPlan& plan, FirstError& errors) {
+        return keyUnderConditions(api, handle, plan, conditions, errors);
+      },
+      [&conditions](const KeyingPlan& plan) { return bodyUnderConditions(plan, conditions); });
+}
+
+}  // namespace tikora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "band_conditions.h"
+#include "band_noise.h"
+#include "envelope.h"
+#include "fading.h"
+#include "file_api.h"
+#include "first_error.h"
+#include "hand_timing.h"
+#include "interferer.h"
+#include "keyer.h"
+#include "keying_track.h"
+#include "soft_limiter.h"
+#include "tone_block.h"
+
+namespace tikora {
+
+class Generator;
+
+// The exercise under band conditions, block by block: the wanted text keyed
+// (with the hand's timing) into an envelope, times the fading, on the tone;
+// plus the second station on its own tone; plus the band's noise; through
+// the soft limiter into 16-bit samples.
+//
+// The wanted tone keeps its set amplitude where it can: when the tone, the
+// second station and three times the noise's root mean square would pass
+// the limiter's knee, all three are turned down alike (their ratios, the
+// signal-to-noise ratio among them, stay as asked); what still passes it
+// is bent by the limiter.
+class BandMix {
+ public:
+  static constexpr int kBlock = 256;
+
+  BandMix(const KeyingPlan& plan, const BandConditions& conditions);
+  BandMix(const BandMix&) = delete;
+  BandMix& operator=(const BandMix&) = delete;
+
+  // Writes the next block into `out` (kBlock samples); returns how many
+  // samples of the exercise it holds, 0 once it has ended.
+  int render(std::int16_t* out);
+  // The factor all signals were turned down by (1 when they fit).
+  float headroom() const { return headroom_; }
+
+ private:
+  std::optional<HandTiming> hand_;
+  KeyingTrack wanted_;
+  Envelope wantedEnvelope_;
+  ToneBlock wantedTone_;
+  float amplitude_;
+  std::optional<Fading> fading_;
+  std::optional<Interferer> interferer_;
+  std::optional<Envelope> interfererEnvelope_;
+  std::optional<ToneBlock> interfererTone_;
+  float interfererAmplitude_ = 0;
+  std::optional<BandNoise> noise_;
+  SoftLimiter limiter_;
+  float headroom_ = 1;
+  std::int64_t first_ = 0;  // the next block's first sample
+  float env_[kBlock];
+  float mix_[kBlock];
+  float noiseScratch_[kBlock];
+};
+
+// Keys the plan's text under the conditions into the open file at its
+// position, in chunks of a fixed size, each written as soon as it is
+// computed (while it is still in the processor's cache); returns the body's
+// length in bytes. Failed
+// writes are noted in `errors` and do not stop the keying.
+std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
+                                const BandConditions& conditions, FirstError& errors);
+
+// The body's length in bytes that keyUnderConditions will write for the same
+// plan and conditions (the hand's lengths drawn alike), when it fits one WAV
+// file; empty when it does not.
+std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
+                                                 const BandConditions& conditions);
+
+// Has the generator key its exercises under the conditions (which must
+// outlive it) when any is on.
+void keyUnderConditions(Generator& generator, const BandConditions& conditions);
+
+}  // namespace tikora

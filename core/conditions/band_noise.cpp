@@ -1,0 +1,139 @@
+#include "band_noise.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "biquad.h"
+
+namespace tikora {
+namespace {
+
+constexpr double kTableSeconds = 2;
+constexpr std::size_t kSettleSamples = 2048;  // the filter forgets its start
+constexpr int kResponsePoints = 1024;
+constexpr double kHalfPassband = 600;
+constexpr double kHalfBand = 250;
+
+struct Passband {
+  double low;
+  double high;
+};
+
+Passband passbandAround(double toneHz, std::int32_t rate) {
+  return {std::max(30.0, toneHz - kHalfPassband), std::min(0.45 * rate, toneHz + kHalfPassband)};
+}
+
+// Two high-pass and two low-pass sections.
+std::array<Biquad, 4> passbandFilter(double toneHz, std::int32_t rate) {
+  const Passband p = passbandAround(toneHz, rate);
+  return {Biquad::highPass(p.low, rate), Biquad::highPass(p.low, rate),
+          Biquad::lowPass(p.high, rate), Biquad::lowPass(p.high, rate)};
+}
+
+}  // namespace
+
+double BandNoise::bandShare(double toneHz, std::int32_t rate) {
+  const std::array<Biquad, 4> filter = passbandFilter(toneHz, rate);
+  const double step = static_cast<double>(rate) / 2 / kResponsePoints;
+  double all = 0;
+  double band = 0;
+  for (int k = 0; k < kResponsePoints; ++k) {
+    const double hz = (k + 0.5) * step;
+    const std::complex<double> delay = std::polar(1.0, -2 * std::numbers::pi * hz / rate);
+    std::complex<double> h = 1;
+    for (const Biquad& b : filter) h *= b.response(delay);
+    const double p = std::norm(h);
+    all += p;
+    if (std::abs(hz - toneHz) <= kHalfBand) band += p;
+  }
+  return all > 0 ? band / all : 0;
+}
+
+BandNoise::BandNoise(double toneHz, std::int32_t rate, double bandPower, std::uint64_t seed)
+    : rate_(rate),
+      random_(seed, ConditionRandom::Stream::Noise),
+      table_(static_cast<std::size_t>(kTableSeconds * rate)) {
+  std::array<Biquad, 4> filter = passbandFilter(toneHz, rate);
+  auto filtered = [&] {
+    double y = random_.normal();
+    for (Biquad& b : filter) y = b.process(y);
+    return y;
+  };
+  for (std::size_t k = 0; k < kSettleSamples; ++k) filtered();
+  std::vector<double> noise(table_.size());
+  double sum = 0;
+  for (double& y : noise) {
+    y = filtered();
+    sum += y * y;
+  }
+  const double meanSquare = sum / static_cast<double>(noise.size());
+  const double share = bandShare(toneHz, rate);
+  power_ = share > 0 ? bandPower / share : 0;
+  const double gain = meanSquare > 0 ? std::sqrt(power_ / meanSquare) : 0;
+  std::transform(noise.begin(), noise.end(), table_.begin(),
+                 [gain](double y) { return static_cast<float>(gain * y); });
+
+  const std::size_t fade = std::max<std::size_t>(1, static_cast<std::size_t>(rate / 100));
+  for (std::size_t k = 0; k < fade; ++k) {
+    const double angle = std::numbers::pi / 2 * (k + 0.5) / fade;
+    fadeIn_.push_back(static_cast<float>(std::sin(angle)));
+    fadeOut_.push_back(static_cast<float>(std::cos(angle)));
+  }
+  nextStretch();
+  faded_ = fadeIn_.size();  // the first stretch starts without a fade
+}
+
+void BandNoise::scale(float factor) {
+  for (float& y : table_) y *= factor;
+  power_ *= static_cast<double>(factor) * factor;
+}
+
+void BandNoise::nextStretch() {
+  const auto length = static_cast<std::size_t>(random_.between(0.25, 1.0) * rate_);
+  const std::size_t room = table_.size() - length - fadeIn_.size();
+  previous_ = at_;
+  at_ = static_cast<std::size_t>(random_.uniform() * static_cast<double>(room));
+  left_ = length;
+  faded_ = 0;
+}
+
+const float* BandNoise::next(int n, float* scratch) {
+  const auto count = static_cast<std::size_t>(n);
+  if (faded_ == fadeIn_.size() && left_ >= count) {
+    const float* now = table_.data() + at_;
+    at_ += count;
+    left_ -= count;
+    return now;
+  }
+  std::fill_n(scratch, n, 0.0f);
+  add(scratch, n);
+  return scratch;
+}
+
+void BandNoise::add(float* x, int n) {
+  auto count = static_cast<std::size_t>(n);
+  while (count > 0) {
+    if (left_ == 0) nextStretch();
+    const float* now = table_.data() + at_;
+    std::size_t m = std::min(count, left_);
+    if (faded_ < fadeIn_.size()) {
+      m = std::min(m, fadeIn_.size() - faded_);
+      const float* before = table_.data() + previous_;
+      const float* in = fadeIn_.data() + faded_;
+      const float* out = fadeOut_.data() + faded_;
+      for (std::size_t i = 0; i < m; ++i) x[i] += in[i] * now[i] + out[i] * before[i];
+      faded_ += m;
+      previous_ += m;
+    } else {
+      for (std::size_t i = 0; i < m; ++i) x[i] += now[i];
+    }
+    at_ += m;
+    left_ -= m;
+    x += m;
+    count -= m;
+  }
+}
+
+}  // namespace tikora

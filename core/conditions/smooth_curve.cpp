@@ -1,0 +1,24 @@
+#include "smooth_curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tikora {
+
+SmoothCurve::SmoothCurve(double start, NextKnot next)
+    : next_(std::move(next)), from_(start), to_(start) {}
+
+double SmoothCurve::at(std::int64_t n) {
+  while (n >= end_) {
+    const Knot k = next_();
+    from_ = to_;
+    to_ = k.value;
+    begin_ = end_;
+    end_ = begin_ + std::max<std::int64_t>(1, k.samples);
+  }
+  const double x = static_cast<double>(n - begin_) / static_cast<double>(end_ - begin_);
+  return from_ + (to_ - from_) * (1 - std::cos(std::numbers::pi * x)) / 2;
+}
+
+}  // namespace tikora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace tikora {
+
+// A level that moves from knot to knot along raised-cosine steps, so that it
+// and its slope stay continuous: fading and the drift of a hand's speed.
+class SmoothCurve {
+ public:
+  struct Knot {
+    double value;          // reached at the knot
+    std::int64_t samples;  // from the previous knot (at least 1)
+  };
+  using NextKnot = std::function<Knot()>;
+
+  SmoothCurve(double start, NextKnot next);
+
+  // The level at sample `n`; `n` never goes back.
+  double at(std::int64_t n);
+
+ private:
+  NextKnot next_;
+  double from_;
+  double to_;
+  std::int64_t begin_ = 0;
+  std::int64_t end_ = 0;
+};
+
+}  // namespace tikora

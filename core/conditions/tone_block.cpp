@@ -1,0 +1,54 @@
+#include "tone_block.h"
+
+#include <cmath>
+
+#include "wide_loops.h"
+
+namespace tikora {
+
+ToneBlock::ToneBlock(double omega, int blockSamples)
+    : blockSin_(std::sin(blockSamples * omega)), blockCos_(std::cos(blockSamples * omega)) {
+  for (int k = 0; k < blockSamples; ++k) {
+    cos_.push_back(static_cast<float>(std::cos(k * omega)));
+    sin_.push_back(static_cast<float>(std::sin(k * omega)));
+  }
+}
+
+TIKORA_WIDE_LOOPS void ToneBlock::put(float* __restrict x, const float* __restrict env, int n,
+                                      float from, float step) const {
+  const auto a = static_cast<float>(startSin_);
+  const auto b = static_cast<float>(startCos_);
+  const float* __restrict c = cos_.data();
+  const float* __restrict s = sin_.data();
+  if (env) {
+    for (int k = 0; k < n; ++k)
+      x[k] = (from + step * static_cast<float>(k)) * env[k] * (a * c[k] + b * s[k]);
+  } else {
+    for (int k = 0; k < n; ++k)
+      x[k] = (from + step * static_cast<float>(k)) * (a * c[k] + b * s[k]);
+  }
+}
+
+TIKORA_WIDE_LOOPS void ToneBlock::add(float* __restrict x, const float* __restrict env, int n,
+                                      float amplitude) const {
+  const auto a = static_cast<float>(amplitude * startSin_);
+  const auto b = static_cast<float>(amplitude * startCos_);
+  const float* __restrict c = cos_.data();
+  const float* __restrict s = sin_.data();
+  if (env) {
+    for (int k = 0; k < n; ++k) x[k] += env[k] * (a * c[k] + b * s[k]);
+  } else {
+    for (int k = 0; k < n; ++k) x[k] += a * c[k] + b * s[k];
+  }
+}
+
+void ToneBlock::advance() {
+  const double s = startSin_ * blockCos_ + startCos_ * blockSin_;
+  const double c = startCos_ * blockCos_ - startSin_ * blockSin_;
+  // Back onto the unit circle, where rounding would slowly move it off.
+  const double fix = 1.5 - 0.5 * (s * s + c * c);
+  startSin_ = s * fix;
+  startCos_ = c * fix;
+}
+
+}  // namespace tikora

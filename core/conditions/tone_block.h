@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tikora {
+
+// A sine tone of constant phase step, block after block under an envelope:
+// sin((first + k) omega) = sin(first omega) cos(k omega) +
+// cos(first omega) sin(k omega), from two tables of one block, so that a
+// sample costs a few products and sums. The phase at each block's start
+// moves on by a rotation, in double precision.
+class ToneBlock {
+ public:
+  ToneBlock(double omega, int blockSamples);
+
+  // x[k] = (from + k step) env[k] sin((first + k) omega) for k < n (n at
+  // most the block length), `first` being the current block's first sample;
+  // without an envelope (null), env[k] is 1.
+  void put(float* x, const float* env, int n, float from, float step) const;
+  // x[k] += amplitude env[k] sin((first + k) omega), the same way.
+  void add(float* x, const float* env, int n, float amplitude) const;
+  // On to the next block.
+  void advance();
+
+ private:
+  std::vector<float> cos_;
+  std::vector<float> sin_;
+  double blockSin_;
+  double blockCos_;
+  double startSin_ = 0;  // sin and cos of the current block's first phase
+  double startCos_ = 1;
+};
+
+}  // namespace tikora
