@@ -36,7 +36,8 @@ class PracticeScreenReaderTest(screen_reader_test.ScreenReaderTest):
         # The check: the result's sentence is spoken, whatever has the focus.
         said, took = self.press("alt+v", r"\d+ per cento corretto; [^']*")
         print(f"result spoken {took:.2f} s after the V of Alt+V: {said.group(0)}", file=sys.stderr)
-        self.assertRegex(said.group(0), r"^\d+ per cento corretto; (?:.+ \d+ volt[ae]|nessun errore)\.? *$")
+        self.assertRegex(said.group(0), r"^\d+ per cento corretto; "
+                         r"(?:.+ \d+ volt[ae]|\d+ grupp[oi] (?:mancant[ei]|in più)|nessun errore)\.? *$")
         spoken = [text for _, text in self.speech.utterances()]
         self.assertEqual(sum("per cento corretto" in s for s in spoken), 1, spoken)
 

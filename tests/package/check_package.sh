@@ -45,8 +45,11 @@ desktop="$stage/share/applications/$id.desktop"
 [ -x "$stage/bin/tikora" ] && [ -x "$stage/bin/tikora-gen" ] && [ -x "$stage/bin/tikora-verifica" ] &&
   [ -x "$stage/bin/tikora-allenamento" ] ||
   fail "programs not installed"
-"$stage/bin/tikora-gen" --help | grep -q -- "--text" || fail "tikora-gen does not run"
-"$stage/bin/tikora-verifica" --help | grep -q -- "--json" || fail "tikora-verifica does not run"
+# Each help is read whole: a reader that stops at the first match would close
+# the pipe, which the programs rightly report as a failure.
+help=$("$stage/bin/tikora-gen" --help) && grep -q -- "--text" <<<"$help" || fail "tikora-gen does not run"
+help=$("$stage/bin/tikora-verifica" --help) && grep -q -- "--json" <<<"$help" ||
+  fail "tikora-verifica does not run"
 
 # The developer builds keep their debugging symbols.
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
