@@ -61,8 +61,8 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
   if (!session.prepare(QStringLiteral(
           "INSERT INTO sessions (date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
           "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, substituted, "
-          "dropped, extra, group_count, perfect_groups, error_rate) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+          "dropped, extra, group_count, perfect_groups, error_rate, material) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
     return sqlFailure(session.lastError());
   }
   for (const QVariant& value :
@@ -72,7 +72,9 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
         QVariant(s.frequencyHz), QVariant(s.riseFallMs), QVariant(qlonglong(c.sent)),
         QVariant(qlonglong(c.correct)), QVariant(qlonglong(c.substituted)),
         QVariant(qlonglong(c.dropped)), QVariant(qlonglong(c.extra)), QVariant(qlonglong(c.groups)),
-        QVariant(qlonglong(c.perfectGroups)), QVariant(record.errorRate)}) {
+        QVariant(qlonglong(c.perfectGroups)), QVariant(record.errorRate),
+        QVariant(QString::fromLatin1(materialName(s.material).data(),
+                                     qsizetype(materialName(s.material).size())))}) {
     session.addBindValue(value);
   }
   if (!session.exec()) return sqlFailure(session.lastError());

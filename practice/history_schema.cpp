@@ -35,6 +35,9 @@ const std::vector<SchemaStep>& schemaSteps() {
       {2, {R"(CREATE TABLE taken_results (
              result_id TEXT PRIMARY KEY,
              session_id INTEGER NOT NULL REFERENCES sessions (id) ON DELETE CASCADE))"}},
+      // What each exercise keyed: groups, words, calls, qcodes or qso; the
+      // exercises from before are groups.
+      {3, {"ALTER TABLE sessions ADD COLUMN material TEXT NOT NULL DEFAULT 'groups'"}},
   };
   return steps;
 }

@@ -3,6 +3,7 @@
 #include "farnsworth.h"
 #include "groups.h"
 #include "koch.h"
+#include "material_source.h"
 
 namespace tikora {
 
@@ -29,7 +30,16 @@ GenerateOutcome Exercise::generate(const PracticeSettings& settings,
   if (!folder_.isValid()) return {GenerateProblem::FileCreation};
   Generator generator(shared_, files_, rnd_, audioPath().toStdString());
   const std::string alphabet = alphabetFor(settings.characters);
-  if (!weights.empty())
+  materialProblem_.clear();
+  std::optional<Generator::GroupDraw> material;
+  if (settings.material != MaterialKind::Groups) {
+    material = materialDraw(settings.material, std::nullopt, alphabet, materialProblem_);
+    if (!material) {
+      sent_.clear();
+      return {GenerateProblem::FileCreation};
+    }
+    generator.setGroupDraw(std::move(*material));
+  } else if (!weights.empty())
     generator.setGroupDraw(
         [&weights](RandomSource& r, double groups) { return drawGroups(r, groups, weights); });
   else if (!alphabet.empty())

@@ -34,6 +34,8 @@ class Exercise {
   // The sent groups of the last exercise that was generated, empty if none.
   const std::string& sentText() const { return sent_; }
   QString audioPath() const;
+  // Why the last exercise's material could not be had, empty when it could.
+  const std::string& materialProblem() const { return materialProblem_; }
 
  private:
   QTemporaryDir folder_;
@@ -41,6 +43,7 @@ class Exercise {
   PosixFileApi files_;
   Rnd rnd_;
   std::string sent_;
+  std::string materialProblem_;
 };
 
 }  // namespace tikora

@@ -132,6 +132,8 @@ void PracticeWindow::start() {
     weights = adaptiveWeights(alphabet, journal_.recentRates());
   }
   const GenerateOutcome outcome = exercise_.generate(settings, weights, *page.player());
+  if (!exercise_.materialProblem().empty())
+    return page.exerciseFailed(QString::fromStdString(exercise_.materialProblem()));
   if (!outcome.ok()) return page.exerciseFailed(QString::fromStdString(statusLine(outcome)));
   exerciseSettings_ = settings;
   page.exerciseReady(page.player()->hasAudioOutput()
