@@ -29,6 +29,7 @@
 #include "progress_page.h"
 #include "sending_page.h"
 #include "settings_row.h"
+#include "signs.h"
 #include "widget_accessibility.h"
 #include "window_place.h"
 
@@ -145,6 +146,10 @@ void PracticeWindow::start() {
 void PracticeWindow::check() {
   if (sentText().empty()) return;
   ExercisePage& page = *exercisePage_;
+  if (page.headCopy()) {
+    page.showAnswers(QString::fromStdString(writtenSigns(sentText())));
+    return page.setStatus(QStringLiteral("Testo mostrato. Premi Inizia per il prossimo."));
+  }
   const std::string copy = page.copy().toStdString();
   // A check of a copy within the limit answers at once; anything longer is
   // not a copy of one exercise.

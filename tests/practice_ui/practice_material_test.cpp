@@ -1,12 +1,14 @@
 // The material choice worked from the window: what each kind sends, the
 // speed in words per minute beside the characters per minute, and the
 // material the history keeps for each exercise.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "history_database.h"
@@ -89,6 +91,31 @@ class PracticeMaterialTest : public QObject, test::WindowDriver {
     for (std::size_t k = 0; k < stored.size(); ++k)
       QCOMPARE(static_cast<int>(stored[k]), static_cast<int>(checked[k]));
     QCOMPARE(load.records.back().counts.correct, load.records.back().counts.sent);
+  }
+
+  // Head copy hides the copy box; Verifica then shows the sent text and
+  // stores nothing; the box comes back when head copy is turned off.
+  void headCopyHidesTheCopyAndShowsTheAnswers() {
+    const QString folder = home_.filePath(QStringLiteral("aMente"));
+    open(folder);
+    setUpLesson(5);
+    auto* copy = find<QPlainTextEdit>("copia");
+    QVERIFY(copy->isVisible());
+    find<QCheckBox>("aMente")->setChecked(true);
+    QVERIFY(!copy->isVisible());
+    QVERIFY2(startExercise(), qPrintable(status()));
+    QVERIFY(!copy->isVisible());
+    QVERIFY(find<QPushButton>("verifica")->isEnabled());
+    QVERIFY(find<QTextBrowser>("allineamento")->toPlainText().isEmpty());
+    QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
+    QCOMPARE(find<QTextBrowser>("allineamento")->toPlainText(),
+             QString::fromStdString(writtenSigns(w->sentText())));
+    QVERIFY(!find<QPushButton>("verifica")->isEnabled());
+    find<QCheckBox>("aMente")->setChecked(false);
+    QVERIFY(copy->isVisible());
+    w.reset();
+    HistoryDatabase history(HistoryDatabase::fileIn(folder));
+    QVERIFY(history.load().records.empty());
   }
 
   // The speeds also in words per minute on PARIS (50 units a word).
