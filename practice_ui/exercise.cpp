@@ -19,15 +19,20 @@ std::string alphabetFor(const CharacterSetChoice& choice) {
   return {};
 }
 
-Exercise::Exercise(std::optional<std::uint64_t> seed) {
+Exercise::Exercise(std::optional<std::uint64_t> seed)
+    : own_(std::make_unique<QTemporaryDir>()),
+      audioPath_(own_->isValid() ? own_->filePath(QStringLiteral("esercizio.wav")) : QString()) {
   if (seed) rnd_.seed(*seed);
 }
 
-QString Exercise::audioPath() const { return folder_.filePath(QStringLiteral("esercizio.wav")); }
+Exercise::Exercise(const QString& folder, const QString& fileName)
+    : audioPath_(folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName) {}
+
+QString Exercise::audioPath() const { return audioPath_; }
 
 GenerateOutcome Exercise::generate(const PracticeSettings& settings,
                                    const std::vector<CharacterWeight>& weights, Player& player) {
-  if (!folder_.isValid()) return {GenerateProblem::FileCreation};
+  if (audioPath_.isEmpty()) return {GenerateProblem::FileCreation};
   Generator generator(shared_, files_, rnd_, audioPath().toStdString());
   const std::string alphabet = alphabetFor(settings.characters);
   materialProblem_.clear();
@@ -45,6 +50,20 @@ GenerateOutcome Exercise::generate(const PracticeSettings& settings,
   else if (!alphabet.empty())
     generator.setGroupDraw(
         [&alphabet](RandomSource& r, double groups) { return drawGroups(r, groups, alphabet); });
+  return run(generator, settings, player);
+}
+
+GenerateOutcome Exercise::generateText(const std::string& keyed, const PracticeSettings& settings,
+                                       Player& player) {
+  if (audioPath_.isEmpty()) return {GenerateProblem::FileCreation};
+  Generator generator(shared_, files_, rnd_, audioPath().toStdString());
+  generator.setGroupDraw([keyed](RandomSource&, double) { return keyed; },
+                         Generator::GroupCount::OwnText);
+  return run(generator, settings, player);
+}
+
+GenerateOutcome Exercise::run(Generator& generator, const PracticeSettings& settings,
+                              Player& player) {
   const std::int32_t rate = shared_.fcamp;
   const double effective = settings.effectiveCpm;
   generator.setGapRule([rate, effective](std::string_view text, std::int32_t unitSamples) {

@@ -69,7 +69,8 @@ TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
   EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), latestSchemaVersion());
   QStringList expected = GetParam().otherTables;
   expected << QStringLiteral("session_characters") << QStringLiteral("sessions")
-           << QStringLiteral("taken_results");
+           << QStringLiteral("taken_results") << QStringLiteral("recognition_sessions")
+           << QStringLiteral("recognition_answers");
   QStringList tables = probe.tables();
   tables.sort();
   expected.sort();
