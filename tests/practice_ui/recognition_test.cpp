@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 
+#include "../practice/records.h"
 #include "../practice/sql_probe.h"
 #include "history_database.h"
 #include "recognition_page.h"
@@ -99,6 +100,36 @@ class RecognitionTest : public QObject, test::WindowDriver {
              1200.0);
     QCOMPARE(probe.value(QStringLiteral("SELECT characters FROM recognition_sessions")).toString(),
              QStringLiteral("KMURE"));
+  }
+
+  // The weakest characters are those with recent errors, highest rate
+  // first; with fewer than two the lesson's characters are used.
+  void drawsTheWeakestCharactersWhenAsked() {
+    struct {
+      const char* name;
+      std::vector<CharacterTally> tallies;
+      std::string characters;
+    } const cases[] = {
+        {"deboli", {{'Q', 10, 5}, {'X', 10, 2}, {'K', 10, 0}, {'7', 10, 8}}, "7QX"},
+        {"pochi", {{'Q', 10, 5}, {'K', 10, 0}}, "KMURE"},
+    };
+    for (const auto& c : cases) {
+      const QString folder = home_.filePath(QString::fromLatin1(c.name));
+      QVERIFY(QDir().mkpath(folder));
+      {
+        HistoryDatabase history(HistoryDatabase::fileIn(folder));
+        QVERIFY(history.save(test::exerciseOf(c.tallies)).ok());
+      }
+      open(folder);
+      setUpLesson(5);
+      find<QComboBox>("origine")->setCurrentIndex(1);
+      QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+      auto* page = w->findChild<RecognitionPage*>();
+      QVERIFY(page->drill() != nullptr);
+      QCOMPARE(page->drill()->characters(), c.characters);
+      QVERIFY(c.characters.find(page->drill()->current()) != std::string::npos);
+      w.reset();
+    }
   }
 };
 
