@@ -9,11 +9,6 @@
 
 namespace tikora {
 
-// The word lists tikora-gen looks for, in this order, when --word-list does
-// not name one (Debian's witalian and wamerican).
-inline constexpr const char* kWordLists[] = {"/usr/share/dict/italian",
-                                             "/usr/share/dict/american-english"};
-
 // Reads --text-file into `o.text`. Empty when done, else why not.
 std::string readTextFile(GenOptions& o);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "signs.h"
 
@@ -57,13 +58,27 @@ std::size_t wordCount(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::pair<MaterialKind, std::string_view> kKindNames[] = {
+    {MaterialKind::Groups, "groups"},
+    {MaterialKind::Words, "words"},
+    {MaterialKind::Calls, "calls"},
+    {MaterialKind::QCodes, "qcodes"},
+    {MaterialKind::Qso, "qso"}};
+
+}  // namespace
+
 std::optional<MaterialKind> materialKind(std::string_view name) {
-  if (name == "groups") return MaterialKind::Groups;
-  if (name == "words") return MaterialKind::Words;
-  if (name == "calls") return MaterialKind::Calls;
-  if (name == "qcodes") return MaterialKind::QCodes;
-  if (name == "qso") return MaterialKind::Qso;
+  for (const auto& [kind, kindName] : kKindNames)
+    if (kindName == name) return kind;
   return std::nullopt;
+}
+
+std::string_view materialName(MaterialKind kind) {
+  for (const auto& [k, name] : kKindNames)
+    if (k == kind) return name;
+  return "groups";
 }
 
 std::size_t drawIndex(RandomSource& rnd, std::size_t count) {

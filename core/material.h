@@ -16,6 +16,9 @@ enum class MaterialKind { Groups, Words, Calls, QCodes, Qso };
 // The kind named `name` (groups, words, calls, qcodes, qso); none for others.
 std::optional<MaterialKind> materialKind(std::string_view name);
 
+// The name of `kind`, as materialKind reads it.
+std::string_view materialName(MaterialKind kind);
+
 // A uniform index below `count` from one draw.
 std::size_t drawIndex(RandomSource& rnd, std::size_t count);
 

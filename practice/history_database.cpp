@@ -61,8 +61,8 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
   if (!session.prepare(QStringLiteral(
           "INSERT INTO sessions (date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
           "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, substituted, "
-          "dropped, extra, group_count, perfect_groups, error_rate) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+          "dropped, extra, group_count, perfect_groups, error_rate, material) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
     return sqlFailure(session.lastError());
   }
   for (const QVariant& value :
@@ -72,7 +72,9 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
         QVariant(s.frequencyHz), QVariant(s.riseFallMs), QVariant(qlonglong(c.sent)),
         QVariant(qlonglong(c.correct)), QVariant(qlonglong(c.substituted)),
         QVariant(qlonglong(c.dropped)), QVariant(qlonglong(c.extra)), QVariant(qlonglong(c.groups)),
-        QVariant(qlonglong(c.perfectGroups)), QVariant(record.errorRate)}) {
+        QVariant(qlonglong(c.perfectGroups)), QVariant(record.errorRate),
+        QVariant(QString::fromLatin1(materialName(s.material).data(),
+                                     qsizetype(materialName(s.material).size())))}) {
     session.addBindValue(value);
   }
   if (!session.exec()) return sqlFailure(session.lastError());
@@ -129,7 +131,36 @@ HistoryStatus insertResult(QSqlDatabase db, const PendingResult& result, std::si
   return result.id.empty() ? HistoryStatus{} : insertTaken(db, result.id, sessionId);
 }
 
+HistoryStatus insertRecognition(QSqlDatabase db, const RecognitionSession& session) {
+  QSqlQuery query(db);
+  if (!query.prepare(QStringLiteral("INSERT INTO recognition_sessions (date_utc, characters, "
+                                    "trouble) VALUES (?, ?, ?)")))
+    return sqlFailure(query.lastError());
+  for (const std::string& text : {session.dateTimeUtc, session.characters, session.trouble})
+    query.addBindValue(QString::fromStdString(text));
+  if (!query.exec()) return sqlFailure(query.lastError());
+  const QVariant id = query.lastInsertId();
+  if (!query.prepare(QStringLiteral("INSERT INTO recognition_answers (session_id, position, sent, "
+                                    "typed, ms) VALUES (?, ?, ?, ?, ?)")))
+    return sqlFailure(query.lastError());
+  int position = 0;
+  for (const RecognitionAnswer& a : session.answers) {
+    for (const QVariant& value :
+         {id, QVariant(position++), QVariant(QString::fromLatin1(&a.sent, 1)),
+          QVariant(QString::fromLatin1(&a.typed, a.typed ? 1 : 0)), QVariant(a.ms)})
+      query.addBindValue(value);
+    if (!query.exec()) return sqlFailure(query.lastError());
+  }
+  return {};
+}
+
 }  // namespace
+
+HistoryStatus HistoryDatabase::saveRecognition(const RecognitionSession& session) {
+  if (HistoryStatus status = open(); !status.ok()) return status;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  return inTransaction(db, "BEGIN IMMEDIATE", [&] { return insertRecognition(db, session); });
+}
 
 HistoryDatabase::HistoryDatabase(const QString& path, int busyTimeoutMs)
     : connection_(QStringLiteral("tikora-history-%1").arg(nextConnection++)) {

@@ -6,6 +6,7 @@
 #include "history_status.h"
 #include "pending_results.h"
 #include "practice_record.h"
+#include "recognition_drill.h"
 
 namespace tikora {
 
@@ -39,6 +40,8 @@ class HistoryDatabase {
   HistoryStatus open();
   // Stores one record and its character counts, all or nothing.
   HistoryStatus save(const PracticeRecord& record);
+  // Stores a finished recognition drill, in one transaction.
+  HistoryStatus saveRecognition(const RecognitionSession& session);
   // Stores the results in one transaction, oldest first, all or nothing. A
   // result with an id is stored with it, and passed over when the history
   // already took that id. `added` (if given) counts the results stored.

@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "history_sql.h"
@@ -49,7 +50,7 @@ HistoryStatus readSessions(sqlite3* db, std::vector<PracticeRecord>& records,
   Statement query(db,
                   "SELECT id, date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
                   "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, "
-                  "substituted, dropped, extra, group_count, perfect_groups, error_rate "
+                  "substituted, dropped, extra, group_count, perfect_groups, error_rate, material "
                   "FROM sessions ORDER BY id");
   if (!query.ready()) return failure(db);
   int rc;
@@ -73,6 +74,9 @@ HistoryStatus readSessions(sqlite3* db, std::vector<PracticeRecord>& records,
     int column = 10;
     for (std::int64_t* count : counts) *count = query.integer(column++);
     r.errorRate = query.real(17);
+    const std::optional<MaterialKind> material = materialKind(query.text(18));
+    if (!material) return damagedHistory("material " + query.text(18));
+    r.settings.material = *material;
     ids.push_back(query.integer(0));
     records.push_back(std::move(r));
   }

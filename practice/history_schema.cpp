@@ -35,6 +35,24 @@ const std::vector<SchemaStep>& schemaSteps() {
       {2, {R"(CREATE TABLE taken_results (
              result_id TEXT PRIMARY KEY,
              session_id INTEGER NOT NULL REFERENCES sessions (id) ON DELETE CASCADE))"}},
+      // What each exercise keyed: groups, words, calls, qcodes or qso; the
+      // exercises from before are groups. And the recognition drills: each
+      // character played, the key typed and the time from the character's
+      // end to the key press.
+      {3,
+       {"ALTER TABLE sessions ADD COLUMN material TEXT NOT NULL DEFAULT 'groups'",
+        R"(CREATE TABLE recognition_sessions (
+             id INTEGER PRIMARY KEY,
+             date_utc TEXT NOT NULL,
+             characters TEXT NOT NULL,
+             trouble TEXT NOT NULL))",
+        R"(CREATE TABLE recognition_answers (
+             session_id INTEGER NOT NULL REFERENCES recognition_sessions (id) ON DELETE CASCADE,
+             position INTEGER NOT NULL,
+             sent TEXT NOT NULL,
+             typed TEXT NOT NULL,
+             ms REAL NOT NULL,
+             PRIMARY KEY (session_id, position)))"}},
   };
   return steps;
 }

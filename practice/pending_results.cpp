@@ -8,7 +8,8 @@ namespace tikora {
 namespace {
 
 constexpr std::string_view kHeader = "tikora-allenamento risultati in attesa 1";
-constexpr std::size_t kFields = 20;
+// A line of the first layout has no material field (groups).
+constexpr std::size_t kFields = 21;
 
 // Text fields are written with their tab, line end and percent bytes as %XX.
 std::string escaped(std::string_view text) {
@@ -103,6 +104,7 @@ std::string line(const PendingResult& result) {
                                        number(c.perfectGroups),
                                        number(r.errorRate),
                                        tallies,
+                                       std::string(materialName(s.material)),
                                        "."};
   std::string out;
   for (const std::string& field : fields) out += (out.empty() ? "" : "\t") + field;
@@ -127,7 +129,7 @@ bool readTallies(std::string_view text, std::vector<CharacterTally>& tallies) {
 
 std::optional<PendingResult> readLine(std::string_view text) {
   const std::vector<std::string_view> f = split(text, '\t');
-  if (f.size() != kFields || f[kFields - 1] != ".") return std::nullopt;
+  if ((f.size() != kFields && f.size() != kFields - 1) || f.back() != ".") return std::nullopt;
   PendingResult result;
   PracticeRecord& r = result.record;
   PracticeSettings& s = r.settings;
@@ -147,6 +149,11 @@ std::optional<PendingResult> readLine(std::string_view text) {
       parse(f[14], c.extra) && parse(f[15], c.groups) && parse(f[16], c.perfectGroups) &&
       parse(f[17], r.errorRate) && readTallies(f[18], r.characters);
   if (!ok) return std::nullopt;
+  if (f.size() == kFields) {
+    const std::optional<MaterialKind> material = materialKind(f[kFields - 2]);
+    if (!material) return std::nullopt;
+    s.material = *material;
+  }
   return result;
 }
 

@@ -93,6 +93,12 @@ QString PracticeJournal::add(const PracticeRecord& record) {
   return storeHeld();
 }
 
+QString PracticeJournal::addRecognition(const RecognitionSession& session) {
+  if (!database_) return unusableFolderMessage(folder_, folderProblem_);
+  const HistoryStatus status = database_->saveRecognition(session);
+  return status.ok() ? QString() : QString::fromStdString(status.message());
+}
+
 QString PracticeJournal::storeHeld() {
   if (!database_) return unusableFolderMessage(folder_, folderProblem_);
   const HistoryStatus status = database_->save(held_);

@@ -42,6 +42,9 @@ class PracticeJournal {
   // Keeps a newly checked exercise: stored with the held results before it,
   // or held with them.
   QString add(const PracticeRecord& record);
+  // Stores a finished recognition drill at once; the problem, or empty. A
+  // drill that cannot be stored is not held for later.
+  QString addRecognition(const RecognitionSession& session);
   // At the end of a run: the held results are tried once more, then kept in
   // the pending file. Closing again gives the same answer.
   JournalClose close();

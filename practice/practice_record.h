@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "material.h"
+
 namespace tikora {
 
 // Which characters an exercise drew its groups from.
@@ -27,6 +29,7 @@ struct PracticeSettings {
   int groups = 0;
   double frequencyHz = 0;
   double riseFallMs = 0;
+  MaterialKind material = MaterialKind::Groups;  // what the exercise keys
   bool operator==(const PracticeSettings&) const = default;
 };
 

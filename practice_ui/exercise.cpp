@@ -3,6 +3,7 @@
 #include "farnsworth.h"
 #include "groups.h"
 #include "koch.h"
+#include "material_source.h"
 
 namespace tikora {
 
@@ -18,23 +19,51 @@ std::string alphabetFor(const CharacterSetChoice& choice) {
   return {};
 }
 
-Exercise::Exercise(std::optional<std::uint64_t> seed) {
+Exercise::Exercise(std::optional<std::uint64_t> seed)
+    : own_(std::make_unique<QTemporaryDir>()),
+      audioPath_(own_->isValid() ? own_->filePath(QStringLiteral("esercizio.wav")) : QString()) {
   if (seed) rnd_.seed(*seed);
 }
 
-QString Exercise::audioPath() const { return folder_.filePath(QStringLiteral("esercizio.wav")); }
+Exercise::Exercise(const QString& folder, const QString& fileName)
+    : audioPath_(folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName) {}
+
+QString Exercise::audioPath() const { return audioPath_; }
 
 GenerateOutcome Exercise::generate(const PracticeSettings& settings,
                                    const std::vector<CharacterWeight>& weights, Player& player) {
-  if (!folder_.isValid()) return {GenerateProblem::FileCreation};
+  if (audioPath_.isEmpty()) return {GenerateProblem::FileCreation};
   Generator generator(shared_, files_, rnd_, audioPath().toStdString());
   const std::string alphabet = alphabetFor(settings.characters);
-  if (!weights.empty())
+  materialProblem_.clear();
+  std::optional<Generator::GroupDraw> material;
+  if (settings.material != MaterialKind::Groups) {
+    material = materialDraw(settings.material, std::nullopt, alphabet, materialProblem_);
+    if (!material) {
+      sent_.clear();
+      return {GenerateProblem::FileCreation};
+    }
+    generator.setGroupDraw(std::move(*material));
+  } else if (!weights.empty())
     generator.setGroupDraw(
         [&weights](RandomSource& r, double groups) { return drawGroups(r, groups, weights); });
   else if (!alphabet.empty())
     generator.setGroupDraw(
         [&alphabet](RandomSource& r, double groups) { return drawGroups(r, groups, alphabet); });
+  return run(generator, settings, player);
+}
+
+GenerateOutcome Exercise::generateText(const std::string& keyed, const PracticeSettings& settings,
+                                       Player& player) {
+  if (audioPath_.isEmpty()) return {GenerateProblem::FileCreation};
+  Generator generator(shared_, files_, rnd_, audioPath().toStdString());
+  generator.setGroupDraw([keyed](RandomSource&, double) { return keyed; },
+                         Generator::GroupCount::OwnText);
+  return run(generator, settings, player);
+}
+
+GenerateOutcome Exercise::run(Generator& generator, const PracticeSettings& settings,
+                              Player& player) {
   const std::int32_t rate = shared_.fcamp;
   const double effective = settings.effectiveCpm;
   generator.setGapRule([rate, effective](std::string_view text, std::int32_t unitSamples) {

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,22 +26,36 @@ std::string alphabetFor(const CharacterSetChoice& choice);
 class Exercise {
  public:
   explicit Exercise(std::optional<std::uint64_t> seed = std::nullopt);
+  // An exercise written as `fileName` in `folder`, a folder that another
+  // exercise keeps and that outlives this one's use.
+  Exercise(const QString& folder, const QString& fileName);
 
   // Generates the groups for `settings` (drawn with `weights` when they are
   // given) and hands the file to `player` when the exercise is ready.
   GenerateOutcome generate(const PracticeSettings& settings,
                            const std::vector<CharacterWeight>& weights, Player& player);
 
+  // Keys `keyed` (keyed text, see signs.h) alone, with the settings' speeds
+  // and tone, and hands the file to `player`.
+  GenerateOutcome generateText(const std::string& keyed, const PracticeSettings& settings,
+                               Player& player);
+
   // The sent groups of the last exercise that was generated, empty if none.
   const std::string& sentText() const { return sent_; }
   QString audioPath() const;
+  // Why the last exercise's material could not be had, empty when it could.
+  const std::string& materialProblem() const { return materialProblem_; }
 
  private:
-  QTemporaryDir folder_;
+  GenerateOutcome run(Generator& generator, const PracticeSettings& settings, Player& player);
+
+  std::unique_ptr<QTemporaryDir> own_;  // the folder, when this exercise keeps it
+  QString audioPath_;
   Modulo1 shared_;
   PosixFileApi files_;
   Rnd rnd_;
   std::string sent_;
+  std::string materialProblem_;
 };
 
 }  // namespace tikora

@@ -29,6 +29,12 @@ ExercisePage::ExercisePage(QWidget* parent) : QWidget(parent) {
            "Estrae più spesso i caratteri con più errori recenti, al massimo tre volte tanto");
   settingsLayout->addWidget(settings_);
   settingsLayout->addWidget(adaptive_);
+  headCopy_ = new QCheckBox(QStringLiteral("Copia a mente, senza scrivere (&W)"));
+  headCopy_->setObjectName(QStringLiteral("aMente"));
+  describe(headCopy_, nullptr,
+           "Nasconde la casella della copia: si ascolta soltanto, e Verifica mostra poi il testo "
+           "trasmesso");
+  settingsLayout->addWidget(headCopy_);
   page->addWidget(settingsBox);
 
   // The exercise beside its result, so that both are in view at once.
@@ -39,7 +45,8 @@ ExercisePage::ExercisePage(QWidget* parent) : QWidget(parent) {
   announcer_ = new Announcer(this);
 
   setTabOrder(settings_->lastField(), adaptive_);
-  setTabOrder(adaptive_, start_);
+  setTabOrder(adaptive_, headCopy_);
+  setTabOrder(headCopy_, start_);
   setTabOrder(start_, player_);
   setTabOrder(player_, copy_);
   setTabOrder(copy_, check_);
@@ -47,6 +54,10 @@ ExercisePage::ExercisePage(QWidget* parent) : QWidget(parent) {
   connect(start_, &QPushButton::clicked, this, &ExercisePage::startRequested);
   connect(check_, &QPushButton::clicked, this, &ExercisePage::checkRequested);
   connect(player_, &PlayerStrip::spoken, announcer_, &Announcer::announce);
+  connect(headCopy_, &QCheckBox::toggled, this, [this](bool on) {
+    copy_->setVisible(!on);
+    copyLabel_->setVisible(!on);
+  });
 }
 
 QWidget* ExercisePage::buildExerciseColumn() {
@@ -77,7 +88,8 @@ QWidget* ExercisePage::buildExerciseColumn() {
   fixed.setStyleHint(QFont::TypeWriter);
   copy_->setFont(fixed);
   copy_->setMinimumHeight(80);
-  layout->addWidget(buddyLabel("&Copia:", copy_));
+  copyLabel_ = buddyLabel("&Copia:", copy_);
+  layout->addWidget(copyLabel_);
   layout->addWidget(copy_, 1);
   check_ = new QPushButton(QStringLiteral("&Verifica"));
   check_->setObjectName(QStringLiteral("verifica"));
@@ -102,6 +114,8 @@ bool ExercisePage::adaptiveGroups() const { return adaptive_->isChecked(); }
 
 void ExercisePage::setAdaptiveGroups(bool on) { adaptive_->setChecked(on); }
 
+bool ExercisePage::headCopy() const { return headCopy_->isChecked(); }
+
 QString ExercisePage::copy() const { return copy_->toPlainText(); }
 
 bool ExercisePage::hasUncheckedCopy() const {
@@ -119,7 +133,10 @@ void ExercisePage::exerciseReady(const QString& status) {
   check_->setEnabled(true);
   // The focus first: a screen reader then says where it went, and the old
   // copy going is a change in the box it is already in.
-  copy_->setFocus();
+  if (headCopy())
+    check_->setFocus();
+  else
+    copy_->setFocus();
   if (!copy_->document()->isEmpty()) copy_->clear();
 }
 
@@ -134,6 +151,14 @@ void ExercisePage::showResult(const CopyComparison& comparison) {
   announcer_->announce(summary_->text());
   details_->setText(QString::fromStdString(scoreReport(comparison.score)));
   alignment_->setHtml(alignmentHtml(comparison));
+  check_->setEnabled(false);
+}
+
+void ExercisePage::showAnswers(const QString& sent) {
+  summary_->setText(QStringLiteral("Copia a mente: il testo trasmesso era questo."));
+  announcer_->announce(summary_->text() + QLatin1Char(' ') + sent);
+  details_->clear();
+  alignment_->setPlainText(sent);
   check_->setEnabled(false);
 }
 

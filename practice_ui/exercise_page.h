@@ -27,6 +27,8 @@ class ExercisePage final : public QWidget {
   SettingsRow* settings() const { return settings_; }
   PlayerStrip* player() const { return player_; }
   bool adaptiveGroups() const;
+  // Head copy: the copy box is hidden, and Verifica shows what was sent.
+  bool headCopy() const;
   void setAdaptiveGroups(bool on);
   QString copy() const;
   // A copy typed for the exercise that is ready and not yet checked.
@@ -40,6 +42,7 @@ class ExercisePage final : public QWidget {
   void exerciseReady(const QString& status);
   void exerciseFailed(const QString& status);
   void showResult(const CopyComparison& comparison);
+  void showAnswers(const QString& sent);
   void setHistoryProblem(const QString& text);
 
   // What to bring into view after a check.
@@ -55,6 +58,8 @@ class ExercisePage final : public QWidget {
 
   SettingsRow* settings_;
   QCheckBox* adaptive_;
+  QCheckBox* headCopy_;
+  QWidget* copyLabel_;
   QPushButton* start_;
   PlayerStrip* player_;
   QLabel* status_;

@@ -27,8 +27,10 @@
 #include "player_strip.h"
 #include "posix_file_store.h"
 #include "progress_page.h"
+#include "recognition_page.h"
 #include "sending_page.h"
 #include "settings_row.h"
+#include "signs.h"
 #include "widget_accessibility.h"
 #include "window_place.h"
 
@@ -67,6 +69,17 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   sendingPage_ = new SendingPage;
   tabs_->addTab(scrolling(sendingPage_), QStringLiteral("Tras&missione"));
   if (seed) sendingRnd_.seed(*seed);
+  recognitionPage_ = new RecognitionPage;
+  if (seed) recognitionPage_->setSeed(*seed);
+  recognitionPage_->setAudioFolder(QFileInfo(exercise_.audioPath()).absolutePath());
+  tabs_->addTab(scrolling(recognitionPage_), QStringLiteral("Riconoscimento (&J)"));
+  connect(recognitionPage_, &RecognitionPage::startRequested, this,
+          &PracticeWindow::startRecognition);
+  connect(recognitionPage_, &RecognitionPage::finished, this,
+          [this](const RecognitionSession& session) {
+            const QString problem = journal_.addRecognition(session);
+            if (!problem.isEmpty()) recognitionPage_->setStatus(problem);
+          });
 
   buildMenu();
   connect(exercisePage_, &ExercisePage::startRequested, this, &PracticeWindow::start);
@@ -91,6 +104,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
 PracticeWindow::~PracticeWindow() {
   finish();
   exercisePage_->player()->carica("");
+  recognitionPage_->player()->carica("");
 }
 
 void PracticeWindow::buildMenu() {
@@ -132,6 +146,8 @@ void PracticeWindow::start() {
     weights = adaptiveWeights(alphabet, journal_.recentRates());
   }
   const GenerateOutcome outcome = exercise_.generate(settings, weights, *page.player());
+  if (!exercise_.materialProblem().empty())
+    return page.exerciseFailed(QString::fromStdString(exercise_.materialProblem()));
   if (!outcome.ok()) return page.exerciseFailed(QString::fromStdString(statusLine(outcome)));
   exerciseSettings_ = settings;
   page.exerciseReady(page.player()->hasAudioOutput()
@@ -140,9 +156,30 @@ void PracticeWindow::start() {
                                           "audio disponibile. Partirà appena ce ne sarà una."));
 }
 
+void PracticeWindow::startRecognition() {
+  const PracticeSettings settings = exercisePage_->settings()->settings();
+  std::string characters = alphabetFor(settings.characters);
+  if (characters.empty()) characters = std::string(kKochOrder);
+  std::string weak;
+  if (recognitionPage_->weakest()) {
+    for (const CharacterErrorRate& c : weakestCharacters(journal_.recentRates(), kWeakestShown))
+      weak += c.character;
+  }
+  recognitionPage_->setStatus(
+      !recognitionPage_->weakest() || weak.size() >= 2
+          ? QStringLiteral("Scrivi ogni carattere appena finisce.")
+          : QStringLiteral("Troppo pochi caratteri sbagliati di recente: si usano quelli "
+                           "della lezione."));
+  recognitionPage_->begin(weak.size() >= 2 ? weak : characters, settings);
+}
+
 void PracticeWindow::check() {
   if (sentText().empty()) return;
   ExercisePage& page = *exercisePage_;
+  if (page.headCopy()) {
+    page.showAnswers(QString::fromStdString(writtenSigns(sentText())));
+    return page.setStatus(QStringLiteral("Testo mostrato. Premi Inizia per il prossimo."));
+  }
   const std::string copy = page.copy().toStdString();
   // A check of a copy within the limit answers at once; anything longer is
   // not a copy of one exercise.

@@ -15,6 +15,7 @@ namespace tikora {
 
 class ExercisePage;
 class ProgressPage;
+class RecognitionPage;
 class SendingPage;
 
 // Tikora Allenamento: the practice window. The learner sets up an exercise,
@@ -46,6 +47,7 @@ class PracticeWindow final : public QMainWindow {
   void check();
   void showProgress();
   void newSendingTarget();
+  void startRecognition();
   bool exportFromMenu();
   bool mayCloseWithHeldResults(const QString& message);
   void finish();
@@ -61,6 +63,7 @@ class PracticeWindow final : public QMainWindow {
   QScrollArea* exerciseArea_;
   ProgressPage* progressPage_;
   SendingPage* sendingPage_;
+  RecognitionPage* recognitionPage_;
   Rnd sendingRnd_;
 };
 

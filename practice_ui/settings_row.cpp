@@ -4,10 +4,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSettings>
 #include <QSpinBox>
 
 #include "describe.h"
+#include "farnsworth.h"
 #include "koch.h"
 #include "lesson_proposal.h"
 
@@ -29,6 +31,12 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   kind_->setObjectName(QStringLiteral("caratteri"));
   kind_->addItems({QStringLiteral("Tutte le lettere e cifre"), QStringLiteral("Lezione Koch"),
                    QStringLiteral("Caratteri a scelta")});
+  material_ = new QComboBox;
+  material_->setObjectName(QStringLiteral("materiale"));
+  // In the order of MaterialKind.
+  material_->addItems({QStringLiteral("Gruppi casuali"), QStringLiteral("Parole"),
+                       QStringLiteral("Nominativi"), QStringLiteral("Codici Q e abbreviazioni"),
+                       QStringLiteral("Scambio di un QSO")});
   koch_ = spinBox("lezione", 2, kLastKochLesson, "");
   custom_ = new QLineEdit;
   custom_->setObjectName(QStringLiteral("scelti"));
@@ -50,6 +58,8 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
       {kind_, "C&aratteri:", "Caratteri", "Da quali caratteri estrarre i gruppi"},
       {koch_, "Lezione &Koch:", "Lezione Koch",
        "Quanti caratteri dell'ordine Koch usare, da 2 a 36"},
+      {material_, "C&he cosa ascoltare:", "Materiale",
+       "Che cosa trasmettere: gruppi casuali, parole, nominativi, codici Q o un QSO"},
       {custom_, "Sc&elti:", "Caratteri scelti", "Le lettere e le cifre da cui estrarre i gruppi"},
       {cpm_, "Veloci&tà:", "Velocità dei caratteri", "Caratteri al minuto di ogni carattere"},
       {effective_, "Ve&locità effettiva:", "Velocità effettiva",
@@ -73,15 +83,30 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
     if (k > 0) setTabOrder(fields[k - 1].widget, f.widget);
   }
   for (int column : {1, 3, 5}) grid->setColumnStretch(column, 1);
+  words_ = new QLabel;
+  words_->setObjectName(QStringLiteral("paroleAlMinuto"));
+  grid->addWidget(words_, 3, 0, 1, 6);
 
   connect(kind_, &QComboBox::currentIndexChanged, this, &SettingsRow::showKind);
   // The effective speed is at most the character speed.
-  connect(cpm_, &QSpinBox::valueChanged, this, [this](int cpm) { effective_->setMaximum(cpm); });
+  connect(cpm_, &QSpinBox::valueChanged, this, [this](int cpm) {
+    effective_->setMaximum(cpm);
+    showWordsPerMinute();
+  });
+  connect(effective_, &QSpinBox::valueChanged, this, &SettingsRow::showWordsPerMinute);
   setSettings({{CharacterSetKind::Koch, 2, "KMURESNAPT"}, 100, 60, 20, 700, 5});
 }
 
 QWidget* SettingsRow::firstField() const { return kind_; }
 QWidget* SettingsRow::lastField() const { return riseFall_; }
+
+void SettingsRow::showWordsPerMinute() {
+  const auto wpm = [](const QSpinBox* box) {
+    return QLocale(QLocale::Italian).toString(wordsPerMinute(box->value()), 'f', 1);
+  };
+  words_->setText(QStringLiteral("In parole al minuto (PARIS): %1, effettiva %2")
+                      .arg(wpm(cpm_), wpm(effective_)));
+}
 
 void SettingsRow::showKind() {
   koch_->setEnabled(kind_->currentIndex() == static_cast<int>(CharacterSetKind::Koch));
@@ -94,6 +119,7 @@ PracticeSettings SettingsRow::settings() const {
   if (s.characters.kind == CharacterSetKind::Koch) s.characters.kochLesson = koch_->value();
   if (s.characters.kind == CharacterSetKind::Custom)
     s.characters.custom = alphabetOf(custom_->text().toStdString());
+  s.material = static_cast<MaterialKind>(material_->currentIndex());
   s.characterCpm = cpm_->value();
   s.effectiveCpm = effective_->value();
   s.groups = groups_->value();
@@ -106,6 +132,7 @@ void SettingsRow::setSettings(const PracticeSettings& s) {
   kind_->setCurrentIndex(static_cast<int>(s.characters.kind));
   if (s.characters.kochLesson) koch_->setValue(s.characters.kochLesson);
   if (!s.characters.custom.empty()) custom_->setText(QString::fromStdString(s.characters.custom));
+  material_->setCurrentIndex(static_cast<int>(s.material));
   cpm_->setValue(static_cast<int>(s.characterCpm));
   effective_->setMaximum(cpm_->value());
   effective_->setValue(static_cast<int>(s.effectiveCpm));
@@ -113,6 +140,7 @@ void SettingsRow::setSettings(const PracticeSettings& s) {
   frequency_->setValue(static_cast<int>(s.frequencyHz));
   riseFall_->setValue(static_cast<int>(s.riseFallMs));
   showKind();
+  showWordsPerMinute();
 }
 
 void SettingsRow::selectKochLesson(int lesson) {
@@ -125,6 +153,9 @@ void SettingsRow::load(const QSettings& store) {
   PracticeSettings s = now;
   s.characters.kind = static_cast<CharacterSetKind>(
       std::clamp(store.value("caratteri", static_cast<int>(now.characters.kind)).toInt(), 0, 2));
+  s.material = static_cast<MaterialKind>(
+      std::clamp(store.value("materiale", static_cast<int>(now.material)).toInt(), 0,
+                 static_cast<int>(MaterialKind::Qso)));
   s.characters.kochLesson = store.value("lezione", koch_->value()).toInt();
   s.characters.custom = store.value("scelti", custom_->text()).toString().toStdString();
   s.characterCpm = store.value("velocita", now.characterCpm).toDouble();
@@ -138,6 +169,7 @@ void SettingsRow::load(const QSettings& store) {
 void SettingsRow::save(QSettings& store) const {
   store.setValue("caratteri", kind_->currentIndex());
   store.setValue("lezione", koch_->value());
+  store.setValue("materiale", material_->currentIndex());
   store.setValue("scelti", custom_->text());
   store.setValue("velocita", cpm_->value());
   store.setValue("effettiva", effective_->value());

@@ -5,6 +5,7 @@
 #include "practice_record.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSettings;
 class QSpinBox;
@@ -12,7 +13,8 @@ class QSpinBox;
 namespace tikora {
 
 // The exercise's settings at the top of the practice window: the characters
-// (all, a Koch lesson, or a set of one's own), the character and effective
+// (all, a Koch lesson, or a set of one's own), the material (groups, words,
+// callsigns, Q-codes, a QSO), the character and effective
 // speeds, the groups, the tone frequency and the rise and fall time. Each
 // field has a label with an access key.
 class SettingsRow final : public QWidget {
@@ -35,8 +37,10 @@ class SettingsRow final : public QWidget {
 
  private:
   void showKind();
+  void showWordsPerMinute();
 
   QComboBox* kind_;
+  QComboBox* material_;
   QSpinBox* koch_;
   QLineEdit* custom_;
   QSpinBox* cpm_;
@@ -44,6 +48,7 @@ class SettingsRow final : public QWidget {
   QSpinBox* groups_;
   QSpinBox* frequency_;
   QSpinBox* riseFall_;
+  QLabel* words_;
 };
 
 }  // namespace tikora

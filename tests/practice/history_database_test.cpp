@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -30,9 +31,11 @@ std::vector<PracticeRecord> sampleRecords() {
   koch.settings.riseFallMs = 2.25;
   koch.counts.perfectGroups = 7;
   koch.characters = {{'K', 5, 1}, {'5', 3, 0}, {'A', 7, 2}};
+  koch.settings.material = MaterialKind::Words;
   PracticeRecord custom = test::exercise(-1, 10, 0);
   custom.settings.characters.custom = "àK,\"M\"";
   custom.errorRate = 0.1234567890123;
+  custom.settings.material = MaterialKind::Qso;
   PracticeRecord all = test::exercise(0, 500, 0, 0, 1);
   all.settings.frequencyHz = 2000;
   all.characters = {{'Z', 1, 1}};
@@ -66,7 +69,8 @@ TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
   EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), latestSchemaVersion());
   QStringList expected = GetParam().otherTables;
   expected << QStringLiteral("session_characters") << QStringLiteral("sessions")
-           << QStringLiteral("taken_results");
+           << QStringLiteral("taken_results") << QStringLiteral("recognition_sessions")
+           << QStringLiteral("recognition_answers");
   QStringList tables = probe.tables();
   tables.sort();
   expected.sort();
@@ -93,6 +97,44 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {QStringLiteral("notes")}}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// A history of the layout before exercises had a material, made by this
+// program's own steps: its exercises are groups, its tallies stay, and
+// new exercises keep their material.
+TEST_F(HistoryFile, AHistoryWithoutMaterialGainsItsColumn) {
+  const std::vector<SchemaStep>& steps = schemaSteps();
+  const auto before = std::find_if(steps.begin(), steps.end(), [](const SchemaStep& s) {
+    return std::any_of(s.statements.begin(), s.statements.end(), [](std::string_view sql) {
+      return sql.find("material") != std::string_view::npos;
+    });
+  });
+  ASSERT_NE(before, steps.end());
+  {
+    test::SqlProbe probe(path);
+    for (auto step = steps.begin(); step != before; ++step) {
+      for (std::string_view sql : step->statements)
+        ASSERT_TRUE(probe.exec(QString::fromUtf8(sql.data(), qsizetype(sql.size())))) << sql;
+    }
+    probe.exec(QStringLiteral("PRAGMA user_version = %1").arg(before->version - 1));
+    ASSERT_TRUE(probe.exec(QStringLiteral(
+        "INSERT INTO sessions VALUES (1, '2026-12-01T10:00:00Z', 'koch', 5, '', 100, 60, 10, "
+        "700, 5, 50, 47, 3, 0, 0, 10, 8, 0.06)")));
+    ASSERT_TRUE(
+        probe.exec(QStringLiteral("INSERT INTO session_characters VALUES (1, 'K', 12, 2)")));
+  }
+  HistoryDatabase history(path, kBusyTimeoutMs);
+  ASSERT_TRUE(history.save(sampleRecords()[1]).ok());
+  const HistoryLoad load = history.load();
+  ASSERT_TRUE(load.status.ok()) << load.status.detail;
+  ASSERT_EQ(load.records.size(), 2u);
+  PracticeRecord old = test::exercise(5, 50, 3);
+  old.dateTimeUtc = "2026-12-01T10:00:00Z";
+  old.counts.perfectGroups = 8;
+  old.characters = {{'K', 12, 2}};
+  EXPECT_EQ(load.records[0], old);
+  EXPECT_EQ(load.records[1], sampleRecords()[1]);
+  EXPECT_EQ(load.records[1].settings.material, MaterialKind::Qso);
+}
 
 TEST(HistorySchema, EachStepRaisesTheVersionByOne) {
   int version = 0;

@@ -19,10 +19,29 @@ TEST(PendingResults, ComeBackExactlyAsTheyWereWritten) {
   odd.record.settings.riseFallMs = 1.0 / 3;
   odd.record.characters = {{'K', 5, 1}, {'\xe0', 3, 0}, {'5', 2, 2}};
   PendingResult koch{newResultId(), test::exercise(12, 50, 3)};
+  koch.record.settings.material = MaterialKind::Calls;
   PendingResult empty{"z", test::exercise(0, 0, 0)};
   const std::vector<PendingResult> results = {odd, koch, empty};
   EXPECT_EQ(parsePendingText(pendingText(results)), results);
   EXPECT_EQ(parsePendingText(pendingText({})), std::vector<PendingResult>{});
+}
+
+// A line written before exercises had a material (one field fewer) is an
+// exercise of groups; a material of no known name is refused.
+TEST(PendingResults, ALineWithoutMaterialIsOfGroups) {
+  PendingResult words{"w1", test::exercise(12, 50, 3)};
+  words.record.settings.material = MaterialKind::Words;
+  const std::string text = pendingText({words});
+  const std::size_t field = text.find("\twords\t");
+  ASSERT_NE(field, std::string::npos) << text;
+  std::string older = text;
+  older.erase(field, 6);
+  PendingResult groups = words;
+  groups.record.settings.material = MaterialKind::Groups;
+  EXPECT_EQ(parsePendingText(older), std::vector<PendingResult>{groups});
+  std::string unknown = text;
+  unknown.replace(field + 1, 5, "verbi");
+  EXPECT_EQ(parsePendingText(unknown), std::nullopt);
 }
 
 // Anything but a whole file of this version is refused, not read in part.

@@ -157,10 +157,10 @@ class PracticeViewTest : public QObject, test::WindowDriver {
     auto* tabs = find<QTabWidget>("schede");
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
     QVERIFY(bar != nullptr);
-    QCOMPARE(bar->childCount(), 3);
-    for (int page : {2, 1, 0}) {
+    QCOMPARE(bar->childCount(), 4);
+    for (int page : {3, 2, 1, 0}) {
       tabs->setCurrentIndex(page);
-      for (int k = 0; k < 3; ++k) {
+      for (int k = 0; k < 4; ++k) {
         QAccessibleInterface* tab = bar->child(k);
         QCOMPARE(tab->role(), QAccessible::PageTab);
         QVERIFY(tab->state().selectable);
@@ -169,6 +169,7 @@ class PracticeViewTest : public QObject, test::WindowDriver {
     }
     QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Progressi"));
     QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Trasmissione"));
+    QCOMPARE(bar->child(3)->text(QAccessible::Name), QStringLiteral("Riconoscimento (J)"));
   }
 
   // Qt's own buttons and dialogs speak Italian.

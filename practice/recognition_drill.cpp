@@ -1,0 +1,45 @@
+#include "recognition_drill.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "material.h"
+
+namespace tikora {
+
+RecognitionDrill::RecognitionDrill(std::string characters, int length, RandomSource& rnd)
+    : characters_(std::move(characters)),
+      length_(static_cast<std::size_t>(std::max(length, 1))),
+      rnd_(rnd) {
+  draw();
+}
+
+void RecognitionDrill::draw() {
+  current_ = characters_.empty() ? 0 : characters_[drawIndex(rnd_, characters_.size())];
+}
+
+void RecognitionDrill::answer(char typed, double ms) {
+  if (finished()) return;
+  answers_.push_back({current_, typed, std::max(ms, 0.0)});
+  if (!finished()) draw();
+}
+
+std::string troubleCharacters(const std::vector<RecognitionAnswer>& answers) {
+  std::vector<double> times;
+  for (const RecognitionAnswer& a : answers)
+    if (a.right()) times.push_back(a.ms);
+  double median = kSlowMs;
+  if (!times.empty()) {
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    median = times[times.size() / 2];
+  }
+  const double slow = std::min(kSlowMs, kSlowFactor * median);
+  std::string trouble;
+  for (const RecognitionAnswer& a : answers) {
+    if ((a.right() && a.ms <= slow) || trouble.find(a.sent) != std::string::npos) continue;
+    trouble += a.sent;
+  }
+  return trouble;
+}
+
+}  // namespace tikora

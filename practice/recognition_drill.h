@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "random_source.h"
+
+namespace tikora {
+
+// One character of a recognition drill: what was played, what the learner
+// typed, and how long after the character's end the key went down.
+struct RecognitionAnswer {
+  char sent = 0;
+  char typed = 0;
+  double ms = 0;
+  bool right() const { return sent == typed; }
+  bool operator==(const RecognitionAnswer&) const = default;
+};
+
+// A finished drill as the history keeps it.
+struct RecognitionSession {
+  std::string dateTimeUtc;
+  std::string characters;  // what the drill drew from
+  std::vector<RecognitionAnswer> answers;
+  std::string trouble;  // the characters that were slow or wrong, in order of play
+};
+
+// Plays one character at a time, drawn evenly from `characters`, for
+// `length` characters.
+class RecognitionDrill {
+ public:
+  RecognitionDrill(std::string characters, int length, RandomSource& rnd);
+
+  char current() const { return current_; }
+  bool finished() const { return answers_.size() >= length_; }
+  // Records the answer to the current character and draws the next one.
+  void answer(char typed, double ms);
+  const std::vector<RecognitionAnswer>& answers() const { return answers_; }
+  const std::string& characters() const { return characters_; }
+
+ private:
+  void draw();
+
+  std::string characters_;
+  std::size_t length_;
+  RandomSource& rnd_;
+  char current_ = 0;
+  std::vector<RecognitionAnswer> answers_;
+};
+
+// An answer this much slower than the session's median is slow, and so is
+// one over kSlowMs.
+inline constexpr double kSlowFactor = 1.5;
+inline constexpr double kSlowMs = 1000;
+
+// The characters that were answered wrong or slowly at least once, each
+// once, in the order they first were.
+std::string troubleCharacters(const std::vector<RecognitionAnswer>& answers);
+
+}  // namespace tikora

@@ -1,0 +1,137 @@
+// The recognition drill worked from the window with key events carrying
+// their own timestamps, on a clock the test sets, and no sound server: the
+// time counted runs from the end of the keyed character to the key press,
+// whenever the event is delivered.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <map>
+
+#include "../practice/records.h"
+#include "../practice/sql_probe.h"
+#include "history_database.h"
+#include "recognition_page.h"
+#include "window_driver.h"
+
+using namespace tikora;
+
+class RecognitionTest : public QObject, test::WindowDriver {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir home_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(home_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
+  }
+
+  void timesEachAnswerFromTheCharacterEndByTheEventTimestamp() {
+    const QString folder = home_.filePath(QStringLiteral("riconoscimento"));
+    open(folder);
+    setUpLesson(5);  // K M U R E, at 200 characters a minute: a unit is 26.25 ms
+    auto* page = w->findChild<RecognitionPage*>();
+    QVERIFY(page != nullptr);
+    qint64 now = 1000;
+    page->setClock([&now] { return now; });
+    // The units of each character, dots, dashes and the gaps inside.
+    const std::map<char, int> units = {{'K', 9}, {'M', 7}, {'U', 7}, {'R', 7}, {'E', 1}};
+    constexpr qint64 kEventClock = 500000;  // the window system's clock is elsewhere
+
+    QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+    QVERIFY(page->drill() != nullptr);
+    std::vector<double> expected;
+    std::vector<char> sent;
+    std::string trouble;
+    for (int k = 0; k < RecognitionPage::kLength; ++k) {
+      const char c = page->drill()->current();
+      QVERIFY2(units.count(c), &c);
+      const qint64 end = now + std::llround(units.at(c) * 26.25);
+      QVERIFY2(std::abs(page->characterEnd() - end) <= 1, qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                         .arg(page->characterEnd())
+                                                                         .arg(end)
+                                                                         .arg(k)
+                                                                         .arg(QLatin1Char(c))));
+      // Every fifth answer slow, every seventh wrong; the first is delivered
+      // at once, the others late by up to 400 ms.
+      const bool slow = k % 5 == 4;
+      const bool wrong = k % 7 == 6;
+      const qint64 reaction = slow ? 1200 : 300 + 10 * (k % 3);
+      const qint64 delay = k == 0 ? 0 : 40 * (k % 11);
+      const char typed = wrong ? (c == 'E' ? 'T' : 'E') : c;
+      if ((slow || wrong) && trouble.find(c) == std::string::npos) trouble += c;
+      now = end + reaction + delay;
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (typed - 'A'), Qt::NoModifier,
+                      QString(QLatin1Char(typed)).toLower());
+      press.setTimestamp(static_cast<quint64>(kEventClock + end + reaction));
+      QApplication::sendEvent(page->answerArea(), &press);
+      QCOMPARE(page->drill()->answers().size(), static_cast<std::size_t>(k + 1));
+      expected.push_back(static_cast<double>(reaction));
+      sent.push_back(c);
+    }
+    QVERIFY(page->drill()->finished());
+    const auto& answers = page->drill()->answers();
+    QCOMPARE(answers.size(), expected.size());
+    for (std::size_t k = 0; k < answers.size(); ++k) {
+      QCOMPARE(answers[k].sent, sent[k]);
+      QVERIFY2(std::abs(answers[k].ms - expected[k]) <= 1,
+               qPrintable(
+                   QStringLiteral("%1: %2 ms, not %3").arg(k).arg(answers[k].ms).arg(expected[k])));
+    }
+    const QString result = find<QLabel>("esitoRiconoscimento")->text();
+    QVERIFY2(result.startsWith(QStringLiteral("18 giusti su 20")), qPrintable(result));
+    QString listed;
+    for (char c : trouble) listed += QLatin1Char(c) + QStringLiteral(" ");
+    QVERIFY2(result.endsWith(QStringLiteral("Lenti o sbagliati: ") + listed.trimmed()),
+             qPrintable(result));
+
+    w.reset();
+    test::SqlProbe probe(HistoryDatabase::fileIn(folder));
+    QCOMPARE(probe.value(QStringLiteral("SELECT trouble FROM recognition_sessions")).toString(),
+             QString::fromStdString(trouble));
+    QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM recognition_answers")).toInt(), 20);
+    QCOMPARE(probe.value(QStringLiteral("SELECT ms FROM recognition_answers WHERE position = 4"))
+                 .toDouble(),
+             1200.0);
+    QCOMPARE(probe.value(QStringLiteral("SELECT characters FROM recognition_sessions")).toString(),
+             QStringLiteral("KMURE"));
+  }
+
+  // The weakest characters are those with recent errors, highest rate
+  // first; with fewer than two the lesson's characters are used.
+  void drawsTheWeakestCharactersWhenAsked() {
+    struct {
+      const char* name;
+      std::vector<CharacterTally> tallies;
+      std::string characters;
+    } const cases[] = {
+        {"deboli", {{'Q', 10, 5}, {'X', 10, 2}, {'K', 10, 0}, {'7', 10, 8}}, "7QX"},
+        {"pochi", {{'Q', 10, 5}, {'K', 10, 0}}, "KMURE"},
+    };
+    for (const auto& c : cases) {
+      const QString folder = home_.filePath(QString::fromLatin1(c.name));
+      QVERIFY(QDir().mkpath(folder));
+      {
+        HistoryDatabase history(HistoryDatabase::fileIn(folder));
+        QVERIFY(history.save(test::exerciseOf(c.tallies)).ok());
+      }
+      open(folder);
+      setUpLesson(5);
+      find<QComboBox>("origine")->setCurrentIndex(1);
+      QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+      auto* page = w->findChild<RecognitionPage*>();
+      QVERIFY(page->drill() != nullptr);
+      QCOMPARE(page->drill()->characters(), c.characters);
+      QVERIFY(c.characters.find(page->drill()->current()) != std::string::npos);
+      w.reset();
+    }
+  }
+};
+
+QTEST_MAIN(RecognitionTest)
+#include "recognition_test.moc"
