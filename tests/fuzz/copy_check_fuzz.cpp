@@ -1,6 +1,6 @@
 // Properties of checking a copy: the counts add up, the alignment takes every
 // character of both texts once and in order, it costs exactly the least
-// number of edits, and a text checked against itself is perfect. The input
+// number of edits, and a text without notes checked against itself is perfect. The input
 // is the sent text, a NUL, then the copy (no NUL: split in the middle).
 #include <cmath>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "copy_score.h"
+#include "copy_text.h"
 #include "edit_distance.h"
 
 namespace {
@@ -65,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(confused + inWholeGroups == errors);
   require(wholeGroups[0] == s.droppedGroups && wholeGroups[1] == s.extraGroups);
 
+  // A text against itself is perfect, unless it has notes that only a sent
+  // text leaves out (lines that begin with '#', as in an answer key).
+  if (tikora::readSentText(sent).symbols != tikora::readCopyText(sent).symbols) return 0;
   const tikora::CopyScore self = tikora::compareCopy(sent, sent).score;
   require(self.correct == self.sent && self.cer == 0 && self.perfectGroups == self.groups);
   return 0;
