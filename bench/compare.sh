@@ -12,19 +12,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 gen=$(realpath "${1:-$top/build/cli/tikora-gen}")
 
-need=()
-command -v hyperfine >/dev/null || need+=(hyperfine)
-command -v ebook2cw >/dev/null || need+=(ebook2cw)
-[ -x /usr/bin/time ] || need+=(time)
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get install -y -q --no-install-recommends "${need[@]}" >/dev/null
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tikora-compare-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+. "$top/bench/workspace.sh"
+bench_workspace compare hyperfine:hyperfine ebook2cw:ebook2cw /usr/bin/time:time
 
 largest=""
 for _ in $(seq 100); do largest+="00000 "; done

@@ -9,18 +9,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 gen=$(realpath "${1:-$top/build/cli/tikora-gen}")
 
-need=()
-command -v hyperfine >/dev/null || need+=(hyperfine)
-command -v ebook2cw >/dev/null || need+=(ebook2cw)
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get install -y -q --no-install-recommends "${need[@]}" >/dev/null
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tikora-export-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+. "$top/bench/workspace.sh"
+bench_workspace export hyperfine:hyperfine ebook2cw:ebook2cw
 
 # The default exercise (48 groups, 35 cpm = a dot of 150 ms = 8 WpM, 750 Hz,
 # 5 ms edges = 55 samples at 11025 Hz) with a fixed seed; its groups are
