@@ -87,7 +87,7 @@ const char* const kGenUsage =
     "              and faster for shorter ones\n"
     "\n"
     "Band conditions (all off by default; the groups of a seed stay the same):\n"
-    "  --band NAME presets: buona (20 dB, light fading, steady hand), media\n"
+    "  --band NAME presets: buona (20 dB, light fading, 5 % hand), media\n"
     "              (10 dB, fading, a weak second station, 10 %), difficile\n"
     "              (3 dB, deep fading, a strong station close by, 15 %);\n"
     "              the options below replace a preset's value\n"

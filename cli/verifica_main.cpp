@@ -25,7 +25,8 @@ const char* const kUsage =
     "\n"
     "  --json  print the figures as one JSON object instead\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read, 2 a malformed command line.\n";
+    "Exit status: 0 done, 1 a file could not be read or holds no groups, or the\n"
+    "output could not be written, 2 a malformed command line.\n";
 
 int usage(const std::string& error) {
   std::cerr << "tikora-verifica: " << error << "\n\n" << kUsage;

@@ -11,8 +11,8 @@ namespace tikora {
 // Only regular files are read, replaced and removed: a symbolic link, a FIFO,
 // a device or a directory in the file's place is refused and left as it is.
 // A file whose permission bits allow nobody to write is read-only: it is
-// never replaced, whoever runs the program. When replace() fails, errno tells
-// why (EACCES for a read-only file).
+// never replaced, whoever runs the program. What replace() returns tells why
+// it failed.
 class PosixFileStore final : public FileStore {
  public:
   std::optional<std::vector<std::string>> readLines(const std::string& name,

@@ -86,6 +86,7 @@ FileHandle SpokenAnswers::create(const std::string& name) {
   out_.clear();
   nextChar_ = spokenUpTo_ = 0;
   groupsSinceSpeech_ = 0;
+  spoke_ = true;
   return inner_.create(name);
 }
 

@@ -49,7 +49,7 @@ QString PracticeJournal::mergePending() {
   if (pending.results.empty()) return {};
   std::size_t added = 0;
   if (database_->save(pending.results, &added).ok()) {
-    removePendingFile(pendingPath().toStdString());
+    dropFromPending(pending.results);
     return added == 0 ? QString() : mergedMessage(added, pendingPath());
   }
   // Still not possible: they stay held, and in their file, until they are.
@@ -90,6 +90,7 @@ void PracticeJournal::follow(const PracticeRecord& record) {
 QString PracticeJournal::add(const PracticeRecord& record) {
   held_.push_back({{}, record});
   append(record);
+  closed_.reset();  // a close asked before this result must be asked again
   return storeHeld();
 }
 
@@ -103,14 +104,32 @@ QString PracticeJournal::storeHeld() {
   if (!database_) return unusableFolderMessage(folder_, folderProblem_);
   const HistoryStatus status = database_->save(held_);
   if (!status.ok()) return heldMessage(status, historyPath(), pendingPath());
+  if (pendingHeld_) dropFromPending(held_);
   held_.clear();
-  if (pendingHeld_) removePendingFile(pendingPath().toStdString());
   pendingHeld_ = false;
   // A history that could not be read at the start can be now: it holds
   // more than this run's results.
   QString problem;
   if (!loaded_) load(problem);
   return {};
+}
+
+void PracticeJournal::dropFromPending(const std::vector<PendingResult>& stored) {
+  // Other runs may have added their own results to the file meanwhile: only
+  // the stored ones leave it. (One left by mistake would be harmless: the
+  // history passes over an id it has taken.)
+  const std::string path = pendingPath().toStdString();
+  PendingRead there = readPendingFile(path);
+  if (!there.status.ok()) return;
+  std::unordered_set<std::string> ids;
+  for (const PendingResult& result : stored) ids.insert(result.id);
+  std::vector<PendingResult> rest;
+  for (PendingResult& result : there.results)
+    if (!ids.contains(result.id)) rest.push_back(std::move(result));
+  if (rest.empty())
+    removePendingFile(path);
+  else
+    writePendingFile(path, rest);
 }
 
 HistoryStatus PracticeJournal::keepPending() {

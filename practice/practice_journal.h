@@ -65,6 +65,8 @@ class PracticeJournal {
   bool load(QString& message);
   QString mergePending();
   QString storeHeld();
+  // Takes the stored results out of the pending file, leaving any others.
+  void dropFromPending(const std::vector<PendingResult>& stored);
   HistoryStatus keepPending();
   JournalClose closeOnce();
 

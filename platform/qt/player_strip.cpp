@@ -203,9 +203,10 @@ void PlayerStrip::startOutput() {
     lookout_->stop();
     clock_->start();
   } else {
+    // The lookout asks the server again; asking at once could only meet the
+    // same refusal over and over.
     if (output_ == Output::Ready) output_ = Output::Missing;
     lookout_->start();
-    sound_->connectServer();
   }
 }
 

@@ -106,6 +106,40 @@ TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
   EXPECT_FALSE(QFileInfo::exists(again.pendingPath()));
 }
 
+// Runs that share the pending file while the history is busy: a run that
+// stores what it took from the file leaves the results another run added
+// since, and a close asked again after a new result keeps that one too.
+TEST_F(Journal, APendingFileSharedByRunsLosesNoResult) {
+  store(1);
+  {
+    test::SqlProbe other(history());
+    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    {
+      PracticeJournal first(folder(), kBusyTimeoutMs);
+      first.open();
+      first.add(numbered(1));
+      ASSERT_TRUE(first.close().kept);
+    }
+    PracticeJournal a(folder(), kBusyTimeoutMs);
+    a.open();  // takes result 1 from the file, still held
+    {
+      PracticeJournal b(folder(), kBusyTimeoutMs);
+      b.open();
+      b.add(numbered(2));
+      ASSERT_TRUE(b.close().kept);  // the learner cancels the close...
+      b.add(numbered(3));           // ...checks one more...
+      ASSERT_TRUE(b.close().kept);  // ...and closes again
+    }
+    other.exec(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(a.add(numbered(4)), QString());  // stores 1 and 4
+  }
+  EXPECT_EQ(storedCount(), 3);
+  PracticeJournal next(folder(), kBusyTimeoutMs);
+  next.open();
+  EXPECT_EQ(storedCount(), 5);
+  EXPECT_FALSE(QFileInfo::exists(next.pendingPath()));
+}
+
 // A damaged or newer history is never promised a later save: the message
 // names the file and what to do, and the results go to the pending file.
 TEST_F(Journal, AHistoryThatCannotBeWrittenNamesTheFileAndKeepsTheResults) {

@@ -133,8 +133,10 @@ class PipeWireServer:
             sinks = lambda: subprocess.run(["pactl", "list", "short", "sinks"], env=env,
                                            capture_output=True, text=True).stdout.split()
             wait_for(lambda: "v" in sinks(), 30, "the null sink")
-            subprocess.run(["pactl", "set-default-sink", "v"], env=env, check=True,
-                           capture_output=True)
+            # The session manager may take a moment to accept a new default.
+            wait_for(lambda: subprocess.run(["pactl", "set-default-sink", "v"], env=env,
+                                            capture_output=True).returncode == 0,
+                     30, "the null sink as the default")
         except (RuntimeError, AssertionError, subprocess.CalledProcessError) as e:
             log = self.daemon_log()
             self.stop()
