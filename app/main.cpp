@@ -5,10 +5,12 @@
 #include "program_services.h"
 #include "termination_signals.h"
 #include "tikora_window.h"
+#include "ui_language.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tikora::useDialogFont(app);
+  tikora::useUserLanguage(app);
   // Set up before the window: a signal that comes during the start waits in
   // the pipe and is handled as soon as the event loop runs.
   tikora::TerminationSignals termination;

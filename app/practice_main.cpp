@@ -4,8 +4,8 @@
 #include "dialog_font.h"
 #include "history_database.h"
 #include "practice_window.h"
-#include "qt_italian.h"
 #include "termination_signals.h"
+#include "ui_language.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("Tikora Allenamento"));
   QApplication::setDesktopFileName(QStringLiteral("app.tikora.Allenamento"));
   tikora::useDialogFont(app);
-  tikora::loadQtItalian(app);
+  tikora::useUserLanguage(app);
   tikora::TerminationSignals termination;
   tikora::PracticeWindow window(tikora::HistoryDatabase::standardFolder());
   // A logout or Ctrl+C end the run as closing the window does: settings

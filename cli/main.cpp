@@ -10,6 +10,7 @@
 #include <random>
 
 #include "band_options.h"
+#include "cli_language.h"
 #include "conditions/band_mix.h"
 #include "export_key.h"
 #include "farnsworth.h"
@@ -100,6 +101,7 @@ bool writeKey(FileApi& files, const std::string& name, const std::string& text) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  tikora::useCommandLineLanguage();
   const ParseResult parsed = parseGenOptions({argv + 1, argv + argc});
   if (!parsed.options) return usage(parsed.error);
   GenOptions o = *parsed.options;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_language.h"
 #include "copy_report.h"
 #include "copy_score.h"
 #include "input_file.h"
@@ -48,6 +49,7 @@ int print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tikora::useCommandLineLanguage();
   std::vector<std::string> files;
   bool json = false;
   for (int k = 1; k < argc; ++k) {

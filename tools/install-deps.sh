@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libpulse-dev libgl-dev fonts-dejavu-core fonts-liberation2
-  libsqlite3-dev qt6-translations-l10n
+  libsqlite3-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev gettext locales
   libsndfile1-dev libespeak-ng-dev espeak-ng-data
   pulseaudio pulseaudio-utils pipewire wireplumber pipewire-pulse
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -16,15 +16,29 @@ packages=(
   wamerican witalian
 )
 
+# The locales the translation tests run under.
+locales=(en_US.UTF-8 it_IT.UTF-8)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+absent=()
+for l in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || absent+=("$l")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#absent[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+for l in "${absent[@]}"; do
+  echo "Generating the locale $l"
+  $sudo sed -i -E "s/^# *($l UTF-8)/\1/" /etc/locale.gen
+done
+[ ${#absent[@]} -eq 0 ] || $sudo locale-gen

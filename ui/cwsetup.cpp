@@ -18,11 +18,11 @@ namespace tikora {
 CWsetup::CWsetup(Modulo1& shared) : QWidget(nullptr, Qt::Window), m_(shared) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("CWsetup"));
-  setWindowTitle(QStringLiteral("Setup"));
+  setWindowTitle(tr("Setup"));
   setWindowIcon(programIcon());
   setGeometry(rectTw(2430, 2700, 3135, 2985));
 
-  auto* rateLabel = new QLabel(QStringLiteral("Frequenza di campionamento:"), this);
+  auto* rateLabel = new QLabel(tr("Frequenza di campionamento:"), this);
   rateLabel->setObjectName(QStringLiteral("Label1_0"));
   rateLabel->setGeometry(rectTw(240, 240, 2175, 255));
   const char* captions[] = {"11025Hz", "22050Hz", "44100Hz"};
@@ -33,21 +33,22 @@ CWsetup::CWsetup(Modulo1& shared) : QWidget(nullptr, Qt::Window), m_(shared) {
     options_[k]->installEventFilter(this);
   }
   options_[0]->setChecked(true);
-  auto* ampLabel = new QLabel(QStringLiteral("Ampiezza:"), this);
+  auto* ampLabel = new QLabel(tr("Ampiezza:"), this);
   ampLabel->setObjectName(QStringLiteral("Label1_1"));
   ampLabel->setGeometry(rectTw(240, 1800, 855, 255));
   amp_ = new QLineEdit(QStringLiteral("20000"), this);
   amp_->setObjectName(QStringLiteral("amp"));
   amp_->setGeometry(rectTw(1200, 1800, 615, 285));
   withoutLengthLimit(amp_);
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName(QStringLiteral("Command1"));
   ok_->setGeometry(rectTw(240, 2400, 2655, 375));
   pressedByEnter(ok_);
 
-  describe(amp_, "Ampiezza", "Ampiezza di picco del tono, da 1000 a 32767");
-  describe(ok_, "OK", "Applica la frequenza di campionamento e l'ampiezza");
-  for (QRadioButton* option : options_) describe(option, nullptr, "Frequenza di campionamento");
+  describe(amp_, tr("Ampiezza"), tr("Ampiezza di picco del tono, da 1000 a 32767"));
+  describe(ok_, tr("OK"), tr("Applica la frequenza di campionamento e l'ampiezza"));
+  for (QRadioButton* option : options_)
+    describe(option, QString(), tr("Frequenza di campionamento"));
   rateLabel->setBuddy(options_[0]);
   ampLabel->setBuddy(amp_);
 

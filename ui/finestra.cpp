@@ -30,7 +30,7 @@ Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame,
       outerHeight_(px(kClientHeight) + mainFrameMargins.top() + mainFrameMargins.bottom()),
       likelyFrame_(mainFrameMargins) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Gruppi"));
+  setWindowTitle(tr("Gruppi"));
   setWindowIcon(programIcon());
   setFocusPolicy(Qt::StrongFocus);
 
@@ -43,7 +43,7 @@ Finestra::Finestra(const std::string& testogruppi, const QRect& mainFrame,
   gruppi_->setWordWrap(true);
   gruppi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   gruppi_->setFocusPolicy(Qt::NoFocus);
-  describe(gruppi_, nullptr, "Gruppi dell'ultimo esercizio");
+  describe(gruppi_, QString(), tr("Gruppi dell'ultimo esercizio"));
 
   // Placement: outer top = main height + main top, in single precision.
   const float top =

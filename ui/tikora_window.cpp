@@ -18,6 +18,8 @@
 #include "key_queue.h"
 #include "keyboard.h"
 #include "player_strip.h"
+#include "status.h"
+#include "status_text.h"
 #include "twips.h"
 
 namespace tikora {
@@ -30,20 +32,20 @@ constexpr int kScreenTop = 2475;
 
 // A control of the client area with its name, text and place.
 template <typename Control>
-Control* control(QWidget* parent, const char* name, const char* text, QRect where) {
-  auto* c = new Control(QString::fromUtf8(text), parent);
+Control* control(QWidget* parent, const char* name, const QString& text, QRect where) {
+  auto* c = new Control(text, parent);
   c->setObjectName(QString::fromLatin1(name));
   c->setGeometry(where);
   return c;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect where) {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect where) {
   auto* b = control<QPushButton>(parent, name, caption, where);
   pressedByEnter(b);
   return b;
 }
 
-QLineEdit* textBox(QWidget* parent, const char* name, const char* text, QRect where) {
+QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, QRect where) {
   auto* box = control<QLineEdit>(parent, name, text, where);
   withoutLengthLimit(box);
   return box;
@@ -81,24 +83,24 @@ Tikora::Tikora(Services services, std::function<void()> endProgram)
   auto* client = new QWidget(this);
   setCentralWidget(client);
   // In tab order; the labels never take the focus.
-  cpm_ = textBox(client, "cpm", "35", rectTw(1080, 330, 615, 285));
-  grp_ = textBox(client, "grp", "48", rectTw(1080, 840, 615, 285));
-  frqz_ = textBox(client, "frqz", "750", rectTw(1080, 1320, 615, 285));
-  shp_ = textBox(client, "shp", "5", rectTw(1080, 1800, 615, 285));
-  trx_ = button(client, "trx", "&Genera && Tx", rectTw(2040, 360, 2055, 495));
-  esci_ = button(client, "esci", "&Esci", rectTw(2040, 1800, 2055, 375));
+  cpm_ = textBox(client, "cpm", QStringLiteral("35"), rectTw(1080, 330, 615, 285));
+  grp_ = textBox(client, "grp", QStringLiteral("48"), rectTw(1080, 840, 615, 285));
+  frqz_ = textBox(client, "frqz", QStringLiteral("750"), rectTw(1080, 1320, 615, 285));
+  shp_ = textBox(client, "shp", QStringLiteral("5"), rectTw(1080, 1800, 615, 285));
+  trx_ = button(client, "trx", tr("&Genera && Tx"), rectTw(2040, 360, 2055, 495));
+  esci_ = button(client, "esci", tr("&Esci"), rectTw(2040, 1800, 2055, 375));
   QLabel* captions[] = {
-      control<QLabel>(client, "Label1", "Velocità", rectTw(120, 390, 570, 195)),
-      control<QLabel>(client, "Label2", "Frequenza", rectTw(120, 1350, 750, 195)),
-      control<QLabel>(client, "Label3", "Gruppi", rectTw(120, 870, 735, 255)),
-      control<QLabel>(client, "Label4", "Tr/Tf (ms)", rectTw(120, 1830, 855, 255))};
+      control<QLabel>(client, "Label1", tr("Velocità"), rectTw(120, 390, 570, 195)),
+      control<QLabel>(client, "Label2", tr("Frequenza"), rectTw(120, 1350, 750, 195)),
+      control<QLabel>(client, "Label3", tr("Gruppi"), rectTw(120, 870, 735, 255)),
+      control<QLabel>(client, "Label4", tr("Tr/Tf (ms)"), rectTw(120, 1830, 855, 255))};
   fitWidth(captions[0]);
   fitWidth(captions[1]);
   captions[0]->setBuddy(cpm_);
   captions[1]->setBuddy(frqz_);
   captions[2]->setBuddy(grp_);
   captions[3]->setBuddy(shp_);
-  stato_ = control<QLabel>(client, "stato", "Stato: pronto", rectTw(120, 2280, 915, 195));
+  stato_ = control<QLabel>(client, "stato", statusText(kStatoPronto), rectTw(120, 2280, 915, 195));
   QPalette blue = stato_->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
   stato_->setPalette(blue);
@@ -107,26 +109,26 @@ Tikora::Tikora(Services services, std::function<void()> endProgram)
   player_ = new PlayerStrip(client);
   player_->setObjectName(QStringLiteral("Player"));
   player_->setGeometry(rectTw(120, 2520, 4215, 615));
-  command1_ = button(client, "Command1", "Visualizza gruppi", rectTw(2040, 1080, 2055, 495));
+  command1_ = button(client, "Command1", tr("Visualizza gruppi"), rectTw(2040, 1080, 2055, 495));
 
-  describe(cpm_, "Velocità", "Velocità in caratteri al minuto, da 20 a 550");
-  describe(grp_, "Gruppi", "Numero di gruppi di cinque caratteri, da 1 a 100");
-  describe(frqz_, "Frequenza", "Frequenza del tono in hertz, da 50 a 2000");
-  describe(shp_, "Tempo di salita e discesa",
-           "Tempo di salita e di discesa di ogni elemento, in millisecondi");
-  describe(trx_, "Genera e trasmetti", "Genera un nuovo esercizio e lo riproduce");
-  describe(esci_, "Esci", "Salva le impostazioni e chiude il programma");
-  describe(command1_, "Visualizza gruppi", "Mostra i gruppi dell'ultimo esercizio");
-  describe(stato_, nullptr, "Stato della generazione");
+  describe(cpm_, tr("Velocità"), tr("Velocità in caratteri al minuto, da 20 a 550"));
+  describe(grp_, tr("Gruppi"), tr("Numero di gruppi di cinque caratteri, da 1 a 100"));
+  describe(frqz_, tr("Frequenza"), tr("Frequenza del tono in hertz, da 50 a 2000"));
+  describe(shp_, tr("Tempo di salita e discesa"),
+           tr("Tempo di salita e di discesa di ogni elemento, in millisecondi"));
+  describe(trx_, tr("Genera e trasmetti"), tr("Genera un nuovo esercizio e lo riproduce"));
+  describe(esci_, tr("Esci"), tr("Salva le impostazioni e chiude il programma"));
+  describe(command1_, tr("Visualizza gruppi"), tr("Mostra i gruppi dell'ultimo esercizio"));
+  describe(stato_, QString(), tr("Stato della generazione"));
 
   QWidget* order[] = {cpm_, grp_, frqz_, shp_, trx_, esci_, player_, command1_};
   for (std::size_t k = 0; k + 1 < std::size(order); ++k) setTabOrder(order[k], order[k + 1]);
 
-  QMenu* infosetup = menuBar()->addMenu(QStringLiteral("&Info && Setup"));
+  QMenu* infosetup = menuBar()->addMenu(tr("&Info && Setup"));
   infosetup->setObjectName(QStringLiteral("infosetup"));
-  setup_ = infosetup->addAction(QStringLiteral("&Setup"));
+  setup_ = infosetup->addAction(tr("&Setup"));
   setup_->setObjectName(QStringLiteral("setup"));
-  about_ = infosetup->addAction(QStringLiteral("&About"));
+  about_ = infosetup->addAction(tr("&About"));
   about_->setObjectName(QStringLiteral("About"));
 
   connect(trx_, &QPushButton::clicked, this, &Tikora::trx_Click);
@@ -172,7 +174,7 @@ void Tikora::setFieldText(Field which, const std::string& text) {
 void Tikora::carica(const std::string& nome) { player_->carica(nome); }
 
 void Tikora::setStatus(std::string_view text) {
-  stato_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  stato_->setText(statusText(text));
   fitWidth(stato_);
   announcer_->announce(stato_->text());
   emit statusChanged(stato_->text());

@@ -5,10 +5,18 @@
 
 namespace tikora {
 
-// The name and description a screen reader announces for a control.
+// The name and description a screen reader announces for a control (a null
+// name keeps the one the control has), both already in the learner's
+// language: describe(box, tr("Velocità"), tr("...")).
+inline void describe(QWidget* w, const QString& name, const QString& description) {
+  if (!name.isNull()) w->setAccessibleName(name);
+  w->setAccessibleDescription(description);
+}
+
+// The same for texts still written without tr(); they stay Italian.
 inline void describe(QWidget* w, const char* name, const char* description) {
-  if (name != nullptr) w->setAccessibleName(QString::fromUtf8(name));
-  w->setAccessibleDescription(QString::fromUtf8(description));
+  describe(w, name != nullptr ? QString::fromUtf8(name) : QString(),
+           QString::fromUtf8(description));
 }
 
 }  // namespace tikora

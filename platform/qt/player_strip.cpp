@@ -302,7 +302,7 @@ void PlayerStrip::showState() {
   else if (!hasAudioOutput())
     text = tr("Nessuna uscita audio disponibile");
   else if (file_)
-    text = QString::number(qRound(volume_ * 100)) + tr("% volume");
+    text = tr("%1% volume").arg(qRound(volume_ * 100));
   message_->setText(text);
 }
 

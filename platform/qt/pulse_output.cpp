@@ -1,5 +1,7 @@
 #include "pulse_output.h"
 
+#include <QCoreApplication>
+
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -66,7 +68,9 @@ bool PulseOutput::start(PcmFile& file, float volume) {
   Lock lock(loop_);
   if (!ready_ || pa_context_get_state(context_) != PA_CONTEXT_READY) return false;
   const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(file.sampleRate()), 1};
-  stream_ = pa_stream_new(context_, "Esercizio", &spec, nullptr);
+  // The stream's name in the desktop's sound settings.
+  const QByteArray name = QCoreApplication::translate("tikora::PulseOutput", "Esercizio").toUtf8();
+  stream_ = pa_stream_new(context_, name.constData(), &spec, nullptr);
   if (!stream_) return false;
   ++generation_;
   file_ = &file;

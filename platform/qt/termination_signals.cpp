@@ -50,9 +50,10 @@ void drainPipe() {
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   if (!havePipe()) {
     const int error = errno;
-    std::cerr << program_invocation_short_name
-              << ": SIGTERM, SIGHUP e SIGINT chiuderanno il programma senza salvare: "
-              << std::strerror(error) << '\n';
+    std::cerr
+        << program_invocation_short_name << ": "
+        << tr("SIGTERM, SIGHUP e SIGINT chiuderanno il programma senza salvare: ").toStdString()
+        << std::strerror(error) << '\n';
     return;
   }
   drainPipe();  // what came too late for an earlier object

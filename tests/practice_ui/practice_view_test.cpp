@@ -18,7 +18,7 @@
 #include "history_database.h"
 #include "player_strip.h"
 #include "progress_chart.h"
-#include "qt_italian.h"
+#include "ui_language.h"
 #include "window_driver.h"
 #include "window_place.h"
 
@@ -172,9 +172,10 @@ class PracticeViewTest : public QObject, test::WindowDriver {
     QCOMPARE(bar->child(3)->text(QAccessible::Name), QStringLiteral("Riconoscimento (J)"));
   }
 
-  // Qt's own buttons and dialogs speak Italian.
+  // Qt's own buttons and dialogs speak Italian with the program (the
+  // tests run under the C locale).
   void qtsOwnTextsAreItalian() {
-    QVERIFY(loadQtItalian(*QCoreApplication::instance()));
+    QCOMPARE(useUserLanguage(*QCoreApplication::instance()), QStringLiteral("it"));
     QMessageBox box(QMessageBox::Question, QStringLiteral("Prova"), QStringLiteral("Prova"),
                     QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Sì"));

@@ -1,5 +1,5 @@
 // Every text of every window is shown whole at the program's font: no label,
-// button or option cuts off a letter at its edges.
+// button or option cuts off a letter at its edges, in Italian or in English.
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
@@ -15,8 +15,11 @@
 #include "dialog_font.h"
 #include "finestra.h"
 #include "infor.h"
+#include "status.h"
+#include "status_text.h"
 #include "temp_dir.h"
 #include "tikora_window.h"
+#include "ui_language.h"
 #include "window_driver.h"
 
 using namespace tikora;
@@ -100,7 +103,7 @@ class TextFitsTest : public QObject {
     // the status line at its longest
     ui_.setField("shp", "1000");
     ui_.generate();
-    QCOMPARE(ui_.status(), QStringLiteral("Stato: fattore di forma errato"));
+    QCOMPARE(ui_.status(), statusText(kStatoFattoreForma));
     everyTextFits(ui_.w.get());
     ui_.stop();
   }
@@ -124,6 +127,9 @@ class TextFitsTest : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   useDialogFont(app);
+  // In the language of the environment: the test runs in Italian and in
+  // English (tests/ui/CMakeLists.txt).
+  useUserLanguage(app);
   TextFitsTest test;
   return QTest::qExec(&test, argc, argv);
 }
