@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "number.h"
+#include "translation.h"
 
 namespace tikora {
 namespace {
@@ -63,16 +64,18 @@ std::string conditionsMessage(const ConditionsOutcome& outcome) {
     case ConditionsProblem::None:
       break;
     case ConditionsProblem::Preset:
-      return "Condizioni errate: buona, media o difficile";
+      return translated("BandConditions", "Condizioni errate: buona, media o difficile");
     case ConditionsProblem::Snr:
-      return "Rapporto segnale/rumore errato: da -20 a 40 dB";
+      return translated("BandConditions", "Rapporto segnale/rumore errato: da -20 a 40 dB");
     case ConditionsProblem::Fading:
-      return "Evanescenza errata: profondità da 0 a 40 dB, periodo da 1 a 120 secondi";
+      return translated("BandConditions",
+                        "Evanescenza errata: profondità da 0 a 40 dB, periodo da 1 a 120 secondi");
     case ConditionsProblem::Interference:
-      return "Interferenza errata: scarto da -1000 a 1000 Hz (la stazione ad almeno 50 Hz), "
-             "livello da -40 a 10 dB, velocità da 20 a 550";
+      return translated("BandConditions",
+                        "Interferenza errata: scarto da -1000 a 1000 Hz (la stazione ad almeno "
+                        "50 Hz), livello da -40 a 10 dB, velocità da 20 a 550");
     case ConditionsProblem::Hand:
-      return "Manipolazione errata: da 0 a 25 per cento";
+      return translated("BandConditions", "Manipolazione errata: da 0 a 25 per cento");
   }
   return {};
 }

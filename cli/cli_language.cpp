@@ -2,6 +2,7 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -38,14 +39,20 @@ const char* variable(const char* name) { return std::getenv(name); }
 void useCommandLineLanguage() {
   const std::vector<std::string> names = catalogueNames(preferredLanguages(
       variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")));
-  if (names.empty()) return;
-  // gettext reads the languages in LANGUAGE under any messages locale but C;
+  const std::string folder = catalogueFolder();
+  const auto found = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder + '/' + name + "/LC_MESSAGES/" + kDomain + ".mo",
+                                            error);
+  });
+  // Without a translation everything stays as it was: the program's Italian,
+  // and the system's words for errors as the C library gives them.
+  if (found == names.end()) return;
+  // gettext reads the language in LANGUAGE under any messages locale but C;
   // C.UTF-8 is built into the C library, so the language needs no locale
   // installed, and the other categories (numbers) stay C.
-  std::string list;
-  for (const std::string& name : names) list += (list.empty() ? "" : ":") + name;
-  if (setenv("LANGUAGE", list.c_str(), 1) != 0 || !std::setlocale(LC_MESSAGES, "C.UTF-8")) return;
-  bindtextdomain(kDomain, catalogueFolder().c_str());
+  if (setenv("LANGUAGE", found->c_str(), 1) != 0 || !std::setlocale(LC_MESSAGES, "C.UTF-8")) return;
+  bindtextdomain(kDomain, folder.c_str());
   bind_textdomain_codeset(kDomain, "UTF-8");
   setTextLookup(gettextLookup);
 }

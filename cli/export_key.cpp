@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "number.h"
+#include "translation.h"
 
 namespace tikora {
 namespace {
@@ -30,26 +31,38 @@ ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed) {
   if (o.text) {
     std::size_t words = 0;
     for (char c : *o.text) words += c == ' ' ? 1 : 0;
-    what = "testo di " + std::to_string(words) + (words == 1 ? " parola" : " parole");
+    what = withArgs(words == 1 ? translated("AnswerKey", "testo di %1 parola")
+                               : translated("AnswerKey", "testo di %1 parole"),
+                    {std::to_string(words)});
   } else {
     const double groups = std::floor(textToNumber(o.groups));
-    what = number(groups) + (groups == 1 ? " gruppo" : " gruppi");
+    what = withArgs(
+        groups == 1 ? translated("AnswerKey", "%1 gruppo") : translated("AnswerKey", "%1 gruppi"),
+        {number(groups)});
   }
-  std::string details = "velocità " + cpm + " caratteri al minuto, " + what + ", tono " +
-                        number(textToNumber(o.freq)) + " Hz";
-  if (o.koch) details += ", lezione Koch " + number(std::floor(textToNumber(*o.koch)));
-  if (o.chars) details += ", caratteri " + *o.chars;
-  if (o.effectiveCpm) details += ", velocità effettiva " + number(textToNumber(*o.effectiveCpm));
-  if (o.material) details += ", materiale " + *o.material;
-  if (!o.text) details += ", seme " + std::to_string(seed);
+  std::string details =
+      withArgs(translated("AnswerKey", "velocità %1 caratteri al minuto, %2, tono %3 Hz"),
+               {cpm, what, number(textToNumber(o.freq))});
+  if (o.koch)
+    details += withArgs(translated("AnswerKey", ", lezione Koch %1"),
+                        {number(std::floor(textToNumber(*o.koch)))});
+  if (o.chars) details += withArgs(translated("AnswerKey", ", caratteri %1"), {*o.chars});
+  if (o.effectiveCpm)
+    details += withArgs(translated("AnswerKey", ", velocità effettiva %1"),
+                        {number(textToNumber(*o.effectiveCpm))});
+  if (o.material) details += withArgs(translated("AnswerKey", ", materiale %1"), {*o.material});
+  if (!o.text) details += withArgs(translated("AnswerKey", ", seme %1"), {std::to_string(seed)});
   if (o.speak) {
     const double every = std::floor(textToNumber(*o.speak));
-    details += ", risposte parlate (" + o.voice.value_or("it") + ") " +
-               (*o.speak == "fine" ? std::string("alla fine")
-                : every == 1       ? std::string("dopo ogni gruppo")
-                                   : "ogni " + number(every) + " gruppi");
+    const std::string when =
+        *o.speak == "fine" ? translated("AnswerKey", "alla fine")
+        : every == 1       ? translated("AnswerKey", "dopo ogni gruppo")
+                           : withArgs(translated("AnswerKey", "ogni %1 gruppi"), {number(every)});
+    details += withArgs(translated("AnswerKey", ", risposte parlate (%1) %2"),
+                        {o.voice.value_or("it"), when});
   }
-  return {"Tikora: " + what + " a " + cpm + " caratteri al minuto", details};
+  return {withArgs(translated("AnswerKey", "Tikora: %1 a %2 caratteri al minuto"), {what, cpm}),
+          details};
 }
 
 std::string answerKeyName(const std::string& exerciseFile) {
@@ -62,10 +75,14 @@ std::string answerKeyName(const std::string& exerciseFile) {
 
 std::string answerKeyText(const ExerciseDescription& description, const std::string& exerciseFile,
                           const std::string& keyFile, std::string_view groups) {
-  std::string text = "# " + description.title + ": chiave di " + baseName(exerciseFile) + '\n' +
-                     "# " + description.details + '\n' +
-                     "# Per controllare la copia: tikora-verifica " + baseName(keyFile) +
-                     " COPIA\n";
+  std::string text =
+      "# " +
+      withArgs(translated("AnswerKey", "%1: chiave di %2"),
+               {description.title, baseName(exerciseFile)}) +
+      "\n# " + description.details + "\n# " +
+      withArgs(translated("AnswerKey", "Per controllare la copia: tikora-verifica %1 COPIA"),
+               {baseName(keyFile)}) +
+      '\n';
   int onLine = 0;
   std::istringstream words{std::string(groups)};
   for (std::string word; words >> word;) {

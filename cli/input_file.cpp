@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "translation.h"
+
 namespace tikora {
 
 std::optional<std::string> readInput(const std::string& path, std::string& error) {
   const bool standardInput = path == "-";
-  const std::string name = standardInput ? "lo standard input" : "«" + path + "»";
+  const std::string name = standardInput ? translated("InputFile", "lo standard input")
+                                         : withArgs(translated("InputFile", "«%1»"), {path});
   std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
   if (!file) {
-    error = "impossibile aprire " + name + ": " + std::strerror(errno);
+    error = withArgs(translated("InputFile", "impossibile aprire %1: %2"),
+                     {name, std::strerror(errno)});
     return std::nullopt;
   }
   std::string text;
@@ -23,11 +27,13 @@ std::optional<std::string> readInput(const std::string& path, std::string& error
   const int code = errno;
   if (!standardInput) std::fclose(file);
   if (failed) {
-    error = "impossibile leggere " + name + ": " + std::strerror(code);
+    error = withArgs(translated("InputFile", "impossibile leggere %1: %2"),
+                     {name, std::strerror(code)});
     return std::nullopt;
   }
   if (text.size() > kMaxCopyTextBytes) {
-    error = name + " è troppo lungo (più di " + std::to_string(kMaxCopyTextBytes / 1024) + " KiB)";
+    error = withArgs(translated("InputFile", "%1 è troppo lungo (più di %2 KiB)"),
+                     {name, std::to_string(kMaxCopyTextBytes / 1024)});
     return std::nullopt;
   }
   return text;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "number.h"
+#include "translation.h"
 
 namespace tikora {
 
@@ -11,11 +12,11 @@ std::string lessonMessage(const LessonOutcome& outcome) {
     case LessonProblem::None:
       break;
     case LessonProblem::KochLesson:
-      return "Lezione Koch errata: da 2 a 36 caratteri";
+      return translated("Lesson", "Lezione Koch errata: da 2 a 36 caratteri");
     case LessonProblem::Characters:
-      return "Caratteri della lezione errati: almeno due caratteri diversi";
+      return translated("Lesson", "Caratteri della lezione errati: almeno due caratteri diversi");
     case LessonProblem::EffectiveSpeed:
-      return "Velocità effettiva errata: da 5 alla velocità dei caratteri";
+      return translated("Lesson", "Velocità effettiva errata: da 5 alla velocità dei caratteri");
   }
   return {};
 }
@@ -23,9 +24,12 @@ std::string lessonMessage(const LessonOutcome& outcome) {
 std::string lessonMessage(const LessonReading& reading) {
   std::string message = lessonMessage(reading.outcome);
   if (reading.outcome.problem == LessonProblem::KochLesson && reading.kochSize != kKochOrder.size())
-    message = "Lezione Koch errata: da 2 a " + std::to_string(reading.kochSize) + " caratteri";
+    message = withArgs(translated("Lesson", "Lezione Koch errata: da 2 a %1 caratteri"),
+                       {std::to_string(reading.kochSize)});
   if (!reading.refused.empty())
-    message = "Caratteri della lezione errati: «" + reading.refused + "» non ha un codice Morse";
+    message = withArgs(
+        translated("Lesson", "Caratteri della lezione errati: «%1» non ha un codice Morse"),
+        {reading.refused});
   return message;
 }
 

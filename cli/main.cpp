@@ -30,6 +30,7 @@
 #include "standard_output.h"
 #include "status.h"
 #include "timing.h"
+#include "translation.h"
 
 namespace {
 
@@ -111,7 +112,9 @@ int main(int argc, char** argv) {
     std::string refusedCharacter;
     o.text = normaliseText(*o.text, refusedCharacter);
     if (!o.text && refusedCharacter.empty()) return usage("--text needs at least one word");
-    if (!o.text) return refused("«" + refusedCharacter + "» non ha un codice Morse (--text)");
+    if (!o.text)
+      return refused(withArgs(translated("tikora-gen", "«%1» non ha un codice Morse (--text)"),
+                              {refusedCharacter}));
   }
   const LessonReading reading = readLesson(o);
   if (!reading.outcome.ok()) {
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
   const std::optional<ExportFormat> format = exportFormatFor(o.out);
   if (format == ExportFormat::Opus) o.rate = kOpusRate;
   const std::optional<double> quality = exportQuality(o);
-  if (!quality) return refused("Qualità errata: da 0 a 10");
+  if (!quality) return refused(translated("tikora-gen", "Qualità errata: da 0 a 10"));
   if (!o.seed) o.seed = freshSeed();
   const ConditionsReading band = readConditions(o, *o.seed);
   if (!band.outcome.ok()) {
@@ -132,11 +135,14 @@ int main(int argc, char** argv) {
   if (o.text && !fitsOneFile(o, lesson, band.conditions))
     return refused("--text is too long for one WAV file");
   const std::optional<SpeakChoice> speech = speakChoice(o);
-  if (!speech) return refused("Risposte parlate errate: --speak N (da 1) o fine, --voice it o en");
+  if (!speech)
+    return refused(translated("tikora-gen",
+                              "Risposte parlate errate: --speak N (da 1) o fine, --voice it o en"));
   // The answers are placed in the silences after the groups, which noise,
   // fading, a second station or a hand's timing do not leave.
   if (speech->on && band.conditions.any())
-    return refused("Risposte parlate e condizioni di banda insieme non sono possibili");
+    return refused(translated("tikora-gen",
+                              "Risposte parlate e condizioni di banda insieme non sono possibili"));
   const ExerciseDescription description = describeExercise(o, *o.seed);
 
   std::string materialError;
@@ -201,21 +207,27 @@ int main(int argc, char** argv) {
   FieldsView view({o.cpm, o.groups, o.freq, o.shp});
   generator.trx_Click(view);
   if (view.status != kStatoPronto) {
-    std::cerr << view.status << '\n';
+    std::cerr << statusInLanguage(view.status) << '\n';
     return 1;
   }
   if (slowAlready)
-    std::cerr << "tikora-gen: con gli spazi normali l'esercizio va già a meno di "
-              << *o.effectiveCpm << " caratteri al minuto: spazi non allungati\n";
+    std::cerr << "tikora-gen: "
+              << withArgs(translated("tikora-gen",
+                                     "con gli spazi normali l'esercizio va già a meno di %1 "
+                                     "caratteri al minuto: spazi non allungati"),
+                          {*o.effectiveCpm})
+              << '\n';
   if (answers && !answers->spoke()) {
     files.remove(o.out);
-    return refused("Voce «" + speech->voice + "» di espeak-ng non disponibile");
+    return refused(withArgs(translated("tikora-gen", "Voce «%1» di espeak-ng non disponibile"),
+                            {speech->voice}));
   }
   const std::string sent = writtenSigns(shared.testogruppi);
   const std::string keyName = o.key.value_or(answerKeyName(o.out));
   if (!writeKey(plainFiles, keyName, answerKeyText(description, o.out, keyName, sent))) {
     files.remove(o.out);
-    return refused("Errore nella scrittura della chiave «" + keyName + "»");
+    return refused(
+        withArgs(translated("tikora-gen", "Errore nella scrittura della chiave «%1»"), {keyName}));
   }
   return print(sent + '\n');
 }

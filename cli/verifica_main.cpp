@@ -9,8 +9,12 @@
 #include "copy_score.h"
 #include "input_file.h"
 #include "standard_output.h"
+#include "translation.h"
 
 namespace {
+
+using tikora::translated;
+using tikora::withArgs;
 
 const char* const kUsage =
     "usage: tikora-verifica SENT COPY [--json]\n"
@@ -43,7 +47,10 @@ int failure(const std::string& error) {
 // the reason on standard error.
 int print(const std::string& text) {
   const std::optional<std::string> error = tikora::printAndClose(text);
-  return error ? failure("impossibile scrivere sullo standard output: " + *error) : 0;
+  return error ? failure(withArgs(translated("tikora-verifica",
+                                             "impossibile scrivere sullo standard output: %1"),
+                                  {*error}))
+               : 0;
 }
 
 }  // namespace
@@ -72,7 +79,8 @@ int main(int argc, char** argv) {
   if (!copy) return failure(error);
   const tikora::CopyComparison comparison = tikora::compareCopy(*sent, *copy);
   if (comparison.score.groups == 0)
-    return failure("«" + files[0] + "» non contiene gruppi inviati");
+    return failure(
+        withArgs(translated("tikora-verifica", "«%1» non contiene gruppi inviati"), {files[0]}));
 
   return print(json ? tikora::jsonReport(comparison.score) : tikora::textReport(comparison));
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "translation.h"
+
 namespace tikora {
 namespace {
 
@@ -11,8 +13,10 @@ constexpr std::size_t kShownConfusions = 5;
 constexpr std::size_t kLineWidth = 60;
 
 std::string confusionText(const Confusion& c) {
-  const std::string sent = c.sent != kNoCharacter ? shown(c.sent) : "(in più)";
-  const std::string copied = c.copied != kNoCharacter ? shown(c.copied) : "(mancante)";
+  const std::string sent =
+      c.sent != kNoCharacter ? shown(c.sent) : translated("CopyReport", "(in più)");
+  const std::string copied =
+      c.copied != kNoCharacter ? shown(c.copied) : translated("CopyReport", "(mancante)");
   return sent + "→" + copied + " " + std::to_string(c.count);
 }
 
@@ -56,7 +60,15 @@ void addColumn(std::string& sent, std::string& copy, std::string& marks, const s
   marks += mark + std::string(w - 1, ' ');
 }
 
+// The two lines' heads, "inviato  " and "copiato  ", as wide as each other.
+std::string padded(const std::string& head, std::size_t columns) {
+  return head + std::string(columns - width(head), ' ');
+}
+
 std::string alignedGroups(const CopyComparison& cmp) {
+  const std::string sentHead = translated("CopyReport", "inviato");
+  const std::string copyHead = translated("CopyReport", "copiato");
+  const std::size_t columns = std::max(width(sentHead), width(copyHead)) + 2;
   std::string out;
   bool first = true;
   for (const AlignedLine& line : alignedLines(cmp)) {
@@ -66,8 +78,8 @@ std::string alignedGroups(const CopyComparison& cmp) {
     for (std::size_t k = 0; k < line.marks.size(); ++k)
       addColumn(sent, copy, marks, line.sent[k], line.copy[k], line.marks[k]);
     while (!marks.empty() && marks.back() == ' ') marks.pop_back();
-    out += "inviato  " + sent + "\ncopiato  " + copy + "\n";
-    out += marks.empty() ? "\n" : "         " + marks + "\n";
+    out += padded(sentHead, columns) + sent + "\n" + padded(copyHead, columns) + copy + "\n";
+    out += marks.empty() ? "\n" : std::string(columns, ' ') + marks + "\n";
   }
   return out;
 }
@@ -86,18 +98,24 @@ std::string counted(std::int64_t count, std::string_view one, std::string_view m
 
 std::string wholeGroupsText(const CopyScore& s) {
   std::string out;
-  if (s.droppedGroups) out = counted(s.droppedGroups, "gruppo mancante", "gruppi mancanti");
+  if (s.droppedGroups)
+    out = counted(s.droppedGroups, translated("CopyReport", "gruppo mancante"),
+                  translated("CopyReport", "gruppi mancanti"));
   if (s.droppedGroups && s.extraGroups) out += ", ";
-  if (s.extraGroups) out += counted(s.extraGroups, "gruppo in più", "gruppi in più");
+  if (s.extraGroups)
+    out += counted(s.extraGroups, translated("CopyReport", "gruppo in più"),
+                   translated("CopyReport", "gruppi in più"));
   return out;
 }
 
 std::string percent(double fraction) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", fraction * 100);
-  std::string out = text;
-  std::replace(out.begin(), out.end(), '.', ',');
-  return out;
+  const std::string_view digits = text;
+  const std::size_t point = digits.find('.');
+  // The whole part and the tenths: "%1,%2" in Italian, "%1.%2" in English.
+  return withArgs(translated("CopyReport", "%1,%2"),
+                  {digits.substr(0, point), digits.substr(point + 1)});
 }
 
 std::vector<AlignedLine> alignedLines(const CopyComparison& cmp) {
@@ -133,26 +151,38 @@ std::vector<AlignedLine> alignedLines(const CopyComparison& cmp) {
 
 std::string scoreReport(const CopyScore& s) {
   const std::int64_t errors = s.substituted + s.dropped + s.extra;
-  std::string out = "Errori: " + percent(s.cer) + " % (" + std::to_string(errors) + " su " +
-                    counted(s.sent, "carattere inviato", "caratteri inviati") + ": " +
-                    counted(s.substituted, "sostituito", "sostituiti") + ", " +
-                    counted(s.dropped, "mancante", "mancanti") + ", " + std::to_string(s.extra) +
-                    " in più)\n";
-  out += "Gruppi perfetti: " + std::to_string(s.perfectGroups) + " su " + std::to_string(s.groups);
+  std::string out = withArgs(translated("CopyReport", "Errori: %1 % (%2 su %3: %4, %5, %6 in più)"),
+                             {percent(s.cer), std::to_string(errors),
+                              counted(s.sent, translated("CopyReport", "carattere inviato"),
+                                      translated("CopyReport", "caratteri inviati")),
+                              counted(s.substituted, translated("CopyReport", "sostituito"),
+                                      translated("CopyReport", "sostituiti")),
+                              counted(s.dropped, translated("CopyReport", "mancante"),
+                                      translated("CopyReport", "mancanti")),
+                              std::to_string(s.extra)});
+  out += "\n" + withArgs(translated("CopyReport", "Gruppi perfetti: %1 su %2"),
+                         {std::to_string(s.perfectGroups), std::to_string(s.groups)});
   if (const std::string whole = wholeGroupsText(s); !whole.empty()) out += "; " + whole;
   out += "\n";
-  out += "Confusioni più frequenti:";
-  if (s.confusions.empty()) out += " nessuna";
+  out += translated("CopyReport", "Confusioni più frequenti:");
+  if (s.confusions.empty()) out += " " + translated("CopyReport", "nessuna");
   for (std::size_t k = 0; k < std::min(kShownConfusions, s.confusions.size()); ++k)
     out += (k ? ", " : " ") + confusionText(s.confusions[k]);
-  out += "\nErrori per posizione nel gruppo (1-5): " + list(s.byPosition) + "\n";
-  out += "Errori per terzo dell'esercizio: " + list(s.byThird) + "\n";
+  out += "\n" +
+         withArgs(translated("CopyReport", "Errori per posizione nel gruppo (1-5): %1"),
+                  {list(s.byPosition)}) +
+         "\n";
+  out +=
+      withArgs(translated("CopyReport", "Errori per terzo dell'esercizio: %1"), {list(s.byThird)}) +
+      "\n";
   return out;
 }
 
 std::string textReport(const CopyComparison& cmp) {
   std::string out = scoreReport(cmp.score) + "\n";
-  out += "Inviato e copiato (* sostituito, - mancante, + in più, _ nessun carattere):\n";
+  out += translated("CopyReport",
+                    "Inviato e copiato (* sostituito, - mancante, + in più, _ nessun carattere):") +
+         "\n";
   return out + alignedGroups(cmp);
 }
 

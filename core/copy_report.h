@@ -33,7 +33,8 @@ std::string counted(std::int64_t count, std::string_view one, std::string_view m
 // empty when there are none.
 std::string wholeGroupsText(const CopyScore& score);
 
-// A score's percentage with one decimal and a decimal comma: "12,5".
+// A score's percentage with one decimal and the language's decimal sign:
+// "12,5" (Italian), "12.5" (English).
 std::string percent(double fraction);
 
 // The score's lines of the report: the error rate, perfect groups (and the
@@ -41,8 +42,8 @@ std::string percent(double fraction);
 // position and by third.
 std::string scoreReport(const CopyScore& score);
 
-// The check of a copy as tikora-verifica prints it: a short report in
-// Italian, with the sent and copied groups aligned and every error marked by
+// The check of a copy as tikora-verifica prints it: a short report in the
+// learner's language, with the sent and copied groups aligned and every error marked by
 // a character.
 std::string textReport(const CopyComparison& comparison);
 

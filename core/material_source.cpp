@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "signs.h"
+#include "translation.h"
 
 namespace tikora {
 namespace {
@@ -46,19 +47,23 @@ std::optional<Generator::GroupDraw> materialDraw(MaterialKind kind,
   if (wordList) {
     path = *wordList;
     list = wholeFile(path);
-    if (!list) error = "impossibile leggere l'elenco di parole «" + path + "»";
+    if (!list)
+      error = withArgs(translated("MaterialSource", "impossibile leggere l'elenco di parole «%1»"),
+                       {path});
   } else {
     for (const char* candidate : kWordLists)
       if (!list && (list = wholeFile(candidate))) path = candidate;
     if (!list)
-      error =
-          "nessun elenco di parole installato: installare witalian o wamerican "
-          "(apt install witalian wamerican), oppure indicarne uno con --word-list";
+      error = translated("MaterialSource",
+                         "nessun elenco di parole installato: installare witalian o wamerican "
+                         "(apt install witalian wamerican), oppure indicarne uno con --word-list");
   }
   if (!list) return std::nullopt;
   std::vector<std::string> words = keyableWords(*list, alphabet);
   if (words.empty()) {
-    error = "nessuna parola di «" + path + "» usa solo i caratteri della lezione";
+    error = withArgs(
+        translated("MaterialSource", "nessuna parola di «%1» usa solo i caratteri della lezione"),
+        {path});
     return std::nullopt;
   }
   return [words = std::move(words)](RandomSource& r, double g) { return drawWords(r, g, words); };

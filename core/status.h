@@ -19,4 +19,8 @@ inline constexpr std::string_view kStatoPronto = "Stato: pronto";
 // when the code is not negative: " 5", "-5".
 std::string statoErrore(std::int32_t code);
 
+// A status line above (or any other text, kept as it is) in the learner's
+// language: "Stato: pronto" is "Status: ready" in English.
+std::string statusInLanguage(std::string_view status);
+
 }  // namespace tikora

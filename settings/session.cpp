@@ -7,6 +7,7 @@
 #include "audio_file.h"
 #include "generator.h"
 #include "settings_file.h"
+#include "translation.h"
 
 namespace tikora {
 namespace {
@@ -17,7 +18,7 @@ std::string reasonOf(const FileOutcome& outcome) {
     case FileProblem::None:
       break;
     case FileProblem::NotRegular:
-      return "non è un file regolare";
+      return translated("Session", "non è un file regolare");
     case FileProblem::ReadOnly:
       return std::strerror(EACCES);
     case FileProblem::System:
@@ -63,7 +64,8 @@ void Session::esci_Click() {
   const FileOutcome saved = files_.replace(kSettingsFile, scriviImpostazioni(values));
   if (!saved.ok()) {
     const std::string reason = reasonOf(saved);
-    std::cerr << "tikora: impostazioni non salvate in " << kSettingsFile
+    std::cerr << "tikora: "
+              << withArgs(translated("Session", "impostazioni non salvate in %1"), {kSettingsFile})
               << (reason.empty() ? std::string() : ": " + reason) << '\n';
   }
   player_.carica("");

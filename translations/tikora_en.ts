@@ -2,6 +2,263 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it_IT">
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>testo di %1 parola</source>
+        <translation>text of %1 word</translation>
+    </message>
+    <message>
+        <source>testo di %1 parole</source>
+        <translation>text of %1 words</translation>
+    </message>
+    <message>
+        <source>%1 gruppo</source>
+        <translation>%1 group</translation>
+    </message>
+    <message>
+        <source>%1 gruppi</source>
+        <translation>%1 groups</translation>
+    </message>
+    <message>
+        <source>velocità %1 caratteri al minuto, %2, tono %3 Hz</source>
+        <translation>speed %1 characters per minute, %2, tone %3 Hz</translation>
+    </message>
+    <message>
+        <source>, lezione Koch %1</source>
+        <translation>, Koch lesson %1</translation>
+    </message>
+    <message>
+        <source>, caratteri %1</source>
+        <translation>, characters %1</translation>
+    </message>
+    <message>
+        <source>, velocità effettiva %1</source>
+        <translation>, effective speed %1</translation>
+    </message>
+    <message>
+        <source>, materiale %1</source>
+        <translation>, material %1</translation>
+    </message>
+    <message>
+        <source>, seme %1</source>
+        <translation>, seed %1</translation>
+    </message>
+    <message>
+        <source>alla fine</source>
+        <translation>at the end</translation>
+    </message>
+    <message>
+        <source>dopo ogni gruppo</source>
+        <translation>after every group</translation>
+    </message>
+    <message>
+        <source>ogni %1 gruppi</source>
+        <translation>every %1 groups</translation>
+    </message>
+    <message>
+        <source>, risposte parlate (%1) %2</source>
+        <translation>, spoken answers (%1) %2</translation>
+    </message>
+    <message>
+        <source>Tikora: %1 a %2 caratteri al minuto</source>
+        <translation>Tikora: %1 at %2 characters per minute</translation>
+    </message>
+    <message>
+        <source>%1: chiave di %2</source>
+        <translation>%1: answer key of %2</translation>
+    </message>
+    <message>
+        <source>Per controllare la copia: tikora-verifica %1 COPIA</source>
+        <translation>To check your copy: tikora-verifica %1 COPY</translation>
+    </message>
+</context>
+<context>
+    <name>BandConditions</name>
+    <message>
+        <source>Condizioni errate: buona, media o difficile</source>
+        <translation>Wrong conditions: buona, media or difficile</translation>
+    </message>
+    <message>
+        <source>Rapporto segnale/rumore errato: da -20 a 40 dB</source>
+        <translation>Wrong signal-to-noise ratio: -20 to 40 dB</translation>
+    </message>
+    <message>
+        <source>Evanescenza errata: profondità da 0 a 40 dB, periodo da 1 a 120 secondi</source>
+        <translation>Wrong QSB: depth 0 to 40 dB, period 1 to 120 seconds</translation>
+    </message>
+    <message>
+        <source>Interferenza errata: scarto da -1000 a 1000 Hz (la stazione ad almeno 50 Hz), livello da -40 a 10 dB, velocità da 20 a 550</source>
+        <translation>Wrong QRM: offset -1000 to 1000 Hz (the station at least 50 Hz away), level -40 to 10 dB, speed 20 to 550</translation>
+    </message>
+    <message>
+        <source>Manipolazione errata: da 0 a 25 per cento</source>
+        <translation>Wrong hand keying: 0 to 25 percent</translation>
+    </message>
+</context>
+<context>
+    <name>CopyReport</name>
+    <message>
+        <source>(in più)</source>
+        <translation>(extra)</translation>
+    </message>
+    <message>
+        <source>(mancante)</source>
+        <translation>(missing)</translation>
+    </message>
+    <message>
+        <source>inviato</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>copiato</source>
+        <translation>copied</translation>
+    </message>
+    <message>
+        <source>gruppo mancante</source>
+        <translation>missing group</translation>
+    </message>
+    <message>
+        <source>gruppi mancanti</source>
+        <translation>missing groups</translation>
+    </message>
+    <message>
+        <source>gruppo in più</source>
+        <translation>extra group</translation>
+    </message>
+    <message>
+        <source>gruppi in più</source>
+        <translation>extra groups</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>Errori: %1 % (%2 su %3: %4, %5, %6 in più)</source>
+        <translation>Errors: %1% (%2 of %3: %4, %5, %6 extra)</translation>
+    </message>
+    <message>
+        <source>carattere inviato</source>
+        <translation>character sent</translation>
+    </message>
+    <message>
+        <source>caratteri inviati</source>
+        <translation>characters sent</translation>
+    </message>
+    <message>
+        <source>sostituito</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>sostituiti</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>mancante</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>mancanti</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>Gruppi perfetti: %1 su %2</source>
+        <translation>Perfect groups: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Confusioni più frequenti:</source>
+        <translation>Most frequent mix-ups:</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Errori per posizione nel gruppo (1-5): %1</source>
+        <translation>Errors by position in the group (1-5): %1</translation>
+    </message>
+    <message>
+        <source>Errori per terzo dell&apos;esercizio: %1</source>
+        <translation>Errors by third of the exercise: %1</translation>
+    </message>
+    <message>
+        <source>Inviato e copiato (* sostituito, - mancante, + in più, _ nessun carattere):</source>
+        <translation>Sent and copied (* wrong, - missing, + extra, _ no character):</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>lo standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>impossibile aprire %1: %2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>impossibile leggere %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 è troppo lungo (più di %2 KiB)</source>
+        <translation>%1 is too long (more than %2 KiB)</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Lezione Koch errata: da 2 a 36 caratteri</source>
+        <translation>Wrong Koch lesson: 2 to 36 characters</translation>
+    </message>
+    <message>
+        <source>Caratteri della lezione errati: almeno due caratteri diversi</source>
+        <translation>Wrong lesson characters: at least two different characters</translation>
+    </message>
+    <message>
+        <source>Velocità effettiva errata: da 5 alla velocità dei caratteri</source>
+        <translation>Wrong effective speed: 5 up to the character speed</translation>
+    </message>
+    <message>
+        <source>Lezione Koch errata: da 2 a %1 caratteri</source>
+        <translation>Wrong Koch lesson: 2 to %1 characters</translation>
+    </message>
+    <message>
+        <source>Caratteri della lezione errati: «%1» non ha un codice Morse</source>
+        <translation>Wrong lesson characters: &apos;%1&apos; has no Morse code</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialSource</name>
+    <message>
+        <source>impossibile leggere l&apos;elenco di parole «%1»</source>
+        <translation>cannot read the word list &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nessun elenco di parole installato: installare witalian o wamerican (apt install witalian wamerican), oppure indicarne uno con --word-list</source>
+        <translation>no word list installed: install witalian or wamerican (apt install witalian wamerican), or name one with --word-list</translation>
+    </message>
+    <message>
+        <source>nessuna parola di «%1» usa solo i caratteri della lezione</source>
+        <translation>no word of &apos;%1&apos; uses only the lesson&apos;s characters</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>non è un file regolare</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>impostazioni non salvate in %1</source>
+        <translation>settings not saved in %1</translation>
+    </message>
+</context>
+<context>
     <name>SpokenGroups</name>
     <message>
         <source>Nessun gruppo.</source>
@@ -14,6 +271,48 @@
     <message>
         <source>%1 gruppi.</source>
         <translation>%1 groups.</translation>
+    </message>
+</context>
+<context>
+    <name>tikora-gen</name>
+    <message>
+        <source>«%1» non ha un codice Morse (--text)</source>
+        <translation>&apos;%1&apos; has no Morse code (--text)</translation>
+    </message>
+    <message>
+        <source>Qualità errata: da 0 a 10</source>
+        <translation>Wrong quality: 0 to 10</translation>
+    </message>
+    <message>
+        <source>Risposte parlate errate: --speak N (da 1) o fine, --voice it o en</source>
+        <translation>Wrong spoken answers: --speak N (from 1) or fine, --voice it or en</translation>
+    </message>
+    <message>
+        <source>Risposte parlate e condizioni di banda insieme non sono possibili</source>
+        <translation>Spoken answers and band conditions cannot be used together</translation>
+    </message>
+    <message>
+        <source>con gli spazi normali l&apos;esercizio va già a meno di %1 caratteri al minuto: spazi non allungati</source>
+        <translation>with normal spacing the exercise is already slower than %1 characters per minute: spacing not stretched</translation>
+    </message>
+    <message>
+        <source>Voce «%1» di espeak-ng non disponibile</source>
+        <translation>espeak-ng voice &apos;%1&apos; not available</translation>
+    </message>
+    <message>
+        <source>Errore nella scrittura della chiave «%1»</source>
+        <translation>Error writing the answer key &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>tikora-verifica</name>
+    <message>
+        <source>impossibile scrivere sullo standard output: %1</source>
+        <translation>cannot write on standard output: %1</translation>
+    </message>
+    <message>
+        <source>«%1» non contiene gruppi inviati</source>
+        <translation>&apos;%1&apos; holds no sent groups</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,6 @@
 #include "keyboard.h"
 #include "player_strip.h"
 #include "status.h"
-#include "status_text.h"
 #include "twips.h"
 
 namespace tikora {
@@ -100,7 +99,8 @@ Tikora::Tikora(Services services, std::function<void()> endProgram)
   captions[1]->setBuddy(frqz_);
   captions[2]->setBuddy(grp_);
   captions[3]->setBuddy(shp_);
-  stato_ = control<QLabel>(client, "stato", statusText(kStatoPronto), rectTw(120, 2280, 915, 195));
+  stato_ = control<QLabel>(client, "stato", QString::fromStdString(statusInLanguage(kStatoPronto)),
+                           rectTw(120, 2280, 915, 195));
   QPalette blue = stato_->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
   stato_->setPalette(blue);
@@ -174,7 +174,7 @@ void Tikora::setFieldText(Field which, const std::string& text) {
 void Tikora::carica(const std::string& nome) { player_->carica(nome); }
 
 void Tikora::setStatus(std::string_view text) {
-  stato_->setText(statusText(text));
+  stato_->setText(QString::fromStdString(statusInLanguage(text)));
   fitWidth(stato_);
   announcer_->announce(stato_->text());
   emit statusChanged(stato_->text());

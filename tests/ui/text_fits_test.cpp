@@ -16,7 +16,6 @@
 #include "finestra.h"
 #include "infor.h"
 #include "status.h"
-#include "status_text.h"
 #include "temp_dir.h"
 #include "tikora_window.h"
 #include "ui_language.h"
@@ -103,7 +102,7 @@ class TextFitsTest : public QObject {
     // the status line at its longest
     ui_.setField("shp", "1000");
     ui_.generate();
-    QCOMPARE(ui_.status(), statusText(kStatoFattoreForma));
+    QCOMPARE(ui_.status(), QString::fromStdString(statusInLanguage(kStatoFattoreForma)));
     everyTextFits(ui_.w.get());
     ui_.stop();
   }
