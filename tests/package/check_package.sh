@@ -38,6 +38,18 @@ for id in "${ids[@]}"; do
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   [ "$icon" = "$id" ] || fail "the desktop entry $id shows the icon $icon"
 done
+# Both languages: the desktop entries' names and comments and the AppStream
+# summaries in English, and in Italian beside them.
+for id in "${ids[@]}"; do
+  for key in 'Comment' 'Comment\[it\]' 'GenericName' 'GenericName\[it\]'; do
+    grep -q "^$key=" "$stage/share/applications/$id.desktop" || fail "the desktop entry $id has no ${key//\\/}"
+  done
+  grep -q '<summary xml:lang="it">' "$stage/share/metainfo/$id.metainfo.xml" &&
+    grep -q '<p xml:lang="it">' "$stage/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream metadata of $id has no Italian summary or description"
+done
+grep -qx 'Name\[it\]=Tikora Allenamento' "$stage/share/applications/app.tikora.Allenamento.desktop" ||
+  fail "the practice program has no Italian name"
 [ "$(sed -n 's/^Exec=//p' "$stage/share/applications/app.tikora.Allenamento.desktop")" = tikora-allenamento ] ||
   fail "the practice program's launcher does not start tikora-allenamento"
 id=app.tikora.Tikora
@@ -120,6 +132,23 @@ for page in "$man1"/*; do
   name=$(basename "$page" .1.gz)
   [ -x "$root/usr/bin/$name" ] || fail "a manual page for $name, which is not installed"
 done
+# The pages in Italian, shown by man under an Italian locale; the
+# command-line programs' English catalogue.
+for name in tikora tikora-gen tikora-verifica; do
+  page="$root/usr/share/man/it/man1/$name.1.gz"
+  [ "$(od -An -tx1 -j3 -N6 "$page" | tr -d ' \n')" = 000000000002 ] || fail "it/$name.1.gz is not gzip -9n"
+  # (man looks for a language folder on MANPATH, not on --manpath.)
+  shown=$(MANPATH="$root/usr/share/man" MANWIDTH=80 man --warnings -L it "$name" 2>"$work/man.err" | col -b)
+  [ -s "$work/man.err" ] && { cat "$work/man.err"; fail "man warns about the Italian $name(1)"; }
+  grep -q "^NOME" <<<"$shown" && grep -q "^ *$name - " <<<"$shown" || fail "man -L it does not show $name(1)"
+done
+for page in "$root"/usr/share/man/it/man1/*; do
+  name=$(basename "$page" .1.gz)
+  [ -x "$root/usr/bin/$name" ] || fail "an Italian manual page for $name, which is not installed"
+done
+catalogue=$(msgunfmt "$root/usr/share/locale/en/LC_MESSAGES/tikora.mo") &&
+  grep -q '^msgstr "Status: ready"' <<<"$catalogue" ||
+  fail "the command-line programs' English catalogue is not installed"
 
 # The licence: the copyright file is machine-readable and holds LICENSE, and
 # the AppStream metadata names the same licence.
