@@ -40,9 +40,25 @@ LOCK = os.path.join(tempfile.gettempdir(), "tikora-screen-reader-test.lock")
 
 GROUP = r"[A-Z]{5}|[0-9]{5}"
 SPELLED = r"[A-Z](?: [A-Z]){4}|[0-9](?: [0-9]){4}"  # a group as it is read
-CLOCK = r"(\d+):(\d\d) di (\d+):(\d\d)"
-STATES = r"In attesa dell'uscita audio|In riproduzione|In pausa"
-PLAYER_STATE = r"Lettore dell'esercizio.*(?:" + STATES + ")"
+# What the program says, in the language the test runs it in
+# (TIKORA_TEST_LANGUAGE: it, the default, or en); Orca's own words stay English.
+SAID = {
+    "it": dict(speed="Velocit", wrong_speed="Stato: velocità errata", ready="Stato: pronto",
+               of="di", waiting="In attesa dell'uscita audio", playing="In riproduzione",
+               paused="In pausa", player="Lettore dell'esercizio", show="Visualizza gruppi",
+               show_described=r"Visualizza gruppi push button\. Mostra i gruppi", groups="gruppi",
+               groups_window="Gruppi", about=r"Informazioni su Tikora dialog.*Versione 1\.0\.0"),
+    "en": dict(speed="Speed", wrong_speed="Status: wrong speed", ready="Status: ready", of="of",
+               waiting="Waiting for the sound output", playing="Playing", paused="Paused",
+               player="Exercise player", show="Show groups",
+               show_described=r"Show groups push button\. Shows the groups", groups="groups",
+               groups_window="Groups", about=r"About Tikora dialog.*Version 1\.0\.0"),
+}
+LANGUAGE = os.environ.get("TIKORA_TEST_LANGUAGE", "it")
+W = SAID[LANGUAGE]
+CLOCK = r"(\d+):(\d\d) " + W["of"] + r" (\d+):(\d\d)"
+STATES = "|".join(W[k] for k in ("waiting", "playing", "paused"))
+PLAYER_STATE = W["player"] + r".*(?:" + STATES + ")"
 
 
 class Speech:
@@ -265,7 +281,7 @@ class ScreenReaderTest(unittest.TestCase):
         work = tempfile.TemporaryDirectory()
         self.addCleanup(work.cleanup)
         env = dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   **env)
+                   LANGUAGE=LANGUAGE if LANGUAGE != "it" else "", **env)
         # Under the sanitizers, leaks are not checked here: Qt 6.4 hands each
         # key event to the screen reader and keeps a copy until it answers,
         # and the copy of one whose answer times out (Orca is slow to answer
@@ -281,16 +297,16 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_what_orca_says(self):
         app, errors = self.launch(TIKORA)
-        self.speech.wait(r"Velocit", 0, timeout=30)  # the main window, focus on the speed
+        self.speech.wait(W["speed"], 0, timeout=30)  # the main window, focus on the speed
 
         # A refused speed: the status is spoken at once, whatever has the focus.
         self.keys("ctrl+a")
         self.type("10")
-        _, took = self.press("alt+g", r"Stato: velocità errata")
+        _, took = self.press("alt+g", W["wrong_speed"])
         print(f"status spoken {took:.2f} s after the G of Alt+G", file=sys.stderr)
         self.keys("ctrl+a")
         self.type("35")
-        self.press("alt+g", r"Stato: pronto")
+        self.press("alt+g", W["ready"])
 
         # The player strip: its name, role and state when it takes the focus.
         self.keys("Tab", "Tab", "Tab", "Tab", "Tab")  # speed, groups, frequency, rise, Genera, Esci
@@ -302,9 +318,9 @@ class ScreenReaderTest(unittest.TestCase):
         # (There is no sound server here: playing, it waits for an output.)
         first, _ = self.press("space", STATES)
         second, _ = self.press("space", STATES)
-        self.assertEqual({first.group(0), second.group(0)}, {"In attesa dell'uscita audio", "In pausa"})
-        if second.group(0) != "In pausa":
-            self.press("space", r"In pausa")
+        self.assertEqual({first.group(0), second.group(0)}, {W["waiting"], W["paused"]})
+        if second.group(0) != W["paused"]:
+            self.press("space", W["paused"])
 
         # Left and Right say the position; paused, they move it by 5 seconds.
         seconds = lambda m, at: int(m.group(at)) * 60 + int(m.group(at + 1))
@@ -319,17 +335,17 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(int(up.group(1)) - int(down.group(1)), 10)
 
         # The position is a value in seconds that an assistive tool can set.
-        strip = self.accessible("slider", name="Lettore dell'esercizio")
+        strip = self.accessible("slider", name=W["player"])
         value = strip.queryValue()
         self.assertGreater(value.maximumValue, 60)
         value.currentValue = 42.0
         wait_for(lambda: abs(strip.queryValue().currentValue - 42.0) < 1.0, what="a seek")
-        self.assertIn("0:42 di", strip.description)
+        self.assertIn("0:42 " + W["of"], strip.description)
 
         # The groups window reads the groups when it opens, and again on demand.
-        self.press("Tab", r"Visualizza gruppi")
-        reading = r"48 gruppi\.(?: (?:%s)\.){48}" % SPELLED
-        opened, _ = self.press("space", r"Gruppi dialog.*?" + reading)
+        self.press("Tab", W["show"])
+        reading = r"48 %s\.(?: (?:%s)\.){48}" % (W["groups"], SPELLED)
+        opened, _ = self.press("space", W["groups_window"] + r" dialog.*?" + reading)
         groups = re.search(reading, opened.group(0)).group(0)
         self.assertEqual(len(re.findall(reading, opened.string)), 1, "read once")
         label = self.accessible("paragraph", name_pattern=r"(?:(?:%s) ){48}" % GROUP)
@@ -341,20 +357,20 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(again.group(0), groups)
 
         # Each window is introduced with its caption and role.
-        self.press("alt+F4", r"Visualizza gruppi push button\. Mostra i gruppi")
+        self.press("alt+F4", W["show_described"])
         time.sleep(1)  # the window manager settles the focus back on the main window
         self.press("alt+i", r"Setup")
         self.press("s", r"Setup dialog")
-        self.press("alt+F4", r"Visualizza gruppi push button\. Mostra i gruppi")
+        self.press("alt+F4", W["show_described"])
         time.sleep(1)
         self.press("alt+i", r"Setup")
-        self.press("a", r"Informazioni su Tikora dialog.*Versione 1\.0\.0")
+        self.press("a", W["about"])
         self.keys("Escape")
 
         # Each status change was spoken once; and our events broke nothing in Orca.
         spoken = [text for _, text in self.speech.utterances()]
-        self.assertEqual(sum("velocità errata" in s for s in spoken), 1, spoken)
-        self.assertEqual(sum("Stato: pronto" in s for s in spoken), 1, spoken)
+        self.assertEqual(sum(W["wrong_speed"] in s for s in spoken), 1, spoken)
+        self.assertEqual(sum(W["ready"] in s for s in spoken), 1, spoken)
         log = "\n".join(self.speech.log())
         self.assertNotIn("Traceback", log)
         self.assertNotIn("bad content sent to speak()", log)
