@@ -10,10 +10,12 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tikora-allenamento"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tikora Allenamento"));
   QApplication::setDesktopFileName(QStringLiteral("app.tikora.Allenamento"));
   tikora::useDialogFont(app);
   tikora::useUserLanguage(app);
+  // The program's name in the window titles, as the desktop menu shows it.
+  QApplication::setApplicationDisplayName(
+      QCoreApplication::translate("tikora::PracticeWindow", "Tikora Allenamento"));
   tikora::TerminationSignals termination;
   tikora::PracticeWindow window(tikora::HistoryDatabase::standardFolder());
   // A logout or Ctrl+C end the run as closing the window does: settings

@@ -60,15 +60,8 @@ void addColumn(std::string& sent, std::string& copy, std::string& marks, const s
   marks += mark + std::string(w - 1, ' ');
 }
 
-// The two lines' heads, "inviato  " and "copiato  ", as wide as each other.
-std::string padded(const std::string& head, std::size_t columns) {
-  return head + std::string(columns - width(head), ' ');
-}
-
 std::string alignedGroups(const CopyComparison& cmp) {
-  const std::string sentHead = translated("CopyReport", "inviato");
-  const std::string copyHead = translated("CopyReport", "copiato");
-  const std::size_t columns = std::max(width(sentHead), width(copyHead)) + 2;
+  const AlignedHeads heads = alignedHeads();
   std::string out;
   bool first = true;
   for (const AlignedLine& line : alignedLines(cmp)) {
@@ -78,8 +71,8 @@ std::string alignedGroups(const CopyComparison& cmp) {
     for (std::size_t k = 0; k < line.marks.size(); ++k)
       addColumn(sent, copy, marks, line.sent[k], line.copy[k], line.marks[k]);
     while (!marks.empty() && marks.back() == ' ') marks.pop_back();
-    out += padded(sentHead, columns) + sent + "\n" + padded(copyHead, columns) + copy + "\n";
-    out += marks.empty() ? "\n" : std::string(columns, ' ') + marks + "\n";
+    out += heads.sent + sent + "\n" + heads.copy + copy + "\n";
+    out += marks.empty() ? "\n" : heads.marks + marks + "\n";
   }
   return out;
 }
@@ -116,6 +109,14 @@ std::string percent(double fraction) {
   // The whole part and the tenths: "%1,%2" in Italian, "%1.%2" in English.
   return withArgs(translated("CopyReport", "%1,%2"),
                   {digits.substr(0, point), digits.substr(point + 1)});
+}
+
+AlignedHeads alignedHeads() {
+  const std::string sent = translated("CopyReport", "inviato");
+  const std::string copy = translated("CopyReport", "copiato");
+  const std::size_t columns = std::max(width(sent), width(copy)) + 2;
+  return {sent + std::string(columns - width(sent), ' '),
+          copy + std::string(columns - width(copy), ' '), std::string(columns, ' ')};
 }
 
 std::vector<AlignedLine> alignedLines(const CopyComparison& cmp) {

@@ -18,6 +18,15 @@ struct AlignedLine {
   std::string marks;
 };
 
+// The heads of the aligned lines in the learner's language, as wide as each
+// other: "inviato  " and "copiato  ", and as many blanks for the marks.
+struct AlignedHeads {
+  std::string sent;
+  std::string copy;
+  std::string marks;
+};
+AlignedHeads alignedHeads();
+
 // The alignment cut into lines of about 60 columns, breaking between groups.
 std::vector<AlignedLine> alignedLines(const CopyComparison& comparison);
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "translation.h"
+
 namespace tikora {
 namespace {
 
@@ -70,10 +72,12 @@ std::string csvExportMessage(const FileOutcome& outcome) {
     case FileProblem::None:
       break;
     case FileProblem::NotRegular:
-      return "Il file scelto non è un file normale (forse un collegamento): non scritto.";
+      return translated(
+          "HistoryCsv",
+          "Il file scelto non è un file normale (forse un collegamento): non scritto.");
     case FileProblem::ReadOnly:
     case FileProblem::System:
-      return "Impossibile scrivere il file CSV.";
+      return translated("HistoryCsv", "Impossibile scrivere il file CSV.");
   }
   return {};
 }

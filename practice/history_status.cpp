@@ -1,5 +1,7 @@
 #include "history_status.h"
 
+#include "translation.h"
+
 namespace tikora {
 
 std::string HistoryStatus::message() const {
@@ -7,14 +9,18 @@ std::string HistoryStatus::message() const {
     case HistoryProblem::None:
       break;
     case HistoryProblem::Damaged:
-      return "Il file della storia è danneggiato: gli esercizi non possono essere letti né "
-             "salvati.";
+      return translated("HistoryStatus",
+                        "Il file della storia è danneggiato: gli esercizi non possono essere "
+                        "letti né salvati.");
     case HistoryProblem::Locked:
-      return "Il file della storia è in uso da un altro programma: riprova tra poco.";
+      return translated("HistoryStatus",
+                        "Il file della storia è in uso da un altro programma: riprova tra poco.");
     case HistoryProblem::TooNew:
-      return "Il file della storia è di una versione più recente di Tikora Allenamento.";
+      return translated(
+          "HistoryStatus",
+          "Il file della storia è di una versione più recente di Tikora Allenamento.");
     case HistoryProblem::Unavailable:
-      return "Impossibile aprire o scrivere il file della storia.";
+      return translated("HistoryStatus", "Impossibile aprire o scrivere il file della storia.");
   }
   return {};
 }

@@ -1,24 +1,32 @@
 #include "journal_messages.h"
 
+#include <QCoreApplication>
+
 namespace tikora {
 namespace {
 
 QString results(std::size_t count) {
-  return count == 1 ? QStringLiteral("1 risultato") : QStringLiteral("%1 risultati").arg(count);
+  return count == 1
+             ? QCoreApplication::translate("tikora::JournalMessages", "1 risultato")
+             : QCoreApplication::translate("tikora::JournalMessages", "%1 risultati").arg(count);
 }
 
 // What keeps the history file from taking results, and what to do.
 QString problemWith(const HistoryStatus& status, const QString& history) {
   switch (status.problem) {
     case HistoryProblem::Locked:
-      return QStringLiteral("Il file della storia %1 è in uso da un altro programma.").arg(history);
+      return QCoreApplication::translate("tikora::JournalMessages",
+                                         "Il file della storia %1 è in uso da un altro programma.")
+          .arg(history);
     case HistoryProblem::Damaged:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "tikora::JournalMessages",
                  "Il file della storia %1 è danneggiato e non può ricevere risultati: spostalo "
                  "altrove (o rimetti una copia di riserva) e riavvia il programma.")
           .arg(history);
     case HistoryProblem::TooNew:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "tikora::JournalMessages",
                  "Il file della storia %1 è di una versione più recente di Tikora Allenamento, "
                  "che questa non può scrivere: usa la versione più recente, o sposta il file "
                  "altrove e riavvia il programma.")
@@ -27,7 +35,8 @@ QString problemWith(const HistoryStatus& status, const QString& history) {
     case HistoryProblem::None:
       break;
   }
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "tikora::JournalMessages",
              "Impossibile scrivere il file della storia %1: controlla lo spazio sul disco e i "
              "permessi del file.")
       .arg(history);
@@ -36,23 +45,29 @@ QString problemWith(const HistoryStatus& status, const QString& history) {
 }  // namespace
 
 QString unusableFolderMessage(const QString& folder, const QString& reason) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "tikora::JournalMessages",
              "La storia non può essere salvata: la cartella dei dati %1 %2. I risultati restano "
              "solo in questa finestra; per conservarli esportali con File → Esporta la "
              "cronologia in CSV.")
-      .arg(folder.isEmpty() ? QStringLiteral("di Tikora Allenamento") : folder, reason);
+      .arg(folder.isEmpty()
+               ? QCoreApplication::translate("tikora::JournalMessages", "di Tikora Allenamento")
+               : folder,
+           reason);
 }
 
 QString heldMessage(const HistoryStatus& status, const QString& history, const QString& pending) {
   const QString problem = problemWith(status, history);
   if (status.problem == HistoryProblem::Locked) {
-    return problem + QStringLiteral(
+    return problem + QCoreApplication::translate(
+                         "tikora::JournalMessages",
                          " Il risultato resta qui: sarà salvato alla prossima verifica o alla "
                          "chiusura, e se la storia è ancora occupata conservato in %1 fino al "
                          "prossimo avvio.")
                          .arg(pending);
   }
-  return problem + QStringLiteral(
+  return problem + QCoreApplication::translate(
+                       "tikora::JournalMessages",
                        " Il risultato resta qui; alla chiusura sarà conservato in %1 e aggiunto "
                        "alla storia al primo avvio in cui potrà essere scritta.")
                        .arg(pending);
@@ -60,30 +75,35 @@ QString heldMessage(const HistoryStatus& status, const QString& history, const Q
 
 QString historyUnreadableMessage(const HistoryStatus& status, const QString& history) {
   return problemWith(status, history) +
-         QStringLiteral(" I progressi mostrano solo gli esercizi di questa sessione.");
+         QCoreApplication::translate("tikora::JournalMessages",
+                                     " I progressi mostrano solo gli esercizi di questa sessione.");
 }
 
 QString mergedMessage(std::size_t count, const QString& pending) {
-  return QStringLiteral("Aggiunti alla storia %1 rimasti in attesa in %2.")
+  return QCoreApplication::translate("tikora::JournalMessages",
+                                     "Aggiunti alla storia %1 rimasti in attesa in %2.")
       .arg(results(count), pending);
 }
 
 QString pendingUnreadableMessage(const QString& pending) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "tikora::JournalMessages",
              "Il file dei risultati in attesa %1 non può essere letto: è lasciato com'è, e i "
              "suoi risultati non sono nella storia.")
       .arg(pending);
 }
 
 QString pendingKeptMessage(std::size_t count, const QString& pending) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "tikora::JournalMessages",
              "%1 non ancora nella storia: conservati in %2, saranno aggiunti al "
              "prossimo avvio.")
       .arg(results(count), pending);
 }
 
 QString notKeptMessage(std::size_t count, const QString& where) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "tikora::JournalMessages",
              "Impossibile conservare %1 in %2: se chiudi senza esportare la "
              "cronologia in CSV, andrà perso ciò che non è nella storia.")
       .arg(results(count), where);

@@ -20,20 +20,21 @@ namespace tikora {
 
 ExercisePage::ExercisePage(QWidget* parent) : QWidget(parent) {
   auto* page = new QVBoxLayout(this);
-  auto* settingsBox = new QGroupBox(QStringLiteral("Impostazioni"));
+  auto* settingsBox = new QGroupBox(tr("Impostazioni"));
   auto* settingsLayout = new QVBoxLayout(settingsBox);
   settings_ = new SettingsRow;
-  adaptive_ = new QCheckBox(QStringLiteral("Gruppi a&dattivi: più spesso i caratteri sbagliati"));
+  adaptive_ = new QCheckBox(tr("Gruppi a&dattivi: più spesso i caratteri sbagliati"));
   adaptive_->setObjectName(QStringLiteral("adattivi"));
-  describe(adaptive_, nullptr,
-           "Estrae più spesso i caratteri con più errori recenti, al massimo tre volte tanto");
+  describe(adaptive_, QString(),
+           tr("Estrae più spesso i caratteri con più errori recenti, al massimo tre volte tanto"));
   settingsLayout->addWidget(settings_);
   settingsLayout->addWidget(adaptive_);
-  headCopy_ = new QCheckBox(QStringLiteral("Copia a mente, senza scrivere (&W)"));
+  headCopy_ = new QCheckBox(tr("Copia a mente, senza scrivere (&W)"));
   headCopy_->setObjectName(QStringLiteral("aMente"));
-  describe(headCopy_, nullptr,
-           "Nasconde la casella della copia: si ascolta soltanto, e Verifica mostra poi il testo "
-           "trasmesso");
+  describe(
+      headCopy_, QString(),
+      tr("Nasconde la casella della copia: si ascolta soltanto, e Verifica mostra poi il testo "
+         "trasmesso"));
   settingsLayout->addWidget(headCopy_);
   page->addWidget(settingsBox);
 
@@ -65,9 +66,9 @@ QWidget* ExercisePage::buildExerciseColumn() {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* startRow = new QHBoxLayout;
-  start_ = new QPushButton(QStringLiteral("&Inizia"));
+  start_ = new QPushButton(tr("&Inizia"));
   start_->setObjectName(QStringLiteral("inizia"));
-  describe(start_, nullptr, "Genera un nuovo esercizio e lo suona subito");
+  describe(start_, QString(), tr("Genera un nuovo esercizio e lo suona subito"));
   player_ = new PlayerStrip;
   player_->setObjectName(QStringLiteral("lettore"));
   // The strip places its controls itself, within this size.
@@ -76,25 +77,25 @@ QWidget* ExercisePage::buildExerciseColumn() {
   startRow->addWidget(player_, 1);
   layout->addLayout(startRow);
   status_ = wrappingLabel("stato");
-  status_->setText(QStringLiteral("Premi Inizia per un nuovo esercizio."));
+  status_->setText(tr("Premi Inizia per un nuovo esercizio."));
   layout->addWidget(status_);
 
   copy_ = new QPlainTextEdit;
   copy_->setObjectName(QStringLiteral("copia"));
   copy_->setTabChangesFocus(true);
-  describe(copy_, "Copia", "Scrivi qui i gruppi che senti, durante o dopo l'ascolto");
+  describe(copy_, tr("Copia"), tr("Scrivi qui i gruppi che senti, durante o dopo l'ascolto"));
   QFont fixed = copy_->font();
   fixed.setFamily(QStringLiteral("monospace"));
   fixed.setStyleHint(QFont::TypeWriter);
   copy_->setFont(fixed);
   copy_->setMinimumHeight(80);
-  copyLabel_ = buddyLabel("&Copia:", copy_);
+  copyLabel_ = buddyLabel(tr("&Copia:"), copy_);
   layout->addWidget(copyLabel_);
   layout->addWidget(copy_, 1);
-  check_ = new QPushButton(QStringLiteral("&Verifica"));
+  check_ = new QPushButton(tr("&Verifica"));
   check_->setObjectName(QStringLiteral("verifica"));
   check_->setEnabled(false);
-  describe(check_, nullptr, "Confronta la copia con i gruppi inviati e salva il risultato");
+  describe(check_, QString(), tr("Confronta la copia con i gruppi inviati e salva il risultato"));
   layout->addWidget(check_, 0, Qt::AlignLeft);
   historyProblem_ = wrappingLabel("problemaCronologia");
   layout->addWidget(historyProblem_);
@@ -102,8 +103,8 @@ QWidget* ExercisePage::buildExerciseColumn() {
 }
 
 QWidget* ExercisePage::buildResultBox() {
-  const ResultBox r = resultBox({"Risultato", "risultato", "sintesi", "dettagli", "allineamento",
-                                 "Gruppi inviati e copiati"});
+  const ResultBox r = resultBox({tr("Risultato"), "risultato", "sintesi", "dettagli",
+                                 "allineamento", tr("Gruppi inviati e copiati")});
   summary_ = r.summary;
   details_ = r.details;
   alignment_ = r.alignment;
@@ -155,7 +156,7 @@ void ExercisePage::showResult(const CopyComparison& comparison) {
 }
 
 void ExercisePage::showAnswers(const QString& sent) {
-  summary_->setText(QStringLiteral("Copia a mente: il testo trasmesso era questo."));
+  summary_->setText(tr("Copia a mente: il testo trasmesso era questo."));
   announcer_->announce(summary_->text() + QLatin1Char(' ') + sent);
   details_->clear();
   alignment_->setPlainText(sent);

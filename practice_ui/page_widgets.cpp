@@ -1,5 +1,6 @@
 #include "page_widgets.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QTextBrowser>
@@ -9,8 +10,8 @@
 
 namespace tikora {
 
-QLabel* buddyLabel(const char* text, QWidget* buddy) {
-  auto* label = new QLabel(QString::fromUtf8(text));
+QLabel* buddyLabel(const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text);
   label->setBuddy(buddy);
   return label;
 }
@@ -34,7 +35,7 @@ QScrollArea* scrolling(QWidget* page) {
 
 ResultBox resultBox(const ResultBoxNames& names) {
   ResultBox r{};
-  r.box = new QGroupBox(QString::fromUtf8(names.title));
+  r.box = new QGroupBox(names.title);
   r.box->setObjectName(QString::fromLatin1(names.box));
   auto* layout = new QVBoxLayout(r.box);
   r.summary = wrappingLabel(names.summary);
@@ -46,7 +47,9 @@ ResultBox resultBox(const ResultBoxNames& names) {
   r.alignment->setObjectName(QString::fromLatin1(names.alignment));
   r.alignment->setMinimumHeight(80);
   describe(r.alignment, names.alignmentLabel,
-           "Ogni errore ha un segno sotto: asterisco sostituito, meno mancante, più in più");
+           QCoreApplication::translate(
+               "tikora::ResultBox",
+               "Ogni errore ha un segno sotto: asterisco sostituito, meno mancante, più in più"));
   layout->addWidget(r.summary);
   layout->addWidget(r.details);
   layout->addWidget(r.alignment, 1);

@@ -9,7 +9,7 @@ class QTextBrowser;
 namespace tikora {
 
 // A label for `buddy`, whose access key takes the focus there.
-QLabel* buddyLabel(const char* text, QWidget* buddy);
+QLabel* buddyLabel(const QString& text, QWidget* buddy);
 // A label that wraps its text and whose text can be selected and copied.
 QLabel* wrappingLabel(const char* objectName);
 // A page that scrolls when the window is smaller than it (large fonts, high
@@ -18,12 +18,12 @@ QScrollArea* scrolling(QWidget* page);
 
 // The object names and texts of a result box.
 struct ResultBoxNames {
-  const char* title;  // the box's caption
-  const char* box;    // the object names of the box and its parts
+  QString title;    // the box's caption, in the learner's language
+  const char* box;  // the object names of the box and its parts
   const char* summary;
   const char* details;
   const char* alignment;
-  const char* alignmentLabel;  // the aligned texts' accessible name
+  QString alignmentLabel;  // the aligned texts' accessible name
 };
 
 // A box with a result: a sentence in bold, its figures, and the sent and

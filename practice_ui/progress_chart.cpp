@@ -8,9 +8,9 @@
 namespace tikora {
 namespace {
 
-QValueAxis* wholeAxis(const char* title) {
+QValueAxis* wholeAxis(const QString& title) {
   auto* axis = new QValueAxis;
-  axis->setTitleText(QString::fromUtf8(title));
+  axis->setTitleText(title);
   // Ticks at whole multiples of the step, so that each label is its tick.
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0);
@@ -29,20 +29,20 @@ ProgressChart::ProgressChart(QWidget* parent) : QChartView(parent) {
   // The view's own chart: a chart set in its place would leave this one
   // to no owner.
   QChart* chart = this->chart();
-  chart->setTitle(QStringLiteral("Progressi"));
+  chart->setTitle(tr("Progressi"));
   errors_ = new QLineSeries;
-  errors_->setName(QStringLiteral("Errori (%)"));
+  errors_->setName(tr("Errori (%)"));
   speed_ = new QLineSeries;
-  speed_->setName(QStringLiteral("Velocità effettiva (car/min)"));
+  speed_->setName(tr("Velocità effettiva (car/min)"));
   QPen dashed = speed_->pen();
   dashed.setStyle(Qt::DashLine);  // told apart by more than colour
   speed_->setPen(dashed);
   chart->addSeries(errors_);
   chart->addSeries(speed_);
 
-  sessions_ = wholeAxis("Esercizio");
-  percent_ = wholeAxis("Errori %");
-  cpm_ = wholeAxis("car/min");
+  sessions_ = wholeAxis(tr("Esercizio"));
+  percent_ = wholeAxis(tr("Errori %"));
+  cpm_ = wholeAxis(tr("car/min"));
   chart->addAxis(sessions_, Qt::AlignBottom);
   chart->addAxis(percent_, Qt::AlignLeft);
   chart->addAxis(cpm_, Qt::AlignRight);
@@ -72,9 +72,8 @@ void ProgressChart::showPoints(const ChartPoints& chart) {
   // Markers while each point is one exercise; a run's mean is a line.
   errors_->setPointsVisible(chart.perPoint == 1);
   speed_->setPointsVisible(chart.perPoint == 1);
-  sessions_->setTitleText(chart.perPoint == 1
-                              ? QStringLiteral("Esercizio")
-                              : QStringLiteral("Esercizio (media ogni %1)").arg(chart.perPoint));
+  sessions_->setTitleText(
+      chart.perPoint == 1 ? tr("Esercizio") : tr("Esercizio (media ogni %1)").arg(chart.perPoint));
   applyScale(sessions_, exerciseScale(chart.points.empty() ? 1 : chart.points.back().last));
   applyScale(percent_, valueScale(highestErrors, 10));
   applyScale(cpm_, valueScale(highestSpeed, 20));

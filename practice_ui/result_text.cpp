@@ -1,5 +1,6 @@
 #include "result_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -11,15 +12,18 @@ namespace {
 QString character(char32_t c) { return QString::fromStdString(shown(c)).toHtmlEscaped(); }
 
 QString times(std::int64_t count) {
-  return count == 1 ? QStringLiteral("1 volta") : QStringLiteral("%1 volte").arg(count);
+  return count == 1 ? QCoreApplication::translate("tikora::ResultText", "1 volta")
+                    : QCoreApplication::translate("tikora::ResultText", "%1 volte").arg(count);
 }
 
 QString mistake(const Confusion& c) {
   if (c.sent == kNoCharacter)
-    return QStringLiteral("%1 in più %2").arg(character(c.copied), times(c.count));
+    return QCoreApplication::translate("tikora::ResultText", "%1 in più %2")
+        .arg(character(c.copied), times(c.count));
   if (c.copied == kNoCharacter)
-    return QStringLiteral("%1 mancante %2").arg(character(c.sent), times(c.count));
-  return QStringLiteral("%1 copiata come %2 %3")
+    return QCoreApplication::translate("tikora::ResultText", "%1 mancante %2")
+        .arg(character(c.sent), times(c.count));
+  return QCoreApplication::translate("tikora::ResultText", "%1 copiata come %2 %3")
       .arg(character(c.sent), character(c.copied), times(c.count));
 }
 
@@ -51,24 +55,32 @@ QString row(const std::vector<std::string>& columns, const std::string& marks) {
 
 QString summarySentence(const CopyScore& score) {
   const double right = std::clamp(1.0 - score.cer, 0.0, 1.0);
-  QString sentence = QStringLiteral("%1 per cento corretto").arg(std::lround(right * 100));
+  QString sentence = QCoreApplication::translate("tikora::ResultText", "%1 per cento corretto")
+                         .arg(std::lround(right * 100));
   // The most frequent mistake: a confusion, or the groups missed or added
   // whole (on a tie, since each costs a whole group).
   const std::int64_t wholeGroups = score.droppedGroups + score.extraGroups;
   if (wholeGroups > 0 &&
       (score.confusions.empty() || wholeGroups >= score.confusions.front().count))
     return sentence + QStringLiteral("; ") + QString::fromStdString(wholeGroupsText(score));
-  if (score.confusions.empty()) return sentence + QStringLiteral("; nessun errore");
+  if (score.confusions.empty())
+    return sentence + QStringLiteral("; ") +
+           QCoreApplication::translate("tikora::ResultText", "nessun errore");
   return sentence + QStringLiteral("; ") + mistake(score.confusions.front());
 }
 
 QString alignmentHtml(const CopyComparison& comparison) {
+  const AlignedHeads heads = alignedHeads();
   QString html =
-      QStringLiteral("<p>Segni: * sostituito, - mancante, + in più, _ nessun carattere.</p><pre>");
+      QStringLiteral("<p>") +
+      QCoreApplication::translate("tikora::ResultText",
+                                  "Segni: * sostituito, - mancante, + in più, _ nessun carattere.")
+          .toHtmlEscaped() +
+      QStringLiteral("</p><pre>");
   for (const AlignedLine& line : alignedLines(comparison)) {
-    html += QStringLiteral("inviato  ") + row(line.sent, line.marks) + QStringLiteral("\n");
-    html += QStringLiteral("copiato  ") + row(line.copy, line.marks) + QStringLiteral("\n");
-    html += QStringLiteral("         ");
+    html += QString::fromStdString(heads.sent) + row(line.sent, line.marks) + QStringLiteral("\n");
+    html += QString::fromStdString(heads.copy) + row(line.copy, line.marks) + QStringLiteral("\n");
+    html += QString::fromStdString(heads.marks);
     for (char mark : line.marks) {
       const QString c = colour(mark);
       const QString sign = QString(QChar::fromLatin1(mark)).toHtmlEscaped();

@@ -187,6 +187,36 @@
     </message>
 </context>
 <context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>Il file scelto non è un file normale (forse un collegamento): non scritto.</source>
+        <translation>The chosen file is not a regular file (perhaps a link): not written.</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file CSV.</source>
+        <translation>Cannot write the CSV file.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStatus</name>
+    <message>
+        <source>Il file della storia è danneggiato: gli esercizi non possono essere letti né salvati.</source>
+        <translation>The history file is damaged: exercises can be neither read nor saved.</translation>
+    </message>
+    <message>
+        <source>Il file della storia è in uso da un altro programma: riprova tra poco.</source>
+        <translation>The history file is in use by another program: try again shortly.</translation>
+    </message>
+    <message>
+        <source>Il file della storia è di una versione più recente di Tikora Allenamento.</source>
+        <translation>The history file is from a newer version of Tikora Practice.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire o scrivere il file della storia.</source>
+        <translation>Cannot open or write the history file.</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>lo standard input</source>
@@ -351,6 +381,96 @@
     </message>
 </context>
 <context>
+    <name>tikora::DataFolder</name>
+    <message>
+        <source>non è indicata (manca la cartella personale)</source>
+        <translation>is not set (there is no home folder)</translation>
+    </message>
+    <message>
+        <source>è un collegamento a qualcosa che non esiste</source>
+        <translation>is a link to something that does not exist</translation>
+    </message>
+    <message>
+        <source>è un file, non una cartella</source>
+        <translation>is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>non esiste e non può essere creata</source>
+        <translation>does not exist and cannot be created</translation>
+    </message>
+    <message>
+        <source>non permette di scrivere</source>
+        <translation>cannot be written to</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::ExercisePage</name>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Gruppi a&amp;dattivi: più spesso i caratteri sbagliati</source>
+        <translation>A&amp;daptive groups: the characters you miss come more often</translation>
+    </message>
+    <message>
+        <source>Estrae più spesso i caratteri con più errori recenti, al massimo tre volte tanto</source>
+        <translation>Draws the characters with the most recent errors more often, at most three times as often</translation>
+    </message>
+    <message>
+        <source>Copia a mente, senza scrivere (&amp;W)</source>
+        <translation>Head copy, without writing (&amp;W)</translation>
+    </message>
+    <message>
+        <source>Nasconde la casella della copia: si ascolta soltanto, e Verifica mostra poi il testo trasmesso</source>
+        <translation>Hides the copy box: you only listen, and Check then shows the text that was sent</translation>
+    </message>
+    <message>
+        <source>&amp;Inizia</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Genera un nuovo esercizio e lo suona subito</source>
+        <translation>Makes a new exercise and plays it at once</translation>
+    </message>
+    <message>
+        <source>Premi Inizia per un nuovo esercizio.</source>
+        <translation>Press Start for a new exercise.</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Scrivi qui i gruppi che senti, durante o dopo l&apos;ascolto</source>
+        <translation>Write the groups you hear here, while or after listening</translation>
+    </message>
+    <message>
+        <source>&amp;Copia:</source>
+        <translation>&amp;Copy:</translation>
+    </message>
+    <message>
+        <source>&amp;Verifica</source>
+        <translation>Chec&amp;k</translation>
+    </message>
+    <message>
+        <source>Confronta la copia con i gruppi inviati e salva il risultato</source>
+        <translation>Compares your copy with the groups sent and saves the result</translation>
+    </message>
+    <message>
+        <source>Risultato</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Gruppi inviati e copiati</source>
+        <translation>Groups sent and copied</translation>
+    </message>
+    <message>
+        <source>Copia a mente: il testo trasmesso era questo.</source>
+        <translation>Head copy: this was the text sent.</translation>
+    </message>
+</context>
+<context>
     <name>tikora::Finestra</name>
     <message>
         <source>Gruppi</source>
@@ -414,6 +534,69 @@
     <message>
         <source>%1 di Tikora</source>
         <translation>%1 of Tikora</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::JournalMessages</name>
+    <message>
+        <source>1 risultato</source>
+        <translation>1 result</translation>
+    </message>
+    <message>
+        <source>%1 risultati</source>
+        <translation>%1 results</translation>
+    </message>
+    <message>
+        <source>Il file della storia %1 è in uso da un altro programma.</source>
+        <translation>The history file %1 is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Il file della storia %1 è danneggiato e non può ricevere risultati: spostalo altrove (o rimetti una copia di riserva) e riavvia il programma.</source>
+        <translation>The history file %1 is damaged and cannot take results: move it elsewhere (or put back a backup copy) and restart the program.</translation>
+    </message>
+    <message>
+        <source>Il file della storia %1 è di una versione più recente di Tikora Allenamento, che questa non può scrivere: usa la versione più recente, o sposta il file altrove e riavvia il programma.</source>
+        <translation>The history file %1 is from a newer version of Tikora Practice, which this one cannot write: use the newer version, or move the file elsewhere and restart the program.</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file della storia %1: controlla lo spazio sul disco e i permessi del file.</source>
+        <translation>Cannot write the history file %1: check the disk space and the file&apos;s permissions.</translation>
+    </message>
+    <message>
+        <source>La storia non può essere salvata: la cartella dei dati %1 %2. I risultati restano solo in questa finestra; per conservarli esportali con File → Esporta la cronologia in CSV.</source>
+        <translation>The history cannot be saved: the data folder %1 %2. The results stay in this window only; to keep them, export them with File → Export the history as CSV.</translation>
+    </message>
+    <message>
+        <source>di Tikora Allenamento</source>
+        <translation>of Tikora Practice</translation>
+    </message>
+    <message>
+        <source> Il risultato resta qui: sarà salvato alla prossima verifica o alla chiusura, e se la storia è ancora occupata conservato in %1 fino al prossimo avvio.</source>
+        <translation> The result stays here: it will be saved at the next check or when you close, and if the history is still busy, kept in %1 until the next start.</translation>
+    </message>
+    <message>
+        <source> Il risultato resta qui; alla chiusura sarà conservato in %1 e aggiunto alla storia al primo avvio in cui potrà essere scritta.</source>
+        <translation> The result stays here; when you close it will be kept in %1 and added to the history at the first start when the history can be written.</translation>
+    </message>
+    <message>
+        <source> I progressi mostrano solo gli esercizi di questa sessione.</source>
+        <translation> Progress shows only this session&apos;s exercises.</translation>
+    </message>
+    <message>
+        <source>Aggiunti alla storia %1 rimasti in attesa in %2.</source>
+        <translation>Added to the history: %1 left waiting in %2.</translation>
+    </message>
+    <message>
+        <source>Il file dei risultati in attesa %1 non può essere letto: è lasciato com&apos;è, e i suoi risultati non sono nella storia.</source>
+        <translation>The file of waiting results %1 cannot be read: it is left as it is, and its results are not in the history.</translation>
+    </message>
+    <message>
+        <source>%1 non ancora nella storia: conservati in %2, saranno aggiunti al prossimo avvio.</source>
+        <translation>%1 not yet in the history: kept in %2, to be added at the next start.</translation>
+    </message>
+    <message>
+        <source>Impossibile conservare %1 in %2: se chiudi senza esportare la cronologia in CSV, andrà perso ciò che non è nella storia.</source>
+        <translation>Cannot keep %1 in %2: if you close without exporting the history as CSV, what is not in the history will be lost.</translation>
     </message>
 </context>
 <context>
@@ -488,10 +671,90 @@
     </message>
 </context>
 <context>
+    <name>tikora::PracticeWindow</name>
+    <message>
+        <source>Tikora Allenamento</source>
+        <translation>Tikora Practice</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::ProgressChart</name>
+    <message>
+        <source>Progressi</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Errori (%)</source>
+        <translation>Errors (%)</translation>
+    </message>
+    <message>
+        <source>Velocità effettiva (car/min)</source>
+        <translation>Effective speed (cpm)</translation>
+    </message>
+    <message>
+        <source>Esercizio</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Errori %</source>
+        <translation>Errors %</translation>
+    </message>
+    <message>
+        <source>car/min</source>
+        <translation>cpm</translation>
+    </message>
+    <message>
+        <source>Esercizio (media ogni %1)</source>
+        <translation>Exercise (average of every %1)</translation>
+    </message>
+</context>
+<context>
     <name>tikora::PulseOutput</name>
     <message>
         <source>Esercizio</source>
         <translation>Exercise</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::ResultBox</name>
+    <message>
+        <source>Ogni errore ha un segno sotto: asterisco sostituito, meno mancante, più in più</source>
+        <translation>Every error has a mark under it: asterisk wrong, minus missing, plus extra</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::ResultText</name>
+    <message>
+        <source>1 volta</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>%1 volte</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>%1 in più %2</source>
+        <translation>%1 extra %2</translation>
+    </message>
+    <message>
+        <source>%1 mancante %2</source>
+        <translation>%1 missing %2</translation>
+    </message>
+    <message>
+        <source>%1 copiata come %2 %3</source>
+        <translation>%1 copied as %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 per cento corretto</source>
+        <translation>%1 percent correct</translation>
+    </message>
+    <message>
+        <source>nessun errore</source>
+        <translation>no errors</translation>
+    </message>
+    <message>
+        <source>Segni: * sostituito, - mancante, + in più, _ nessun carattere.</source>
+        <translation>Marks: * wrong, - missing, + extra, _ no character.</translation>
     </message>
 </context>
 <context>
