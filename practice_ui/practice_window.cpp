@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTabWidget>
 
+#include "alsa_midi_source.h"
 #include "chart_points.h"
 #include "copy_record.h"
 #include "copy_text.h"
@@ -29,6 +30,7 @@
 #include "progress_page.h"
 #include "recognition_page.h"
 #include "sending_page.h"
+#include "sending_record.h"
 #include "settings_row.h"
 #include "signs.h"
 #include "widget_accessibility.h"
@@ -38,6 +40,7 @@ namespace tikora {
 namespace {
 
 constexpr std::size_t kWeakestShown = 10;
+constexpr std::size_t kSendingsShown = 10;
 
 // Where the window keeps the learner's settings.
 constexpr char kSettingsOwner[] = "tikora";
@@ -67,6 +70,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   progressPage_ = new ProgressPage;
   tabs_->addTab(scrolling(progressPage_), QStringLiteral("Pr&ogressi"));
   sendingPage_ = new SendingPage;
+  sendingPage_->setMidiSource(openAlsaMidiSource("Tikora Allenamento"));
   tabs_->addTab(scrolling(sendingPage_), QStringLiteral("Tras&missione"));
   if (seed) sendingRnd_.seed(*seed);
   recognitionPage_ = new RecognitionPage;
@@ -95,6 +99,12 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   exercisePage_->setAdaptiveGroups(saved.value("adattivi", false).toBool());
   placeWindow(this, saved);
   connect(sendingPage_, &SendingPage::newTargetRequested, this, &PracticeWindow::newSendingTarget);
+  connect(sendingPage_, &SendingPage::scored, this, [this] {
+    sendingPage_->setHistoryProblem(journal_.addSending(
+        sendingRecord(sendingPage_->score(), sendingPage_->target(),
+                      sendingPage_->decoded().toStdString(), nowUtc().toStdString())));
+    progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
+  });
   newSendingTarget();
   exercisePage_->setHistoryProblem(journal_.open());
   showProgress();
@@ -208,6 +218,7 @@ void PracticeWindow::newSendingTarget() {
 void PracticeWindow::showProgress() {
   progressPage_->showChart(chartPoints(journal_.series()));
   progressPage_->showWeakest(weakestCharacters(journal_.recentRates(), kWeakestShown));
+  progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
   progressPage_->showProposal(
       proposalFor(journal_.proposal(), exercisePage_->settings()->settings()));
 }

@@ -16,6 +16,7 @@
 #include "exercise.h"
 #include "groups.h"
 #include "key_pad.h"
+#include "midi_key_input.h"
 #include "page_widgets.h"
 #include "result_text.h"
 
@@ -130,6 +131,8 @@ QWidget* SendingPage::buildKeyColumn() {
   pad_->setObjectName(QStringLiteral("tasto"));
   layout->addWidget(buddyLabel("Tasto, premi &qui:", pad_));
   layout->addWidget(pad_);
+  midiStatus_ = wrappingLabel("midi");
+  layout->addWidget(midiStatus_);
   layout->addWidget(new QLabel(QStringLiteral("Decodificato:")));
   decoded_ = wrappingLabel("decodificato");
   decoded_->setFont(fixed);
@@ -139,6 +142,9 @@ QWidget* SendingPage::buildKeyColumn() {
   describe(finish_, nullptr,
            "Termina la trasmissione e mostra il punteggio (anche Invio sul tasto)");
   layout->addWidget(finish_, 0, Qt::AlignLeft);
+  historyProblem_ = wrappingLabel("storiaTrasmissione");
+  historyProblem_->setVisible(false);
+  layout->addWidget(historyProblem_);
   layout->addStretch(1);
   return column;
 }
@@ -252,7 +258,30 @@ void SendingPage::showDecoded(double ms) {
   if (!added.isEmpty()) announcer_->announce(added);
 }
 
+void SendingPage::setMidiSource(std::unique_ptr<MidiSource> source) {
+  auto* midi = new MidiKeyInput(std::move(source), this);
+  midiStatus_->setText(midi->available()
+                           ? tr("Tasto MIDI: %1.").arg(midi->description())
+                           : tr("Nessun tasto MIDI: si trasmette con la tastiera o il mouse."));
+  connect(midi, &MidiKeyInput::action, this, &SendingPage::midiAction);
+}
+
+// A MIDI adapter of one note is a straight key, of two notes paddles: the
+// instrument follows what it turns out to be.
+void SendingPage::midiAction(const MidiKeyAction& action) {
+  const bool paddles = pad_->input() == KeyInput::Paddles;
+  if (action.paddles != paddles) input_->setCurrentIndex(action.paddles ? 3 : 0);
+  action.paddles ? paddle(action.paddle, action.down, action.ms)
+                 : straightKey(action.down, action.ms);
+}
+
+void SendingPage::setHistoryProblem(const QString& problem) {
+  historyProblem_->setText(problem);
+  historyProblem_->setVisible(!problem.isEmpty());
+}
+
 void SendingPage::finish() {
+  const bool keyed = sending_;
   if (sending_) {
     released();
     // The keyer ends the element it has begun.
@@ -271,6 +300,7 @@ void SendingPage::finish() {
   alignment_->setHtml(alignmentHtml(score_.comparison));
   announcer_->announce(summary_->text() + QStringLiteral(". ") +
                        figures_->text().section(QLatin1Char('\n'), 0, 0));
+  if (keyed && !decoder_.elements().empty()) emit scored();
 }
 
 }  // namespace tikora

@@ -3,10 +3,13 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "iambic_keyer.h"
 #include "key_decoder.h"
+#include "midi_key_mapper.h"
+#include "midi_source.h"
 #include "practice_record.h"
 #include "random_source.h"
 #include "sending_score.h"
@@ -39,9 +42,15 @@ class SendingPage final : public QWidget {
   // Ends the sending and shows its score.
   void finish();
   const SendingScore& score() const { return score_; }
+  // Listens to a MIDI key adapter, and says quietly whether there is one.
+  void setMidiSource(std::unique_ptr<MidiSource> source);
+  // Whether the history took the last sending (empty) or why not.
+  void setHistoryProblem(const QString& problem);
 
  signals:
   void newTargetRequested();
+  // A sending with keying in it was scored.
+  void scored();
 
  private:
   QWidget* buildKeyColumn();
@@ -50,6 +59,7 @@ class SendingPage final : public QWidget {
   void straightKey(bool down, double ms);
   void paddle(Paddle paddle, bool pressed, double ms);
   void keyerSpeed(int cpm);
+  void midiAction(const MidiKeyAction& action);
   // Passes the keyer's transitions due by `ms` to the decoder.
   void runKeyer(double ms);
   void released();
@@ -78,6 +88,8 @@ class SendingPage final : public QWidget {
   QLabel* decoded_;
   QPushButton* finish_;
   QLabel* summary_;
+  QLabel* historyProblem_;
+  QLabel* midiStatus_;
   QLabel* figures_;
   QTextBrowser* alignment_;
   Announcer* announcer_;
