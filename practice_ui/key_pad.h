@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QTimer>
+#include <optional>
 
 #include "iambic_keyer.h"
 
@@ -14,8 +16,11 @@ enum class KeyInput { SpaceKey, LeftCtrlKey, RightCtrlKey, Paddles };
 
 // The area that takes the key presses while it has the focus. Every press
 // and release comes with its event's own timestamp (milliseconds of the
-// window system's clock); auto-repeated presses are left out. Enter ends the
-// sending.
+// window system's clock); auto-repeated presses are left out, both those the
+// window system marks and those X11 sends unmarked, as a release and a press
+// with one timestamp (so a release is passed on a few milliseconds late, with
+// its own timestamp, once no press of that instant follows it). Enter ends
+// the sending.
 class KeyPad final : public QFrame {
   Q_OBJECT
 
@@ -23,6 +28,8 @@ class KeyPad final : public QFrame {
   explicit KeyPad(QWidget* parent = nullptr);
 
   void setInput(KeyInput input) { input_ = input; }
+  // Passes on at once a release still waiting for a repeat's press.
+  void passHeldRelease();
   KeyInput input() const { return input_; }
 
  signals:
@@ -40,10 +47,18 @@ class KeyPad final : public QFrame {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  bool handleKey(QKeyEvent* event, bool down);
+  struct KeyEdge {
+    int key;
+    quint32 nativeKey;
+    double ms;
+  };
+  // Whether the key is one the input keys with; `down` passes it on.
+  bool handleKey(const KeyEdge& edge, bool down, bool pass);
   void mouse(QMouseEvent* event, bool down);
 
   KeyInput input_ = KeyInput::SpaceKey;
+  std::optional<KeyEdge> heldRelease_;
+  QTimer releaseTimer_;
 };
 
 }  // namespace tikora

@@ -281,6 +281,7 @@ void SendingPage::setHistoryProblem(const QString& problem) {
 }
 
 void SendingPage::finish() {
+  pad_->passHeldRelease();
   const bool keyed = sending_;
   if (sending_) {
     released();

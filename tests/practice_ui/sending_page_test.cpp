@@ -192,6 +192,28 @@ class SendingPageTest : public QObject {
     QCOMPARE(page_->decoded(), QStringLiteral("MOTO"));
   }
 
+  // X11 without detectable auto-repeat sends a held key as releases and
+  // presses of one timestamp, unmarked: still one tone, a T. A release and
+  // the next press at another time are the hand's: an I.
+  void anUnmarkedRepeatOfXIsOneTone() {
+    sendKey(pad(), true, Qt::Key_Space, 0, 1000);
+    for (double ms = 1660; ms < 1900; ms += 40) {
+      sendKey(pad(), false, Qt::Key_Space, 0, ms);
+      sendKey(pad(), true, Qt::Key_Space, 0, ms);
+    }
+    sendKey(pad(), false, Qt::Key_Space, 0, 2000);
+    pressEnter(2100);
+    QCOMPARE(page_->decoded(), QStringLiteral("T"));
+    QCOMPARE(page_->score().figures.dashes.count, 1);
+
+    sendKey(pad(), true, Qt::Key_Space, 0, 5000);
+    sendKey(pad(), false, Qt::Key_Space, 0, 5080);
+    sendKey(pad(), true, Qt::Key_Space, 0, 5160);
+    sendKey(pad(), false, Qt::Key_Space, 0, 5240);
+    QTest::mouseClick(page_->findChild<QPushButton*>("fine"), Qt::LeftButton);
+    QCOMPARE(page_->decoded(), QStringLiteral("I"));
+  }
+
   // The same paddle sequence in modes A and B: squeezed for a dot and a
   // dash and let go while the dash sounds, mode B adds a dot (R instead of
   // A). Then the dot memory: a dot tapped while a dash sounds follows it.
