@@ -5,14 +5,13 @@ in the rhythm of a text, and the X server stamps each event, auto-repeat
 included. What the page read is checked where the program keeps it: the
 sending stored in the history."""
 
-import ctypes
 import os
 import re
 import sqlite3
 import subprocess
-import time
 import practice_session_test
 from user_session_test import main, wait_for
+from xtest import XTest
 
 MORSE = {"P": ".--.", "A": ".-", "R": ".-.", "I": "..", "S": "...", "K": "-.-", "M": "--"}
 
@@ -30,43 +29,6 @@ def keying(text, key, unit_s):
                 edges.append((now, key, False))
             now += 3 * unit_s
     return edges
-
-
-class XTest:
-    """Key presses and releases through the XTest extension, each sent at its
-    time: the X server stamps it as it would a keyboard's."""
-
-    def __init__(self, display):
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.xtst = ctypes.CDLL("libXtst.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XStringToKeysym.restype = ctypes.c_ulong
-        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x11.XFlush.argtypes = [ctypes.c_void_p]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                                ctypes.c_ulong]
-        self.dpy = self.x11.XOpenDisplay(display.encode())
-        if not self.dpy:
-            raise RuntimeError("no display " + display)
-
-    def close(self):
-        self.x11.XCloseDisplay(self.dpy)
-
-    def play(self, edges):
-        start = time.monotonic()
-        for at, key, down in edges:
-            code = self.x11.XKeysymToKeycode(self.dpy, self.x11.XStringToKeysym(key.encode()))
-            if code == 0:
-                raise RuntimeError("no key for " + key)
-            delay = start + at - time.monotonic()
-            if delay > 0:
-                time.sleep(delay)
-            self.xtst.XTestFakeKeyEvent(self.dpy, code, 1 if down else 0, 0)
-            self.x11.XFlush(self.dpy)
 
 
 class SendingSessionTest(practice_session_test.PracticeSessionTest):
