@@ -1,6 +1,7 @@
 #include "key_pad.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 
 namespace tikora {
@@ -14,7 +15,26 @@ constexpr quint32 kRightCtrl = 0xffe4;
 // at once, so the press is always in by then.
 constexpr int kRepeatWaitMs = 5;
 
+// The keys whose left and right ones Qt names alike.
+bool sided(int key) {
+  return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+         key == Qt::Key_Meta;
+}
+
+bool isKey(const PaddleKey& paddle, int key, quint32 nativeKey) {
+  return paddle.key == key && (!sided(key) || paddle.nativeKey == nativeKey);
+}
+
 }  // namespace
+
+QString paddleKeyName(const PaddleKey& key) {
+  if (sided(key.key)) {
+    const QString name = QKeySequence(key.key).toString(QKeySequence::NativeText);
+    // X11's symbols of the left keys are odd, those of the right ones even.
+    return (key.nativeKey % 2 == 1 ? KeyPad::tr("%1 sinistro") : KeyPad::tr("%1 destro")).arg(name);
+  }
+  return QKeySequence(key.key).toString(QKeySequence::NativeText);
+}
 
 KeyPad::KeyPad(QWidget* parent) : QFrame(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -26,10 +46,31 @@ KeyPad::KeyPad(QWidget* parent) : QFrame(parent) {
   connect(&releaseTimer_, &QTimer::timeout, this, &KeyPad::passHeldRelease);
 }
 
+void KeyPad::learnPaddleKeys() {
+  keysToLearn_ = 2;
+  emit paddleKeyWanted(Paddle::Dot);
+}
+
+void KeyPad::learn(const KeyEdge& edge) {
+  const PaddleKey key{edge.key, edge.nativeKey};
+  if (keysToLearn_ == 2) {
+    learnt_.dot = key;
+    keysToLearn_ = 1;
+    emit paddleKeyWanted(Paddle::Dash);
+  } else if (!(key == learnt_.dot)) {
+    learnt_.dash = key;
+    paddleKeys_ = learnt_;
+    keysToLearn_ = 0;
+    emit paddleKeysLearnt();
+  }
+}
+
 bool KeyPad::handleKey(const KeyEdge& edge, bool down, bool pass) {
   const bool ctrl = edge.key == Qt::Key_Control;
   const bool left = ctrl && edge.nativeKey == kLeftCtrl;
   const bool right = ctrl && edge.nativeKey == kRightCtrl;
+  const bool dot = isKey(paddleKeys_.dot, edge.key, edge.nativeKey);
+  const bool dash = isKey(paddleKeys_.dash, edge.key, edge.nativeKey);
   switch (input_) {
     case KeyInput::SpaceKey:
       if (edge.key != Qt::Key_Space) return false;
@@ -41,8 +82,8 @@ bool KeyPad::handleKey(const KeyEdge& edge, bool down, bool pass) {
       if (!right) return false;
       break;
     case KeyInput::Paddles:
-      if (!left && !right) return false;
-      if (pass) emit paddle(left ? Paddle::Dot : Paddle::Dash, down, edge.ms);
+      if (!dot && !dash) return false;
+      if (pass) emit paddle(dot ? Paddle::Dot : Paddle::Dash, down, edge.ms);
       return true;
   }
   if (pass) emit straightKey(down, edge.ms);
@@ -69,6 +110,17 @@ void KeyPad::keyPressEvent(QKeyEvent* event) {
     return event->accept();
   }
   passHeldRelease();
+  if (keysToLearn_ > 0) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+      keysToLearn_ = 0;
+      emit paddleKeysLearnt();
+    } else if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return &&
+               key != Qt::Key_Enter) {
+      learn(edge);
+    }
+    return event->accept();
+  }
   if (handleKey(edge, true, true)) return event->accept();
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     emit finishRequested();
@@ -81,6 +133,7 @@ void KeyPad::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return event->accept();
   const KeyEdge edge{event->key(), event->nativeVirtualKey(),
                      static_cast<double>(event->timestamp())};
+  if (keysToLearn_ > 0) return event->accept();
   if (!handleKey(edge, false, false)) return QFrame::keyReleaseEvent(event);
   passHeldRelease();
   heldRelease_ = edge;
@@ -110,6 +163,10 @@ void KeyPad::mouseReleaseEvent(QMouseEvent* event) { mouse(event, false); }
 
 void KeyPad::focusOutEvent(QFocusEvent* event) {
   passHeldRelease();
+  if (keysToLearn_ > 0) {
+    keysToLearn_ = 0;
+    emit paddleKeysLearnt();
+  }
   emit released();
   QFrame::focusOutEvent(event);
 }

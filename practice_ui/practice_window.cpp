@@ -46,6 +46,10 @@ constexpr std::size_t kSendingsShown = 10;
 constexpr char kSettingsOwner[] = "tikora";
 constexpr char kSettingsName[] = "tikora-allenamento";
 
+// The paddle keys: Qt's key and the window system's symbol of each.
+constexpr const char* kPaddleKeyNames[] = {"paletti/punto", "paletti/puntoSimbolo", "paletti/linea",
+                                           "paletti/lineaSimbolo"};
+
 QString nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
 
 }  // namespace
@@ -97,6 +101,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   const QSettings saved(kSettingsOwner, kSettingsName);
   exercisePage_->settings()->load(saved);
   exercisePage_->setAdaptiveGroups(saved.value("adattivi", false).toBool());
+  loadPaddleKeys(saved);
   placeWindow(this, saved);
   connect(sendingPage_, &SendingPage::newTargetRequested, this, &PracticeWindow::newSendingTarget);
   connect(sendingPage_, &SendingPage::scored, this, [this] {
@@ -267,6 +272,20 @@ bool PracticeWindow::mayCloseWithHeldResults(const QString& message) {
   }
 }
 
+void PracticeWindow::loadPaddleKeys(const QSettings& saved) {
+  const auto value = [&](int i) { return saved.value(kPaddleKeyNames[i]); };
+  const PaddleKeys keys{{value(0).toInt(), value(1).toUInt()},
+                        {value(2).toInt(), value(3).toUInt()}};
+  // Never chosen (or not readable): the two Ctrl keys.
+  if (keys.dot.key != 0 && keys.dash.key != 0) sendingPage_->setPaddleKeys(keys);
+}
+
+void PracticeWindow::savePaddleKeys(QSettings& saved) const {
+  const PaddleKeys keys = sendingPage_->paddleKeys();
+  const QVariant values[] = {keys.dot.key, keys.dot.nativeKey, keys.dash.key, keys.dash.nativeKey};
+  for (int i = 0; i < 4; ++i) saved.setValue(kPaddleKeyNames[i], values[i]);
+}
+
 void PracticeWindow::finish() {
   if (finished_) return;
   finished_ = true;
@@ -274,6 +293,7 @@ void PracticeWindow::finish() {
   QSettings saved(kSettingsOwner, kSettingsName);
   exercisePage_->settings()->save(saved);
   saved.setValue("adattivi", exercisePage_->adaptiveGroups());
+  savePaddleKeys(saved);
   rememberPlace(this, saved);
 }
 

@@ -60,7 +60,7 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
   describe(sendings_, "Ultime trasmissioni",
            "Per ogni trasmissione, dalla più recente: caratteri esatti, velocità, rapporto fra "
            "linea e punto, spazi fra elementi, caratteri e parole in punti, variazione media");
-  layout->addWidget(buddyLabel("Ultime &trasmissioni:", sendings_));
+  layout->addWidget(buddyLabel("Ultime trasmissioni:", sendings_));
   layout->addWidget(sendings_, 1);
   proposalText_ = wrappingLabel("proposta");
   takeProposal_ = new QPushButton;

@@ -284,7 +284,8 @@ class SendingPageTest : public QObject {
   }
 
   // A scored sending goes into the history, and the progress page shows it
-  // beside the copies; the next start shows it again from the history.
+  // beside the copies; the next start shows it again from the history, and
+  // has the paddle keys the last run had.
   void aSendingIsKeptAndShownOnTheProgressPage() {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
@@ -293,13 +294,18 @@ class SendingPageTest : public QObject {
       driver.open(home.filePath("dati"));
       auto* table = driver.find<QTableWidget>("trasmissioni");
       QCOMPARE(table->rowCount(), run);
+      auto* page = driver.w->findChild<SendingPage*>();
+      const PaddleKeys chosen{{Qt::Key_Shift, 0xffe1}, {Qt::Key_Shift, 0xffe2}};
       if (run == 1) {
+        // The paddle keys chosen in the first run, and its sending.
+        QCOMPARE(page->paddleKeys(), chosen);
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("20,0"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("3,0"));
         QCOMPARE(table->item(0, 4)->text(), QStringLiteral("1,0 : 3,0 : 7,0"));
         break;
       }
-      auto* page = driver.w->findChild<SendingPage*>();
+      QCOMPARE(page->paddleKeys(), PaddleKeys{});
+      page->setPaddleKeys(chosen);
       page->setTarget("PARIS PARIS");
       auto* key = driver.find<KeyPad>("tasto");
       for (const test::KeyEdge& edge : test::keyingOf("PARIS PARIS", 60))
@@ -309,6 +315,45 @@ class SendingPageTest : public QObject {
       QCOMPARE(table->item(0, 1)->text(), QStringLiteral("100,0"));
       QCOMPARE(driver.find<QLabel>("storiaTrasmissione")->text(), QString());
     }
+  }
+
+  // Other paddle keys: the button asks for the dot's key, then the dash's;
+  // they key from then on and the Ctrl keys no longer do; the instrument's
+  // name says them. Escape while choosing keeps the keys there were.
+  void thePaddleKeysCanBeChosen() {
+    constexpr quint32 kZ = 0x7a;
+    constexpr quint32 kX = 0x78;
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+    QTest::mouseClick(page_->findChild<QPushButton*>("tastiPaletti"), Qt::LeftButton);
+    auto* input = page_->findChild<QComboBox*>("strumento");
+    QCOMPARE(input->currentIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), pad());
+    QCOMPARE(said(), QStringLiteral("Premi sulla tastiera il tasto dei punti (Esc annulla)."));
+    sendKey(pad(), true, Qt::Key_Z, kZ, 100);
+    sendKey(pad(), false, Qt::Key_Z, kZ, 150);
+    QCOMPARE(said(), QStringLiteral("Premi il tasto delle linee."));
+    sendKey(pad(), true, Qt::Key_X, kX, 300);
+    sendKey(pad(), false, Qt::Key_X, kX, 350);
+    QCOMPARE(said(), QStringLiteral("Paletti: Z i punti, X le linee."));
+    QCOMPARE(input->currentText(), QStringLiteral("Paletti giambici, modo A (Z punto, X linea)"));
+    QCOMPARE(page_->paddleKeys(), (PaddleKeys{{Qt::Key_Z, kZ}, {Qt::Key_X, kX}}));
+    QCOMPARE(page_->decoded(), QString());  // choosing keyed nothing
+
+    page_->findChild<QSpinBox*>("velocitaKeyer")->setValue(60);
+    sendKey(pad(), true, Qt::Key_Control, kRightCtrl, 1000);  // no longer a paddle
+    sendKey(pad(), false, Qt::Key_Control, kRightCtrl, 1100);
+    sendKey(pad(), true, Qt::Key_X, kX, 2000);  // a dash
+    sendKey(pad(), false, Qt::Key_X, kX, 2100);
+    sendKey(pad(), true, Qt::Key_Z, kZ, 2400);  // a dot
+    sendKey(pad(), false, Qt::Key_Z, kZ, 2450);
+    pressEnter(3000);
+    QCOMPARE(page_->decoded(), QStringLiteral("N"));
+
+    QTest::mouseClick(page_->findChild<QPushButton*>("tastiPaletti"), Qt::LeftButton);
+    sendKey(pad(), true, Qt::Key_A, 0x61, 4000);
+    sendKey(pad(), true, Qt::Key_Escape, 0xff1b, 4100);
+    QCOMPARE(page_->paddleKeys(), (PaddleKeys{{Qt::Key_Z, kZ}, {Qt::Key_X, kX}}));
   }
 
   // The page in the window: its tab and access key, and its groups drawn
