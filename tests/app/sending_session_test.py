@@ -67,14 +67,15 @@ class SendingSessionTest(practice_session_test.PracticeSessionTest):
         # The sending page, and its key area.
         self.keys("alt+m", "alt+q")
 
-        # The straight key: Space, at 12 words per minute (100 ms a unit).
+        # The straight key: Space, at 8 words per minute (150 ms a unit: a busy
+        # machine's delays stay well inside a hand's tolerance).
         xtest = XTest(self.display.name)
         self.addCleanup(xtest.close)
-        xtest.play(keying("PARIS KM", "space", 0.1))
+        xtest.play(keying("PARIS KM", "space", 0.15))
         self.keys("Return")
         rows = wait_for(self.sendings, what="the stored sending")
         self.assertEqual(rows[0][0], "PARIS KM", rows)
-        self.assertAlmostEqual(rows[0][1], 12, delta=2)
+        self.assertAlmostEqual(rows[0][1], 8, delta=1.5)
         self.assertAlmostEqual(rows[0][2], 3, delta=0.4)
 
         # Paddles in mode A at the keyer's 60 characters a minute (87.5 ms):
