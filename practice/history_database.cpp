@@ -11,6 +11,7 @@
 #include "history_read.h"
 #include "history_schema.h"
 #include "history_sql.h"
+#include "sending_history.h"
 
 namespace tikora {
 namespace {
@@ -215,6 +216,26 @@ HistoryStatus HistoryDatabase::save(const std::vector<PendingResult>& results, s
     return HistoryStatus{};
   });
   if (added && status.ok()) *added = stored;
+  return status;
+}
+
+HistoryStatus HistoryDatabase::saveSendings(const std::vector<SendingRecord>& sendings) {
+  if (HistoryStatus status = open(); !status.ok()) return status;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  return inTransaction(db, "BEGIN IMMEDIATE", [&] {
+    for (const SendingRecord& sending : sendings) {
+      if (HistoryStatus s = insertSending(db, sending); !s.ok()) return s;
+    }
+    return HistoryStatus{};
+  });
+}
+
+HistoryStatus HistoryDatabase::loadSendings(std::vector<SendingRecord>& sendings) {
+  std::vector<SendingRecord> read;
+  if (HistoryStatus status = open(); !status.ok()) return status;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  const HistoryStatus status = inTransaction(db, "BEGIN", [&] { return readSendings(db, read); });
+  if (status.ok()) sendings = std::move(read);
   return status;
 }
 

@@ -7,6 +7,7 @@
 #include "pending_results.h"
 #include "practice_record.h"
 #include "recognition_drill.h"
+#include "sending_record.h"
 
 namespace tikora {
 
@@ -46,7 +47,11 @@ class HistoryDatabase {
   // result with an id is stored with it, and passed over when the history
   // already took that id. `added` (if given) counts the results stored.
   HistoryStatus save(const std::vector<PendingResult>& results, std::size_t* added = nullptr);
+  // Stores scored sendings in one transaction, oldest first, all or nothing.
+  HistoryStatus saveSendings(const std::vector<SendingRecord>& sendings);
   HistoryLoad load();
+  // Every stored sending, oldest first.
+  HistoryStatus loadSendings(std::vector<SendingRecord>& sendings);
 
  private:
   QString connection_;

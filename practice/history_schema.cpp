@@ -53,6 +53,36 @@ const std::vector<SchemaStep>& schemaSteps() {
              typed TEXT NOT NULL,
              ms REAL NOT NULL,
              PRIMARY KEY (session_id, position)))"}},
+      // The scored sendings: the text, what was read, the comparison's counts
+      // and the figures of the hand (spacings in dots, variations as the
+      // standard deviation over the mean).
+      {5, {R"(CREATE TABLE sending_sessions (
+             id INTEGER PRIMARY KEY,
+             date_utc TEXT NOT NULL,
+             target TEXT NOT NULL,
+             decoded TEXT NOT NULL,
+             sent INTEGER NOT NULL,
+             correct INTEGER NOT NULL,
+             substituted INTEGER NOT NULL,
+             dropped INTEGER NOT NULL,
+             extra INTEGER NOT NULL,
+             group_count INTEGER NOT NULL,
+             perfect_groups INTEGER NOT NULL,
+             unit_ms REAL NOT NULL,
+             wpm REAL NOT NULL,
+             cpm REAL NOT NULL,
+             dash_to_dot REAL NOT NULL,
+             element_spacing REAL NOT NULL,
+             character_spacing REAL NOT NULL,
+             word_spacing REAL NOT NULL,
+             dot_count INTEGER NOT NULL, dot_ms REAL NOT NULL, dot_variation REAL NOT NULL,
+             dash_count INTEGER NOT NULL, dash_ms REAL NOT NULL, dash_variation REAL NOT NULL,
+             element_gap_count INTEGER NOT NULL, element_gap_ms REAL NOT NULL,
+             element_gap_variation REAL NOT NULL,
+             character_gap_count INTEGER NOT NULL, character_gap_ms REAL NOT NULL,
+             character_gap_variation REAL NOT NULL,
+             word_gap_count INTEGER NOT NULL, word_gap_ms REAL NOT NULL,
+             word_gap_variation REAL NOT NULL))"}},
   };
   return steps;
 }

@@ -109,4 +109,21 @@ QString notKeptMessage(std::size_t count, const QString& where) {
       .arg(results(count), where);
 }
 
+QString sendingsHeldMessage(const HistoryStatus& status, std::size_t count,
+                            const QString& history) {
+  return problemWith(status, history) + QLatin1Char(' ') +
+         QCoreApplication::translate("PracticeJournal",
+                                     "Trasmissioni non ancora salvate: %1. Restano qui e saranno "
+                                     "salvate con la prossima o alla chiusura.")
+             .arg(count);
+}
+
+QString sendingsLostMessage(std::size_t count, const QString& history) {
+  return QCoreApplication::translate("PracticeJournal",
+                                     "Trasmissioni che la storia %1 non ha potuto ricevere e che "
+                                     "andranno perse alla chiusura: %2.")
+      .arg(history)
+      .arg(count);
+}
+
 }  // namespace tikora

@@ -66,6 +66,11 @@ bool PracticeJournal::load(QString& message) {
   }
   loaded_ = true;
   rebuild(std::move(load.records));
+  std::vector<SendingRecord> stored;
+  if (database_->loadSendings(stored).ok()) {
+    sendings_ = std::move(stored);
+    sendings_.insert(sendings_.end(), heldSendings_.begin(), heldSendings_.end());
+  }
   return true;
 }
 
@@ -98,6 +103,22 @@ QString PracticeJournal::addRecognition(const RecognitionSession& session) {
   if (!database_) return unusableFolderMessage(folder_, folderProblem_);
   const HistoryStatus status = database_->saveRecognition(session);
   return status.ok() ? QString() : QString::fromStdString(status.message());
+}
+
+QString PracticeJournal::addSending(const SendingRecord& sending) {
+  heldSendings_.push_back(sending);
+  sendings_.push_back(sending);
+  closed_.reset();
+  return storeSendings();
+}
+
+QString PracticeJournal::storeSendings() {
+  if (heldSendings_.empty()) return {};
+  if (!database_) return unusableFolderMessage(folder_, folderProblem_);
+  const HistoryStatus status = database_->saveSendings(heldSendings_);
+  if (!status.ok()) return sendingsHeldMessage(status, heldSendings_.size(), historyPath());
+  heldSendings_.clear();
+  return {};
 }
 
 QString PracticeJournal::storeHeld() {
@@ -155,6 +176,17 @@ JournalClose PracticeJournal::close() {
 }
 
 JournalClose PracticeJournal::closeOnce() {
+  JournalClose closed = closeExercises();
+  // Sendings have no pending file: those the history still cannot take are
+  // named, so that the learner decides.
+  if (!storeSendings().isEmpty()) {
+    closed.kept = false;
+    addLine(closed.message, sendingsLostMessage(heldSendings_.size(), historyPath()));
+  }
+  return closed;
+}
+
+JournalClose PracticeJournal::closeExercises() {
   if (held_.empty()) return {};
   const std::size_t count = held_.size();
   if (!database_) return {false, notKeptMessage(count, folder_)};

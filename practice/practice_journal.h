@@ -45,6 +45,10 @@ class PracticeJournal {
   // Stores a finished recognition drill at once; the problem, or empty. A
   // drill that cannot be stored is not held for later.
   QString addRecognition(const RecognitionSession& session);
+  // Keeps a scored sending: stored with the sendings held before it, or held
+  // with them until the history takes them (tried again with the next one
+  // and at the end of the run).
+  QString addSending(const SendingRecord& sending);
   // At the end of a run: the held results are tried once more, then kept in
   // the pending file. Closing again gives the same answer.
   JournalClose close();
@@ -52,6 +56,9 @@ class PracticeJournal {
   // Every exercise, stored then held, oldest first.
   const std::vector<PracticeRecord>& records() const { return records_; }
   std::size_t heldCount() const { return held_.size(); }
+  // Every sending, stored then held, oldest first.
+  const std::vector<SendingRecord>& sendings() const { return sendings_; }
+  std::size_t heldSendingCount() const { return heldSendings_.size(); }
   bool folderUsable() const { return database_ != nullptr; }
   const ProgressSeries& series() const { return series_; }
   std::vector<CharacterErrorRate> recentRates() const { return recent_.rates(); }
@@ -69,6 +76,8 @@ class PracticeJournal {
   void dropFromPending(const std::vector<PendingResult>& stored);
   HistoryStatus keepPending();
   JournalClose closeOnce();
+  JournalClose closeExercises();
+  QString storeSendings();
 
   QString folder_;
   int busyTimeoutMs_;
@@ -80,6 +89,8 @@ class PracticeJournal {
   std::optional<JournalClose> closed_;
   std::vector<PracticeRecord> records_;
   std::vector<PendingResult> held_;
+  std::vector<SendingRecord> sendings_;
+  std::vector<SendingRecord> heldSendings_;
   ProgressSeries series_;
   RecentErrors recent_;
 };

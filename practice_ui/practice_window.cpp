@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTabWidget>
 
+#include "alsa_midi_source.h"
 #include "chart_points.h"
 #include "copy_record.h"
 #include "copy_text.h"
@@ -29,6 +30,7 @@
 #include "progress_page.h"
 #include "recognition_page.h"
 #include "sending_page.h"
+#include "sending_record.h"
 #include "settings_row.h"
 #include "signs.h"
 #include "widget_accessibility.h"
@@ -38,10 +40,15 @@ namespace tikora {
 namespace {
 
 constexpr std::size_t kWeakestShown = 10;
+constexpr std::size_t kSendingsShown = 10;
 
 // Where the window keeps the learner's settings.
 constexpr char kSettingsOwner[] = "tikora";
 constexpr char kSettingsName[] = "tikora-allenamento";
+
+// The paddle keys: Qt's key and the window system's symbol of each.
+constexpr const char* kPaddleKeyNames[] = {"paletti/punto", "paletti/puntoSimbolo", "paletti/linea",
+                                           "paletti/lineaSimbolo"};
 
 QString nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
 
@@ -67,6 +74,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   progressPage_ = new ProgressPage;
   tabs_->addTab(scrolling(progressPage_), QStringLiteral("Pr&ogressi"));
   sendingPage_ = new SendingPage;
+  sendingPage_->setMidiSource(openAlsaMidiSource("Tikora Allenamento"));
   tabs_->addTab(scrolling(sendingPage_), QStringLiteral("Tras&missione"));
   if (seed) sendingRnd_.seed(*seed);
   recognitionPage_ = new RecognitionPage;
@@ -93,8 +101,15 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   const QSettings saved(kSettingsOwner, kSettingsName);
   exercisePage_->settings()->load(saved);
   exercisePage_->setAdaptiveGroups(saved.value("adattivi", false).toBool());
+  loadPaddleKeys(saved);
   placeWindow(this, saved);
   connect(sendingPage_, &SendingPage::newTargetRequested, this, &PracticeWindow::newSendingTarget);
+  connect(sendingPage_, &SendingPage::scored, this, [this] {
+    sendingPage_->setHistoryProblem(journal_.addSending(
+        sendingRecord(sendingPage_->score(), sendingPage_->target(),
+                      sendingPage_->decoded().toStdString(), nowUtc().toStdString())));
+    progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
+  });
   newSendingTarget();
   exercisePage_->setHistoryProblem(journal_.open());
   showProgress();
@@ -208,6 +223,7 @@ void PracticeWindow::newSendingTarget() {
 void PracticeWindow::showProgress() {
   progressPage_->showChart(chartPoints(journal_.series()));
   progressPage_->showWeakest(weakestCharacters(journal_.recentRates(), kWeakestShown));
+  progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
   progressPage_->showProposal(
       proposalFor(journal_.proposal(), exercisePage_->settings()->settings()));
 }
@@ -256,6 +272,20 @@ bool PracticeWindow::mayCloseWithHeldResults(const QString& message) {
   }
 }
 
+void PracticeWindow::loadPaddleKeys(const QSettings& saved) {
+  const auto value = [&](int i) { return saved.value(kPaddleKeyNames[i]); };
+  const PaddleKeys keys{{value(0).toInt(), value(1).toUInt()},
+                        {value(2).toInt(), value(3).toUInt()}};
+  // Never chosen (or not readable): the two Ctrl keys.
+  if (keys.dot.key != 0 && keys.dash.key != 0) sendingPage_->setPaddleKeys(keys);
+}
+
+void PracticeWindow::savePaddleKeys(QSettings& saved) const {
+  const PaddleKeys keys = sendingPage_->paddleKeys();
+  const QVariant values[] = {keys.dot.key, keys.dot.nativeKey, keys.dash.key, keys.dash.nativeKey};
+  for (int i = 0; i < 4; ++i) saved.setValue(kPaddleKeyNames[i], values[i]);
+}
+
 void PracticeWindow::finish() {
   if (finished_) return;
   finished_ = true;
@@ -263,6 +293,7 @@ void PracticeWindow::finish() {
   QSettings saved(kSettingsOwner, kSettingsName);
   exercisePage_->settings()->save(saved);
   saved.setValue("adattivi", exercisePage_->adaptiveGroups());
+  savePaddleKeys(saved);
   rememberPlace(this, saved);
 }
 

@@ -9,6 +9,7 @@
 #include "practice_journal.h"
 
 class QScrollArea;
+class QSettings;
 class QTabWidget;
 
 namespace tikora {
@@ -51,6 +52,8 @@ class PracticeWindow final : public QMainWindow {
   bool exportFromMenu();
   bool mayCloseWithHeldResults(const QString& message);
   void finish();
+  void loadPaddleKeys(const QSettings& saved);
+  void savePaddleKeys(QSettings& saved) const;
 
   PracticeJournal journal_;
   Exercise exercise_;

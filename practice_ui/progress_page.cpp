@@ -54,6 +54,14 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
   describe(weakest_, "Caratteri più deboli", "I caratteri con più errori negli ultimi esercizi");
   layout->addWidget(buddyLabel("Caratteri più de&boli:", weakest_));
   layout->addWidget(weakest_, 1);
+  sendings_ = table("trasmissioni",
+                    {tr("Data (UTC)"), tr("Esatti %"), tr("Parole/min"), tr("Linea : punto"),
+                     tr("Spazi (ideale 1 : 3 : 7)"), tr("Variazione %")});
+  describe(sendings_, "Ultime trasmissioni",
+           "Per ogni trasmissione, dalla più recente: caratteri esatti, velocità, rapporto fra "
+           "linea e punto, spazi fra elementi, caratteri e parole in punti, variazione media");
+  layout->addWidget(buddyLabel("Ultime trasmissioni:", sendings_));
+  layout->addWidget(sendings_, 1);
   proposalText_ = wrappingLabel("proposta");
   takeProposal_ = new QPushButton;
   takeProposal_->setObjectName(QStringLiteral("passa"));
@@ -86,6 +94,20 @@ void ProgressPage::showWeakest(const std::vector<CharacterErrorRate>& weakest) {
            {QString(QChar::fromLatin1(c.character)),
             QString::fromStdString(percent(c.rate)) + QStringLiteral(" %"),
             QStringLiteral("%1 su %2").arg(c.errors).arg(c.sent)});
+  }
+}
+
+void ProgressPage::showSendings(const std::vector<SendingProgressRow>& rows) {
+  sendings_->setRowCount(static_cast<int>(rows.size()));
+  int row = 0;
+  for (const SendingProgressRow& r : rows) {
+    setRow(sendings_, row++,
+           {QString::fromStdString(r.date), QString::fromStdString(percent(r.accuracy)),
+            oneDecimal(r.wpm), oneDecimal(r.dashToDot),
+            QStringLiteral("%1 : %2 : %3")
+                .arg(oneDecimal(r.elementSpacing), oneDecimal(r.characterSpacing),
+                     oneDecimal(r.wordSpacing)),
+            QString::fromStdString(percent(r.steadiness))});
   }
 }
 

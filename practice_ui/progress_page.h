@@ -6,6 +6,7 @@
 
 #include "chart_points.h"
 #include "recent_errors.h"
+#include "sending_record.h"
 
 class QLabel;
 class QPushButton;
@@ -16,8 +17,8 @@ namespace tikora {
 class ProgressChart;
 
 // The practice window's progress page: the chart with its figures as a table
-// (what a screen reader reads of it), the weakest characters, and the next
-// Koch lesson when the learner is ready for it.
+// (what a screen reader reads of it), the weakest characters, the last
+// sendings' figures, and the next Koch lesson when the learner is ready for it.
 class ProgressPage final : public QWidget {
   Q_OBJECT
 
@@ -26,6 +27,8 @@ class ProgressPage final : public QWidget {
 
   void showChart(const ChartPoints& chart);
   void showWeakest(const std::vector<CharacterErrorRate>& weakest);
+  // The last sendings, newest first.
+  void showSendings(const std::vector<SendingProgressRow>& rows);
   // The lesson to move on to, or nothing.
   void showProposal(std::optional<int> lesson);
   // The sentence that proposes the next lesson, empty when there is none.
@@ -38,6 +41,7 @@ class ProgressPage final : public QWidget {
   ProgressChart* chart_;
   QTableWidget* figures_;
   QTableWidget* weakest_;
+  QTableWidget* sendings_;
   QLabel* proposalText_;
   QPushButton* takeProposal_;
   std::optional<int> proposal_;

@@ -70,7 +70,7 @@ TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
   QStringList expected = GetParam().otherTables;
   expected << QStringLiteral("session_characters") << QStringLiteral("sessions")
            << QStringLiteral("taken_results") << QStringLiteral("recognition_sessions")
-           << QStringLiteral("recognition_answers");
+           << QStringLiteral("recognition_answers") << QStringLiteral("sending_sessions");
   QStringList tables = probe.tables();
   tables.sort();
   expected.sort();
@@ -134,6 +134,65 @@ TEST_F(HistoryFile, AHistoryWithoutMaterialGainsItsColumn) {
   EXPECT_EQ(load.records[0], old);
   EXPECT_EQ(load.records[1], sampleRecords()[1]);
   EXPECT_EQ(load.records[1].settings.material, MaterialKind::Qso);
+}
+
+SendingRecord sampleSending() {
+  SendingRecord s;
+  s.dateTimeUtc = "2026-12-17T09:30:00Z";
+  s.target = "KM5AR <AR>";
+  s.decoded = "KM5R <AR>";
+  s.counts = {10, 9, 0, 1, 0, 2, 1};
+  SendingFigures& f = s.figures;
+  f = {61.25,
+       19.59,
+       85.71,
+       3.25,
+       1.125,
+       2.875,
+       7.5,
+       {12, 60.5, 0.0625},
+       {9, 196.75, 0.125},
+       {13, 66, 0.2},
+       {6, 175, 0.3},
+       {1, 450, 0}};
+  return s;
+}
+
+// A history of version 3 (the layout before the sendings, made by this
+// program's own steps) keeps its exercises and takes sendings, which come
+// back whole, oldest first.
+TEST_F(HistoryFile, AVersionThreeHistoryTakesSendings) {
+  {
+    test::SqlProbe probe(path);
+    for (const SchemaStep& step : schemaSteps()) {
+      if (step.version > 3) break;
+      for (std::string_view sql : step.statements)
+        ASSERT_TRUE(probe.exec(QString::fromUtf8(sql.data(), qsizetype(sql.size())))) << sql;
+    }
+    probe.exec(QStringLiteral("PRAGMA user_version = 3"));
+    ASSERT_TRUE(probe.exec(QStringLiteral(
+        "INSERT INTO sessions VALUES (1, '2026-12-01T10:00:00Z', 'koch', 5, '', 100, 60, 10, "
+        "700, 5, 50, 47, 3, 0, 0, 10, 8, 0.06, 'groups')")));
+  }
+  SendingRecord second = sampleSending();
+  second.dateTimeUtc = "2026-12-17T09:45:00Z";
+  second.target = "àè";  // whatever the learner typed as a free text
+  second.figures.wordGaps = {};
+  {
+    HistoryDatabase history(path, kBusyTimeoutMs);
+    ASSERT_TRUE(history.saveSendings({sampleSending()}).ok());
+    ASSERT_TRUE(history.saveSendings({second}).ok());
+  }
+  test::SqlProbe probe(path);
+  EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), latestSchemaVersion());
+  HistoryDatabase again(path, kBusyTimeoutMs);
+  const HistoryLoad load = again.load();
+  ASSERT_TRUE(load.status.ok()) << load.status.detail;
+  ASSERT_EQ(load.records.size(), 1u);
+  EXPECT_EQ(load.records[0].counts.correct, 47);
+  std::vector<SendingRecord> sendings;
+  ASSERT_TRUE(again.loadSendings(sendings).ok());
+  EXPECT_EQ(sendings, (std::vector<SendingRecord>{sampleSending(), second}));
 }
 
 TEST(HistorySchema, EachStepRaisesTheVersionByOne) {

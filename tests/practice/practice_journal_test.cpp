@@ -71,6 +71,50 @@ TEST_F(Journal, HeldResultsAreStoredWithTheNextOnceTheHistoryIsFree) {
   EXPECT_EQ(journal.records(), check.load().records);
 }
 
+SendingRecord sending(int n) {
+  SendingRecord s;
+  s.dateTimeUtc = "2026-12-17T04:" + std::to_string(10 + n) + ":00Z";
+  s.target = "KM5";
+  s.decoded = n % 2 ? "KM5" : "KM";
+  s.counts = {3, n % 2 ? 3 : 2, 0, n % 2 ? 0 : 1, 0, 1, n % 2};
+  s.figures.wpm = 10 + n;
+  return s;
+}
+
+// A sending the history cannot take while another program holds it is held
+// and named, stored with the next one once the history is free; one still
+// held at the end of the run is named in the close's answer, not dropped
+// without a word.
+TEST_F(Journal, SendingsAreHeldUntilTheHistoryTakesThemAndNeverLostSilently) {
+  store(1);
+  {
+    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    EXPECT_EQ(journal.open(), QString());
+    {
+      test::SqlProbe other(history());
+      ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+      const QString message = journal.addSending(sending(0));
+      EXPECT_TRUE(message.contains(QStringLiteral("in uso"))) << message.toStdString();
+      EXPECT_EQ(journal.heldSendingCount(), 1u);
+    }
+    EXPECT_EQ(journal.addSending(sending(1)), QString());
+    EXPECT_EQ(journal.heldSendingCount(), 0u);
+    EXPECT_TRUE(journal.close().kept);
+  }
+  PracticeJournal reopened(folder(), kBusyTimeoutMs);
+  EXPECT_EQ(reopened.open(), QString());
+  EXPECT_EQ(reopened.sendings(), (std::vector{sending(0), sending(1)}));
+
+  test::SqlProbe other(history());
+  ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+  EXPECT_NE(reopened.addSending(sending(2)), QString());
+  EXPECT_EQ(reopened.sendings().size(), 3u);  // shown though not stored
+  const JournalClose closed = reopened.close();
+  EXPECT_FALSE(closed.kept);
+  EXPECT_TRUE(closed.message.contains(QStringLiteral("Trasmissioni")))
+      << closed.message.toStdString();
+}
+
 // Still held when the run ends: kept in the pending file, which the next
 // start adds to the history once; a second start adds nothing.
 TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
