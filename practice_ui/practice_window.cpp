@@ -58,7 +58,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
                                QWidget* parent)
     : QMainWindow(parent), journal_(dataFolder), exercise_(seed) {
   installWidgetAccessibility();
-  setWindowTitle(QStringLiteral("Tikora Allenamento"));
+  setWindowTitle(tr("Tikora Allenamento"));
   setWindowIcon(programIcon(kPracticeTile));
   // This run's exercise folder is in use; those of runs that ended are not.
   exerciseFolderLock_.lock(QFileInfo(exercise_.audioPath()).absolutePath());
@@ -66,21 +66,21 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
 
   tabs_ = new PageTabs;
   tabs_->setObjectName(QStringLiteral("schede"));
-  describe(tabs_, "Pagine", "L'esercizio, i progressi e la trasmissione");
+  describe(tabs_, tr("Pagine"), tr("L'esercizio, i progressi e la trasmissione"));
   setCentralWidget(tabs_);
   exercisePage_ = new ExercisePage;
   exerciseArea_ = scrolling(exercisePage_);
-  tabs_->addTab(exerciseArea_, QStringLiteral("Eserci&zio"));
+  tabs_->addTab(exerciseArea_, tr("Eserci&zio"));
   progressPage_ = new ProgressPage;
-  tabs_->addTab(scrolling(progressPage_), QStringLiteral("Pr&ogressi"));
+  tabs_->addTab(scrolling(progressPage_), tr("Pr&ogressi"));
   sendingPage_ = new SendingPage;
   sendingPage_->setMidiSource(openAlsaMidiSource("Tikora Allenamento"));
-  tabs_->addTab(scrolling(sendingPage_), QStringLiteral("Tras&missione"));
+  tabs_->addTab(scrolling(sendingPage_), tr("Tras&missione"));
   if (seed) sendingRnd_.seed(*seed);
   recognitionPage_ = new RecognitionPage;
   if (seed) recognitionPage_->setSeed(*seed);
   recognitionPage_->setAudioFolder(QFileInfo(exercise_.audioPath()).absolutePath());
-  tabs_->addTab(scrolling(recognitionPage_), QStringLiteral("Riconoscimento (&J)"));
+  tabs_->addTab(scrolling(recognitionPage_), tr("Riconoscimento (&J)"));
   connect(recognitionPage_, &RecognitionPage::startRequested, this,
           &PracticeWindow::startRecognition);
   connect(recognitionPage_, &RecognitionPage::finished, this,
@@ -123,13 +123,13 @@ PracticeWindow::~PracticeWindow() {
 }
 
 void PracticeWindow::buildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  QAction* exportAction = file->addAction(QStringLiteral("&Esporta la cronologia in CSV…"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  QAction* exportAction = file->addAction(tr("&Esporta la cronologia in CSV…"));
   exportAction->setObjectName(QStringLiteral("esporta"));
-  exportAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  exportAction->setShortcut(QKeySequence(tr("Ctrl+E")));
   connect(exportAction, &QAction::triggered, this, &PracticeWindow::exportFromMenu);
   file->addSeparator();
-  QAction* quit = file->addAction(QStringLiteral("Es&ci"));
+  QAction* quit = file->addAction(tr("Es&ci"));
   quit->setShortcut(QKeySequence::Quit);
   connect(quit, &QAction::triggered, this, &QWidget::close);
 }
@@ -137,9 +137,9 @@ void PracticeWindow::buildMenu() {
 void PracticeWindow::start() {
   ExercisePage& page = *exercisePage_;
   if (page.hasUncheckedCopy() &&
-      QMessageBox::question(this, QStringLiteral("Nuovo esercizio"),
-                            QStringLiteral("La copia non è ancora stata verificata. Iniziare un "
-                                           "nuovo esercizio e cancellarla?"),
+      QMessageBox::question(this, tr("Nuovo esercizio"),
+                            tr("La copia non è ancora stata verificata. Iniziare un "
+                               "nuovo esercizio e cancellarla?"),
                             QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::No) != QMessageBox::Yes) {
     return;
@@ -147,7 +147,7 @@ void PracticeWindow::start() {
   const PracticeSettings settings = page.settings()->settings();
   if (settings.characters.kind == CharacterSetKind::Custom &&
       settings.characters.custom.size() < 2) {
-    page.setStatus(QStringLiteral("Scegli almeno due lettere o cifre diverse."));
+    page.setStatus(tr("Scegli almeno due lettere o cifre diverse."));
     return;
   }
   {
@@ -166,9 +166,9 @@ void PracticeWindow::start() {
   if (!outcome.ok()) return page.exerciseFailed(QString::fromStdString(statusLine(outcome)));
   exerciseSettings_ = settings;
   page.exerciseReady(page.player()->hasAudioOutput()
-                         ? QStringLiteral("Esercizio pronto: ascolta e scrivi la copia.")
-                         : QStringLiteral("Esercizio pronto, ma non si sente: nessuna uscita "
-                                          "audio disponibile. Partirà appena ce ne sarà una."));
+                         ? tr("Esercizio pronto: ascolta e scrivi la copia.")
+                         : tr("Esercizio pronto, ma non si sente: nessuna uscita "
+                              "audio disponibile. Partirà appena ce ne sarà una."));
 }
 
 void PracticeWindow::startRecognition() {
@@ -182,9 +182,9 @@ void PracticeWindow::startRecognition() {
   }
   recognitionPage_->setStatus(
       !recognitionPage_->weakest() || weak.size() >= 2
-          ? QStringLiteral("Scrivi ogni carattere appena finisce.")
-          : QStringLiteral("Troppo pochi caratteri sbagliati di recente: si usano quelli "
-                           "della lezione."));
+          ? tr("Scrivi ogni carattere appena finisce.")
+          : tr("Troppo pochi caratteri sbagliati di recente: si usano quelli "
+               "della lezione."));
   recognitionPage_->begin(weak.size() >= 2 ? weak : characters, settings);
 }
 
@@ -193,16 +193,15 @@ void PracticeWindow::check() {
   ExercisePage& page = *exercisePage_;
   if (page.headCopy()) {
     page.showAnswers(QString::fromStdString(writtenSigns(sentText())));
-    return page.setStatus(QStringLiteral("Testo mostrato. Premi Inizia per il prossimo."));
+    return page.setStatus(tr("Testo mostrato. Premi Inizia per il prossimo."));
   }
   const std::string copy = page.copy().toStdString();
   // A check of a copy within the limit answers at once; anything longer is
   // not a copy of one exercise.
   if (copy.size() > kMaxCopyTextBytes)
-    return page.setStatus(
-        QStringLiteral("La copia è troppo lunga per un esercizio (più di %1 KiB): "
-                       "togli ciò che non hai copiato da questo esercizio.")
-            .arg(kMaxCopyTextBytes / 1024));
+    return page.setStatus(tr("La copia è troppo lunga per un esercizio (più di %1 KiB): "
+                             "togli ciò che non hai copiato da questo esercizio.")
+                              .arg(kMaxCopyTextBytes / 1024));
   const CopyComparison cmp = compareCopy(sentText(), copy);
   page.showResult(cmp);
   page.setHistoryProblem(
@@ -210,9 +209,8 @@ void PracticeWindow::check() {
   showProgress();
   const QString proposal = progressPage_->proposalText();
   page.setStatus(proposal.isEmpty()
-                     ? QStringLiteral("Esercizio verificato. Premi Inizia per il prossimo.")
-                     : QStringLiteral("Esercizio verificato. ") + proposal +
-                           QStringLiteral(" (pagina Progressi)"));
+                     ? tr("Esercizio verificato. Premi Inizia per il prossimo.")
+                     : tr("Esercizio verificato. ") + proposal + tr(" (pagina Progressi)"));
   exerciseArea_->ensureWidgetVisible(page.resultView());
 }
 
@@ -235,14 +233,13 @@ QString PracticeWindow::exportCsv(const QString& path) {
 }
 
 bool PracticeWindow::exportFromMenu() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Esporta la cronologia"),
-                                   QDir::home().filePath(QStringLiteral("cronologia-tikora.csv")),
-                                   QStringLiteral("CSV (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Esporta la cronologia"),
+      QDir::home().filePath(QStringLiteral("cronologia-tikora.csv")), tr("CSV (*.csv)"));
   if (path.isEmpty()) return false;
   const QString problem = exportCsv(path);
-  exercisePage_->setStatus(
-      problem.isEmpty() ? QStringLiteral("Cronologia esportata in %1.").arg(path) : problem);
+  exercisePage_->setStatus(problem.isEmpty() ? tr("Cronologia esportata in %1.").arg(path)
+                                             : problem);
   return problem.isEmpty();
 }
 
@@ -257,12 +254,11 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
 // all the same, or stay.
 bool PracticeWindow::mayCloseWithHeldResults(const QString& message) {
   for (;;) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Risultati non salvati"), message,
+    QMessageBox box(QMessageBox::Warning, tr("Risultati non salvati"), message,
                     QMessageBox::NoButton, this);
-    QPushButton* exportButton =
-        box.addButton(QStringLiteral("&Esporta in CSV…"), QMessageBox::AcceptRole);
+    QPushButton* exportButton = box.addButton(tr("&Esporta in CSV…"), QMessageBox::AcceptRole);
     QPushButton* closeButton =
-        box.addButton(QStringLiteral("&Chiudi senza salvarli"), QMessageBox::DestructiveRole);
+        box.addButton(tr("&Chiudi senza salvarli"), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(exportButton);
     box.exec();

@@ -39,28 +39,27 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   chart_ = new ProgressChart;
   chart_->setObjectName(QStringLiteral("grafico"));
-  describe(chart_, "Grafico dei progressi",
-           "Percentuale di errori e velocità effettiva di ogni esercizio verificato; "
-           "le stesse cifre sono nella tabella che segue");
+  describe(chart_, tr("Grafico dei progressi"),
+           tr("Percentuale di errori e velocità effettiva di ogni esercizio verificato; "
+              "le stesse cifre sono nella tabella che segue"));
   layout->addWidget(chart_, 3);
-  figures_ = table("cifre", {QStringLiteral("Esercizi"), QStringLiteral("Errori %"),
-                             QStringLiteral("Velocità effettiva (car/min)")});
-  describe(figures_, "Cifre del grafico",
-           "Gli errori e la velocità effettiva di ogni punto del grafico, dal più vecchio");
-  layout->addWidget(buddyLabel("&Numeri del grafico:", figures_));
+  figures_ = table("cifre", {tr("Esercizi"), tr("Errori %"), tr("Velocità effettiva (car/min)")});
+  describe(figures_, tr("Cifre del grafico"),
+           tr("Gli errori e la velocità effettiva di ogni punto del grafico, dal più vecchio"));
+  layout->addWidget(buddyLabel(tr("&Numeri del grafico:"), figures_));
   layout->addWidget(figures_, 1);
-  weakest_ = table("deboli", {QStringLiteral("Carattere"), QStringLiteral("Errori recenti"),
-                              QStringLiteral("Su inviati")});
-  describe(weakest_, "Caratteri più deboli", "I caratteri con più errori negli ultimi esercizi");
-  layout->addWidget(buddyLabel("Caratteri più de&boli:", weakest_));
+  weakest_ = table("deboli", {tr("Carattere"), tr("Errori recenti"), tr("Su inviati")});
+  describe(weakest_, tr("Caratteri più deboli"),
+           tr("I caratteri con più errori negli ultimi esercizi"));
+  layout->addWidget(buddyLabel(tr("Caratteri più de&boli:"), weakest_));
   layout->addWidget(weakest_, 1);
   sendings_ = table("trasmissioni",
                     {tr("Data (UTC)"), tr("Esatti %"), tr("Parole/min"), tr("Linea : punto"),
                      tr("Spazi (ideale 1 : 3 : 7)"), tr("Variazione %")});
-  describe(sendings_, "Ultime trasmissioni",
-           "Per ogni trasmissione, dalla più recente: caratteri esatti, velocità, rapporto fra "
-           "linea e punto, spazi fra elementi, caratteri e parole in punti, variazione media");
-  layout->addWidget(buddyLabel("Ultime trasmissioni:", sendings_));
+  describe(sendings_, tr("Ultime trasmissioni"),
+           tr("Per ogni trasmissione, dalla più recente: caratteri esatti, velocità, rapporto fra "
+              "linea e punto, spazi fra elementi, caratteri e parole in punti, variazione media"));
+  layout->addWidget(buddyLabel(tr("Ultime trasmissioni:"), sendings_));
   layout->addWidget(sendings_, 1);
   proposalText_ = wrappingLabel("proposta");
   takeProposal_ = new QPushButton;
@@ -93,7 +92,7 @@ void ProgressPage::showWeakest(const std::vector<CharacterErrorRate>& weakest) {
     setRow(weakest_, row++,
            {QString(QChar::fromLatin1(c.character)),
             QString::fromStdString(percent(c.rate)) + QStringLiteral(" %"),
-            QStringLiteral("%1 su %2").arg(c.errors).arg(c.sent)});
+            tr("%1 su %2").arg(c.errors).arg(c.sent)});
   }
 }
 
@@ -119,11 +118,11 @@ void ProgressPage::showProposal(std::optional<int> lesson) {
     return;
   }
   proposalText_->setText(
-      QStringLiteral("Le ultime due prove della lezione %1 hanno al massimo il 10 per cento di "
-                     "errori: puoi passare alla lezione %2.")
+      tr("Le ultime due prove della lezione %1 hanno al massimo il 10 per cento di "
+         "errori: puoi passare alla lezione %2.")
           .arg(*lesson - 1)
           .arg(*lesson));
-  takeProposal_->setText(QStringLiteral("&Passa alla lezione %1").arg(*lesson));
+  takeProposal_->setText(tr("&Passa alla lezione %1").arg(*lesson));
   takeProposal_->setVisible(true);
 }
 

@@ -27,13 +27,12 @@ RecognitionPage::RecognitionPage(QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout;
   source_ = new QComboBox;
   source_->setObjectName(QStringLiteral("origine"));
-  source_->addItems({QStringLiteral("Caratteri della lezione"),
-                     QStringLiteral("Caratteri più deboli (errori recenti)")});
-  describe(source_, "Caratteri del riconoscimento",
-           "Da dove prendere i caratteri: la lezione della pagina Esercizio o i più sbagliati");
-  start_ = new QPushButton(QStringLiteral("Via (&X)"));
+  source_->addItems({tr("Caratteri della lezione"), tr("Caratteri più deboli (errori recenti)")});
+  describe(source_, tr("Caratteri del riconoscimento"),
+           tr("Da dove prendere i caratteri: la lezione della pagina Esercizio o i più sbagliati"));
+  start_ = new QPushButton(tr("Via (&X)"));
   start_->setObjectName(QStringLiteral("via"));
-  describe(start_, nullptr, "Inizia una serie di 20 caratteri, uno alla volta");
+  describe(start_, QString(), tr("Inizia una serie di 20 caratteri, uno alla volta"));
   player_ = new PlayerStrip;
   player_->setObjectName(QStringLiteral("lettoreRiconoscimento"));
   player_->setMinimumSize(280, 42);
@@ -41,14 +40,14 @@ RecognitionPage::RecognitionPage(QWidget* parent) : QWidget(parent) {
   row->addWidget(start_);
   row->addWidget(player_, 1);
   page->addLayout(row);
-  answer_ = new QLabel(QStringLiteral("Premi Via, poi scrivi qui ogni carattere appena lo senti."));
+  answer_ = new QLabel(tr("Premi Via, poi scrivi qui ogni carattere appena lo senti."));
   answer_->setObjectName(QStringLiteral("risposta"));
   answer_->setFocusPolicy(Qt::StrongFocus);
   answer_->setFrameShape(QFrame::StyledPanel);
   answer_->setMinimumHeight(80);
   answer_->setAlignment(Qt::AlignCenter);
   answer_->installEventFilter(this);
-  describe(answer_, "Risposta", "Scrivi qui il carattere che senti, subito");
+  describe(answer_, tr("Risposta"), tr("Scrivi qui il carattere che senti, subito"));
   page->addWidget(answer_);
   status_ = wrappingLabel("statoRiconoscimento");
   page->addWidget(status_);
@@ -109,8 +108,7 @@ void RecognitionPage::playCurrent() {
   end_ = clock_() + sound;
   ended_ = false;
   if (player_->hasAudioOutput()) endWatch_.start();
-  answer_->setText(
-      QStringLiteral("%1 di %2: quale carattere?").arg(drill_->answers().size() + 1).arg(kLength));
+  answer_->setText(tr("%1 di %2: quale carattere?").arg(drill_->answers().size() + 1).arg(kLength));
 }
 
 void RecognitionPage::watchEnd() {
@@ -158,16 +156,15 @@ void RecognitionPage::finish() {
   }
   QString trouble;
   for (char c : session.trouble) trouble += QLatin1Char(c) + QStringLiteral(" ");
-  const QString text =
-      QStringLiteral("%1 giusti su %2, in media %3 ms dopo la fine del carattere. %4")
-          .arg(right)
-          .arg(session.answers.size())
-          .arg(qRound(total / static_cast<double>(session.answers.size())))
-          .arg(trouble.isEmpty() ? QStringLiteral("Nessun carattere lento o sbagliato.")
-                                 : QStringLiteral("Lenti o sbagliati: ") + trouble.trimmed());
+  const QString text = tr("%1 giusti su %2, in media %3 ms dopo la fine del carattere. %4")
+                           .arg(right)
+                           .arg(session.answers.size())
+                           .arg(qRound(total / static_cast<double>(session.answers.size())))
+                           .arg(trouble.isEmpty() ? tr("Nessun carattere lento o sbagliato.")
+                                                  : tr("Lenti o sbagliati: ") + trouble.trimmed());
   result_->setText(text);
   announcer_->announce(text);
-  answer_->setText(QStringLiteral("Serie finita. Premi Via per un'altra."));
+  answer_->setText(tr("Serie finita. Premi Via per un'altra."));
   emit finished(session);
 }
 

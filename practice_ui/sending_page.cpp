@@ -19,6 +19,7 @@
 #include "midi_key_input.h"
 #include "page_widgets.h"
 #include "result_text.h"
+#include "ui_language.h"
 
 namespace tikora {
 namespace {
@@ -30,7 +31,7 @@ constexpr int kFirstKeyerCpm = 60;
 constexpr double kFirstUnitMs = 80;
 constexpr int kTickMs = 20;
 
-QString number(double value) { return QLocale(QLocale::Italian).toString(value, 'f', 1); }
+QString number(double value) { return shownLocale().toString(value, 'f', 1); }
 QString percent(const Steadiness& s) {
   return s.count < 2 ? QStringLiteral("–")
                      : QStringLiteral("%1%").arg(std::lround(100 * s.variation));
@@ -51,13 +52,15 @@ std::string sendingTarget(RandomSource& rnd, const PracticeSettings& settings) {
 
 QString sendingFiguresText(const SendingFigures& f) {
   QStringList lines;
-  lines << QStringLiteral("Velocità: %1 caratteri al minuto (%2 parole al minuto)")
+  lines << SendingPage::tr("Velocità: %1 caratteri al minuto (%2 parole al minuto)")
                .arg(std::lround(f.cpm))
                .arg(std::lround(f.wpm));
-  lines << QStringLiteral("Linea e punto: %1 a 1 (ideale 3 a 1)").arg(number(f.dashToDot));
-  lines << QStringLiteral("Spazi fra elementi, caratteri e parole: %1 : %2 : %3 (ideale 1 : 3 : 7)")
+  lines << SendingPage::tr("Linea e punto: %1 a 1 (ideale 3 a 1)").arg(number(f.dashToDot));
+  lines << SendingPage::tr(
+               "Spazi fra elementi, caratteri e parole: %1 : %2 : %3 (ideale 1 : 3 : 7)")
                .arg(number(f.elementSpacing), number(f.characterSpacing), number(f.wordSpacing));
-  lines << QStringLiteral("Variazione: punti %1, linee %2, spazi fra elementi %3, fra caratteri %4")
+  lines << SendingPage::tr(
+               "Variazione: punti %1, linee %2, spazi fra elementi %3, fra caratteri %4")
                .arg(percent(f.dots), percent(f.dashes), percent(f.elementGaps),
                     percent(f.characterGaps));
   return lines.join(QLatin1Char('\n'));
@@ -114,54 +117,55 @@ QWidget* SendingPage::buildKeyColumn() {
   fixed.setFamily(QStringLiteral("monospace"));
   fixed.setStyleHint(QFont::TypeWriter);
   targetText_->setFont(fixed);
-  newTarget_ = new QPushButton(QStringLiteral("Nuovo testo"));
+  newTarget_ = new QPushButton(tr("Nuovo testo"));
   newTarget_->setObjectName(QStringLiteral("nuovoTesto"));
-  describe(newTarget_, nullptr, "Nuovi gruppi da trasmettere, dai caratteri della lezione");
-  layout->addWidget(new QLabel(QStringLiteral("Testo da trasmettere:")));
+  describe(newTarget_, QString(), tr("Nuovi gruppi da trasmettere, dai caratteri della lezione"));
+  layout->addWidget(new QLabel(tr("Testo da trasmettere:")));
   layout->addWidget(targetText_);
   layout->addWidget(newTarget_, 0, Qt::AlignLeft);
 
   input_ = new QComboBox;
   input_->setObjectName(QStringLiteral("strumento"));
-  input_->addItems(
-      {QStringLiteral("Tasto verticale: Spazio"), QStringLiteral("Tasto verticale: Ctrl sinistro"),
-       QStringLiteral("Tasto verticale: Ctrl destro"),
-       QStringLiteral("Paletti giambici, modo A (Ctrl sinistro punto, destro linea)"),
-       QStringLiteral("Paletti giambici, modo B (Ctrl sinistro punto, destro linea)")});
-  describe(input_, "Strumento", "Con che cosa si trasmette: un tasto verticale o i paletti");
+  input_->addItems({tr("Tasto verticale: Spazio"), tr("Tasto verticale: Ctrl sinistro"),
+                    tr("Tasto verticale: Ctrl destro"),
+                    tr("Paletti giambici, modo A (Ctrl sinistro punto, destro linea)"),
+                    tr("Paletti giambici, modo B (Ctrl sinistro punto, destro linea)")});
+  describe(input_, tr("Strumento"),
+           tr("Con che cosa si trasmette: un tasto verticale o i paletti"));
   speed_ = new QSpinBox;
   speed_->setObjectName(QStringLiteral("velocitaKeyer"));
   speed_->setRange(20, 250);
   speed_->setValue(kFirstKeyerCpm);
-  describe(speed_, "Velocità del keyer", "Caratteri al minuto dei punti e delle linee dei paletti");
+  describe(speed_, tr("Velocità del keyer"),
+           tr("Caratteri al minuto dei punti e delle linee dei paletti"));
   chooseKeys_ = new QPushButton(tr("Tasti dei paletti…"));
   chooseKeys_->setObjectName(QStringLiteral("tastiPaletti"));
   chooseKeys_->setAccessibleDescription(
       tr("Sceglie i due tasti della tastiera dei paletti: si premono uno dopo l'altro"));
   auto* row = new QHBoxLayout;
-  row->addWidget(buddyLabel("Str&umento:", input_));
+  row->addWidget(buddyLabel(tr("Str&umento:"), input_));
   row->addWidget(input_, 1);
   row->addWidget(chooseKeys_);
-  row->addWidget(buddyLabel("Velocità del ke&yer:", speed_));
+  row->addWidget(buddyLabel(tr("Velocità del ke&yer:"), speed_));
   row->addWidget(speed_);
   layout->addLayout(row);
 
   pad_ = new KeyPad;
   pad_->setObjectName(QStringLiteral("tasto"));
-  layout->addWidget(buddyLabel("Tasto, premi &qui:", pad_));
+  layout->addWidget(buddyLabel(tr("Tasto, premi &qui:"), pad_));
   layout->addWidget(pad_);
   keysStatus_ = wrappingLabel("statoPaletti");
   layout->addWidget(keysStatus_);
   midiStatus_ = wrappingLabel("midi");
   layout->addWidget(midiStatus_);
-  layout->addWidget(new QLabel(QStringLiteral("Decodificato:")));
+  layout->addWidget(new QLabel(tr("Decodificato:")));
   decoded_ = wrappingLabel("decodificato");
   decoded_->setFont(fixed);
   layout->addWidget(decoded_);
-  finish_ = new QPushButton(QStringLiteral("Fine"));
+  finish_ = new QPushButton(tr("Fine"));
   finish_->setObjectName(QStringLiteral("fine"));
-  describe(finish_, nullptr,
-           "Termina la trasmissione e mostra il punteggio (anche Invio sul tasto)");
+  describe(finish_, QString(),
+           tr("Termina la trasmissione e mostra il punteggio (anche Invio sul tasto)"));
   layout->addWidget(finish_, 0, Qt::AlignLeft);
   historyProblem_ = wrappingLabel("storiaTrasmissione");
   historyProblem_->setVisible(false);
@@ -196,10 +200,11 @@ void SendingPage::chooseInput(int index) {
   pad_->setInput(inputs[index]);
   keyer_.setMode(index == 4 ? IambicMode::B : IambicMode::A);
   speed_->setEnabled(inputs[index] == KeyInput::Paddles);
-  const char* how[] = {"Tieni premuto Spazio o il pulsante del mouse per il tono",
-                       "Tieni premuto Ctrl sinistro o il pulsante del mouse per il tono",
-                       "Tieni premuto Ctrl destro o il pulsante del mouse per il tono"};
-  if (inputs[index] != KeyInput::Paddles) return describe(pad_, "Tasto", how[index]);
+  const char* how[] = {
+      QT_TR_NOOP("Tieni premuto Spazio o il pulsante del mouse per il tono"),
+      QT_TR_NOOP("Tieni premuto Ctrl sinistro o il pulsante del mouse per il tono"),
+      QT_TR_NOOP("Tieni premuto Ctrl destro o il pulsante del mouse per il tono")};
+  if (inputs[index] != KeyInput::Paddles) return describe(pad_, tr("Tasto"), tr(how[index]));
   const PaddleKeys& keys = pad_->paddleKeys();
   pad_->setAccessibleDescription(tr("%1 o pulsante sinistro punti, %2 o pulsante destro linee")
                                      .arg(paddleKeyName(keys.dot), paddleKeyName(keys.dash)));

@@ -12,6 +12,7 @@
 #include "farnsworth.h"
 #include "koch.h"
 #include "lesson_proposal.h"
+#include "ui_language.h"
 
 namespace tikora {
 namespace {
@@ -29,14 +30,12 @@ QSpinBox* spinBox(const char* objectName, int low, int high, const char* suffix)
 SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   kind_ = new QComboBox;
   kind_->setObjectName(QStringLiteral("caratteri"));
-  kind_->addItems({QStringLiteral("Tutte le lettere e cifre"), QStringLiteral("Lezione Koch"),
-                   QStringLiteral("Caratteri a scelta")});
+  kind_->addItems({tr("Tutte le lettere e cifre"), tr("Lezione Koch"), tr("Caratteri a scelta")});
   material_ = new QComboBox;
   material_->setObjectName(QStringLiteral("materiale"));
   // In the order of MaterialKind.
-  material_->addItems({QStringLiteral("Gruppi casuali"), QStringLiteral("Parole"),
-                       QStringLiteral("Nominativi"), QStringLiteral("Codici Q e abbreviazioni"),
-                       QStringLiteral("Scambio di un QSO")});
+  material_->addItems({tr("Gruppi casuali"), tr("Parole"), tr("Nominativi"),
+                       tr("Codici Q e abbreviazioni"), tr("Scambio di un QSO")});
   koch_ = spinBox("lezione", 2, kLastKochLesson, "");
   custom_ = new QLineEdit;
   custom_->setObjectName(QStringLiteral("scelti"));
@@ -55,26 +54,31 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
     const char* description;
   };
   const Field fields[] = {
-      {kind_, "C&aratteri:", "Caratteri", "Da quali caratteri estrarre i gruppi"},
-      {koch_, "Lezione &Koch:", "Lezione Koch",
-       "Quanti caratteri dell'ordine Koch usare, da 2 a 36"},
-      {material_, "C&he cosa ascoltare:", "Materiale",
-       "Che cosa trasmettere: gruppi casuali, parole, nominativi, codici Q o un QSO"},
-      {custom_, "Sc&elti:", "Caratteri scelti", "Le lettere e le cifre da cui estrarre i gruppi"},
-      {cpm_, "Veloci&tà:", "Velocità dei caratteri", "Caratteri al minuto di ogni carattere"},
-      {effective_, "Ve&locità effettiva:", "Velocità effettiva",
-       "Caratteri al minuto in media, con gli spazi allungati (Farnsworth)"},
-      {groups_, "&Gruppi:", "Gruppi", "Numero di gruppi di cinque caratteri"},
-      {frequency_, "F&requenza:", "Frequenza", "Frequenza del tono in hertz"},
-      {riseFall_, "&Salita e discesa:", "Salita e discesa",
-       "Tempo di salita e di discesa del tono in millisecondi"},
+      {kind_, QT_TR_NOOP("C&aratteri:"), QT_TR_NOOP("Caratteri"),
+       QT_TR_NOOP("Da quali caratteri estrarre i gruppi")},
+      {koch_, QT_TR_NOOP("Lezione &Koch:"), QT_TR_NOOP("Lezione Koch"),
+       QT_TR_NOOP("Quanti caratteri dell'ordine Koch usare, da 2 a 36")},
+      {material_, QT_TR_NOOP("C&he cosa ascoltare:"), QT_TR_NOOP("Materiale"),
+       QT_TR_NOOP("Che cosa trasmettere: gruppi casuali, parole, nominativi, codici Q o un QSO")},
+      {custom_, QT_TR_NOOP("Sc&elti:"), QT_TR_NOOP("Caratteri scelti"),
+       QT_TR_NOOP("Le lettere e le cifre da cui estrarre i gruppi")},
+      {cpm_, QT_TR_NOOP("Veloci&tà:"), QT_TR_NOOP("Velocità dei caratteri"),
+       QT_TR_NOOP("Caratteri al minuto di ogni carattere")},
+      {effective_, QT_TR_NOOP("Ve&locità effettiva:"), QT_TR_NOOP("Velocità effettiva"),
+       QT_TR_NOOP("Caratteri al minuto in media, con gli spazi allungati (Farnsworth)")},
+      {groups_, QT_TR_NOOP("&Gruppi:"), QT_TR_NOOP("Gruppi"),
+       QT_TR_NOOP("Numero di gruppi di cinque caratteri")},
+      {frequency_, QT_TR_NOOP("F&requenza:"), QT_TR_NOOP("Frequenza"),
+       QT_TR_NOOP("Frequenza del tono in hertz")},
+      {riseFall_, QT_TR_NOOP("&Salita e discesa:"), QT_TR_NOOP("Salita e discesa"),
+       QT_TR_NOOP("Tempo di salita e di discesa del tono in millisecondi")},
   };
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   for (std::size_t k = 0; k < std::size(fields); ++k) {
     const Field& f = fields[k];
-    describe(f.widget, f.name, f.description);
-    auto* label = new QLabel(QString::fromUtf8(f.label));
+    describe(f.widget, tr(f.name), tr(f.description));
+    auto* label = new QLabel(tr(f.label));
     label->setBuddy(f.widget);
     const int row = static_cast<int>(k / 3);
     const int column = static_cast<int>(k % 3) * 2;
@@ -102,10 +106,10 @@ QWidget* SettingsRow::lastField() const { return riseFall_; }
 
 void SettingsRow::showWordsPerMinute() {
   const auto wpm = [](const QSpinBox* box) {
-    return QLocale(QLocale::Italian).toString(wordsPerMinute(box->value()), 'f', 1);
+    return shownLocale().toString(wordsPerMinute(box->value()), 'f', 1);
   };
-  words_->setText(QStringLiteral("In parole al minuto (PARIS): %1, effettiva %2")
-                      .arg(wpm(cpm_), wpm(effective_)));
+  words_->setText(
+      tr("In parole al minuto (PARIS): %1, effettiva %2").arg(wpm(cpm_), wpm(effective_)));
 }
 
 void SettingsRow::showKind() {

@@ -278,6 +278,17 @@
     </message>
 </context>
 <context>
+    <name>PracticeJournal</name>
+    <message>
+        <source>Trasmissioni non ancora salvate: %1. Restano qui e saranno salvate con la prossima o alla chiusura.</source>
+        <translation>Sendings not saved yet: %1. They stay here and will be saved with the next one or when you close.</translation>
+    </message>
+    <message>
+        <source>Trasmissioni che la storia %1 non ha potuto ricevere e che andranno perse alla chiusura: %2.</source>
+        <translation>Sendings the history %1 could not take, which will be lost when you close: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>non è un file regolare</source>
@@ -411,7 +422,7 @@
     </message>
     <message>
         <source>Gruppi a&amp;dattivi: più spesso i caratteri sbagliati</source>
-        <translation>A&amp;daptive groups: the characters you miss come more often</translation>
+        <translation>&amp;Adaptive groups: the characters you miss come more often</translation>
     </message>
     <message>
         <source>Estrae più spesso i caratteri con più errori recenti, al massimo tre volte tanto</source>
@@ -419,7 +430,7 @@
     </message>
     <message>
         <source>Copia a mente, senza scrivere (&amp;W)</source>
-        <translation>Head copy, without writing (&amp;W)</translation>
+        <translation>Head copy, &amp;without writing</translation>
     </message>
     <message>
         <source>Nasconde la casella della copia: si ascolta soltanto, e Verifica mostra poi il testo trasmesso</source>
@@ -427,7 +438,7 @@
     </message>
     <message>
         <source>&amp;Inizia</source>
-        <translation>&amp;Start</translation>
+        <translation>S&amp;tart</translation>
     </message>
     <message>
         <source>Genera un nuovo esercizio e lo suona subito</source>
@@ -447,11 +458,11 @@
     </message>
     <message>
         <source>&amp;Copia:</source>
-        <translation>&amp;Copy:</translation>
+        <translation>C&amp;opy:</translation>
     </message>
     <message>
         <source>&amp;Verifica</source>
-        <translation>Chec&amp;k</translation>
+        <translation>&amp;Check</translation>
     </message>
     <message>
         <source>Confronta la copia con i gruppi inviati e salva il risultato</source>
@@ -600,6 +611,17 @@
     </message>
 </context>
 <context>
+    <name>tikora::KeyPad</name>
+    <message>
+        <source>%1 sinistro</source>
+        <translation>Left %1</translation>
+    </message>
+    <message>
+        <source>%1 destro</source>
+        <translation>Right %1</translation>
+    </message>
+</context>
+<context>
     <name>tikora::PlayerStrip</name>
     <message>
         <source>Nessun esercizio caricato</source>
@@ -676,6 +698,118 @@
         <source>Tikora Allenamento</source>
         <translation>Tikora Practice</translation>
     </message>
+    <message>
+        <source>Pagine</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>L&apos;esercizio, i progressi e la trasmissione</source>
+        <translation>The exercise, the progress and the sending</translation>
+    </message>
+    <message>
+        <source>Eserci&amp;zio</source>
+        <translation>&amp;Exercise</translation>
+    </message>
+    <message>
+        <source>Pr&amp;ogressi</source>
+        <translation>&amp;Progress</translation>
+    </message>
+    <message>
+        <source>Tras&amp;missione</source>
+        <translation>&amp;Sending</translation>
+    </message>
+    <message>
+        <source>Riconoscimento (&amp;J)</source>
+        <translation>Recognition (&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Esporta la cronologia in CSV…</source>
+        <translation>&amp;Export the history as CSV…</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Es&amp;ci</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Nuovo esercizio</source>
+        <translation>New exercise</translation>
+    </message>
+    <message>
+        <source>La copia non è ancora stata verificata. Iniziare un nuovo esercizio e cancellarla?</source>
+        <translation>Your copy has not been checked yet. Start a new exercise and clear it?</translation>
+    </message>
+    <message>
+        <source>Scegli almeno due lettere o cifre diverse.</source>
+        <translation>Choose at least two different letters or digits.</translation>
+    </message>
+    <message>
+        <source>Esercizio pronto: ascolta e scrivi la copia.</source>
+        <translation>Exercise ready: listen and write your copy.</translation>
+    </message>
+    <message>
+        <source>Esercizio pronto, ma non si sente: nessuna uscita audio disponibile. Partirà appena ce ne sarà una.</source>
+        <translation>Exercise ready, but it cannot be heard: no sound output available. It will start as soon as there is one.</translation>
+    </message>
+    <message>
+        <source>Scrivi ogni carattere appena finisce.</source>
+        <translation>Type each character as soon as it ends.</translation>
+    </message>
+    <message>
+        <source>Troppo pochi caratteri sbagliati di recente: si usano quelli della lezione.</source>
+        <translation>Too few characters missed lately: the lesson&apos;s characters are used.</translation>
+    </message>
+    <message>
+        <source>Testo mostrato. Premi Inizia per il prossimo.</source>
+        <translation>Text shown. Press Start for the next one.</translation>
+    </message>
+    <message>
+        <source>La copia è troppo lunga per un esercizio (più di %1 KiB): togli ciò che non hai copiato da questo esercizio.</source>
+        <translation>The copy is too long for an exercise (more than %1 KiB): remove what you did not copy from this exercise.</translation>
+    </message>
+    <message>
+        <source>Esercizio verificato. Premi Inizia per il prossimo.</source>
+        <translation>Exercise checked. Press Start for the next one.</translation>
+    </message>
+    <message>
+        <source>Esercizio verificato. </source>
+        <translation>Exercise checked. </translation>
+    </message>
+    <message>
+        <source> (pagina Progressi)</source>
+        <translation> (Progress page)</translation>
+    </message>
+    <message>
+        <source>Esporta la cronologia</source>
+        <translation>Export the history</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cronologia esportata in %1.</source>
+        <translation>History exported to %1.</translation>
+    </message>
+    <message>
+        <source>Risultati non salvati</source>
+        <translation>Results not saved</translation>
+    </message>
+    <message>
+        <source>&amp;Esporta in CSV…</source>
+        <translation>&amp;Export as CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi senza salvarli</source>
+        <translation>&amp;Close without saving them</translation>
+    </message>
 </context>
 <context>
     <name>tikora::ProgressChart</name>
@@ -709,10 +843,176 @@
     </message>
 </context>
 <context>
+    <name>tikora::ProgressPage</name>
+    <message>
+        <source>Data (UTC)</source>
+        <translation>Date (UTC)</translation>
+    </message>
+    <message>
+        <source>Esatti %</source>
+        <translation>Right %</translation>
+    </message>
+    <message>
+        <source>Parole/min</source>
+        <translation>Words/min</translation>
+    </message>
+    <message>
+        <source>Linea : punto</source>
+        <translation>Dash : dot</translation>
+    </message>
+    <message>
+        <source>Spazi (ideale 1 : 3 : 7)</source>
+        <translation>Spaces (ideal 1 : 3 : 7)</translation>
+    </message>
+    <message>
+        <source>Variazione %</source>
+        <translation>Variation %</translation>
+    </message>
+    <message>
+        <source>Grafico dei progressi</source>
+        <translation>Progress chart</translation>
+    </message>
+    <message>
+        <source>Percentuale di errori e velocità effettiva di ogni esercizio verificato; le stesse cifre sono nella tabella che segue</source>
+        <translation>Error rate and effective speed of every checked exercise; the same figures are in the table that follows</translation>
+    </message>
+    <message>
+        <source>Esercizi</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Errori %</source>
+        <translation>Errors %</translation>
+    </message>
+    <message>
+        <source>Velocità effettiva (car/min)</source>
+        <translation>Effective speed (cpm)</translation>
+    </message>
+    <message>
+        <source>Cifre del grafico</source>
+        <translation>Chart numbers</translation>
+    </message>
+    <message>
+        <source>Gli errori e la velocità effettiva di ogni punto del grafico, dal più vecchio</source>
+        <translation>The errors and the effective speed of every point of the chart, oldest first</translation>
+    </message>
+    <message>
+        <source>&amp;Numeri del grafico:</source>
+        <translation>Chart num&amp;bers:</translation>
+    </message>
+    <message>
+        <source>Carattere</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Errori recenti</source>
+        <translation>Recent errors</translation>
+    </message>
+    <message>
+        <source>Su inviati</source>
+        <translation>Of sent</translation>
+    </message>
+    <message>
+        <source>Caratteri più deboli</source>
+        <translation>Most missed characters</translation>
+    </message>
+    <message>
+        <source>I caratteri con più errori negli ultimi esercizi</source>
+        <translation>The characters with the most errors in the last exercises</translation>
+    </message>
+    <message>
+        <source>Caratteri più de&amp;boli:</source>
+        <translation>&amp;Most missed characters:</translation>
+    </message>
+    <message>
+        <source>Ultime trasmissioni</source>
+        <translation>Last sendings</translation>
+    </message>
+    <message>
+        <source>Per ogni trasmissione, dalla più recente: caratteri esatti, velocità, rapporto fra linea e punto, spazi fra elementi, caratteri e parole in punti, variazione media</source>
+        <translation>For each sending, newest first: characters right, speed, dash to dot ratio, spaces between elements, characters and words in dots, average variation</translation>
+    </message>
+    <message>
+        <source>Ultime trasmissioni:</source>
+        <translation>Last sendings:</translation>
+    </message>
+    <message>
+        <source>%1 su %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Le ultime due prove della lezione %1 hanno al massimo il 10 per cento di errori: puoi passare alla lezione %2.</source>
+        <translation>Your last two runs of lesson %1 have at most 10 percent errors: you can go on to lesson %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Passa alla lezione %1</source>
+        <translation>Go to the ne&amp;xt lesson, %1</translation>
+    </message>
+</context>
+<context>
     <name>tikora::PulseOutput</name>
     <message>
         <source>Esercizio</source>
         <translation>Exercise</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::RecognitionPage</name>
+    <message>
+        <source>Caratteri della lezione</source>
+        <translation>The lesson&apos;s characters</translation>
+    </message>
+    <message>
+        <source>Caratteri più deboli (errori recenti)</source>
+        <translation>Most missed characters (recent errors)</translation>
+    </message>
+    <message>
+        <source>Caratteri del riconoscimento</source>
+        <translation>Recognition characters</translation>
+    </message>
+    <message>
+        <source>Da dove prendere i caratteri: la lezione della pagina Esercizio o i più sbagliati</source>
+        <translation>Where the characters come from: the lesson of the Exercise page or the most missed ones</translation>
+    </message>
+    <message>
+        <source>Via (&amp;X)</source>
+        <translation>Beg&amp;in</translation>
+    </message>
+    <message>
+        <source>Inizia una serie di 20 caratteri, uno alla volta</source>
+        <translation>Starts a series of 20 characters, one at a time</translation>
+    </message>
+    <message>
+        <source>Premi Via, poi scrivi qui ogni carattere appena lo senti.</source>
+        <translation>Press Begin, then type each character here as soon as you hear it.</translation>
+    </message>
+    <message>
+        <source>Risposta</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il carattere che senti, subito</source>
+        <translation>Type the character you hear here, at once</translation>
+    </message>
+    <message>
+        <source>%1 di %2: quale carattere?</source>
+        <translation>%1 of %2: which character?</translation>
+    </message>
+    <message>
+        <source>%1 giusti su %2, in media %3 ms dopo la fine del carattere. %4</source>
+        <translation>%1 right of %2, on average %3 ms after the character ended. %4</translation>
+    </message>
+    <message>
+        <source>Nessun carattere lento o sbagliato.</source>
+        <translation>No character slow or wrong.</translation>
+    </message>
+    <message>
+        <source>Lenti o sbagliati: </source>
+        <translation>Slow or wrong: </translation>
+    </message>
+    <message>
+        <source>Serie finita. Premi Via per un&apos;altra.</source>
+        <translation>Series over. Press Begin for another.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +1055,296 @@
     <message>
         <source>Segni: * sostituito, - mancante, + in più, _ nessun carattere.</source>
         <translation>Marks: * wrong, - missing, + extra, _ no character.</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::SendingPage</name>
+    <message>
+        <source>Premi sulla tastiera il tasto dei punti (Esc annulla).</source>
+        <translation>Press the key for the dots on the keyboard (Esc cancels).</translation>
+    </message>
+    <message>
+        <source>Premi il tasto delle linee.</source>
+        <translation>Press the key for the dashes.</translation>
+    </message>
+    <message>
+        <source>Tasti dei paletti…</source>
+        <translation>Paddle keys…</translation>
+    </message>
+    <message>
+        <source>Sceglie i due tasti della tastiera dei paletti: si premono uno dopo l&apos;altro</source>
+        <translation>Chooses the paddles&apos; two keyboard keys: press them one after the other</translation>
+    </message>
+    <message>
+        <source>%1 o pulsante sinistro punti, %2 o pulsante destro linee</source>
+        <translation>%1 or the left button dots, %2 or the right button dashes</translation>
+    </message>
+    <message>
+        <source>Paletti giambici, modo A (%1 punto, %2 linea)</source>
+        <translation>Iambic paddles, mode A (%1 dot, %2 dash)</translation>
+    </message>
+    <message>
+        <source>Paletti giambici, modo B (%1 punto, %2 linea)</source>
+        <translation>Iambic paddles, mode B (%1 dot, %2 dash)</translation>
+    </message>
+    <message>
+        <source>Paletti: %1 i punti, %2 le linee.</source>
+        <translation>Paddles: %1 the dots, %2 the dashes.</translation>
+    </message>
+    <message>
+        <source>Tasto MIDI: %1.</source>
+        <translation>MIDI key: %1.</translation>
+    </message>
+    <message>
+        <source>Nessun tasto MIDI: si trasmette con la tastiera o il mouse.</source>
+        <translation>No MIDI key: you send with the keyboard or the mouse.</translation>
+    </message>
+    <message>
+        <source>Velocità: %1 caratteri al minuto (%2 parole al minuto)</source>
+        <translation>Speed: %1 characters per minute (%2 words per minute)</translation>
+    </message>
+    <message>
+        <source>Linea e punto: %1 a 1 (ideale 3 a 1)</source>
+        <translation>Dash to dot: %1 to 1 (ideal 3 to 1)</translation>
+    </message>
+    <message>
+        <source>Spazi fra elementi, caratteri e parole: %1 : %2 : %3 (ideale 1 : 3 : 7)</source>
+        <translation>Spaces between elements, characters and words: %1 : %2 : %3 (ideal 1 : 3 : 7)</translation>
+    </message>
+    <message>
+        <source>Variazione: punti %1, linee %2, spazi fra elementi %3, fra caratteri %4</source>
+        <translation>Variation: dots %1, dashes %2, spaces between elements %3, between characters %4</translation>
+    </message>
+    <message>
+        <source>Nuovo testo</source>
+        <translation>New text</translation>
+    </message>
+    <message>
+        <source>Nuovi gruppi da trasmettere, dai caratteri della lezione</source>
+        <translation>New groups to send, from the lesson&apos;s characters</translation>
+    </message>
+    <message>
+        <source>Testo da trasmettere:</source>
+        <translation>Text to send:</translation>
+    </message>
+    <message>
+        <source>Tasto verticale: Spazio</source>
+        <translation>Straight key: Space</translation>
+    </message>
+    <message>
+        <source>Tasto verticale: Ctrl sinistro</source>
+        <translation>Straight key: Left Ctrl</translation>
+    </message>
+    <message>
+        <source>Tasto verticale: Ctrl destro</source>
+        <translation>Straight key: Right Ctrl</translation>
+    </message>
+    <message>
+        <source>Paletti giambici, modo A (Ctrl sinistro punto, destro linea)</source>
+        <translation>Iambic paddles, mode A (Left Ctrl dot, Right dash)</translation>
+    </message>
+    <message>
+        <source>Paletti giambici, modo B (Ctrl sinistro punto, destro linea)</source>
+        <translation>Iambic paddles, mode B (Left Ctrl dot, Right dash)</translation>
+    </message>
+    <message>
+        <source>Strumento</source>
+        <translation>Key used</translation>
+    </message>
+    <message>
+        <source>Con che cosa si trasmette: un tasto verticale o i paletti</source>
+        <translation>What you send with: a straight key or paddles</translation>
+    </message>
+    <message>
+        <source>Velocità del keyer</source>
+        <translation>Keyer speed</translation>
+    </message>
+    <message>
+        <source>Caratteri al minuto dei punti e delle linee dei paletti</source>
+        <translation>Characters per minute of the paddles&apos; dots and dashes</translation>
+    </message>
+    <message>
+        <source>Str&amp;umento:</source>
+        <translation>Key &amp;used:</translation>
+    </message>
+    <message>
+        <source>Velocità del ke&amp;yer:</source>
+        <translation>Ke&amp;yer speed:</translation>
+    </message>
+    <message>
+        <source>Tasto, premi &amp;qui:</source>
+        <translation>Key, press here (&amp;Z):</translation>
+    </message>
+    <message>
+        <source>Decodificato:</source>
+        <translation>Decoded:</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Termina la trasmissione e mostra il punteggio (anche Invio sul tasto)</source>
+        <translation>Ends the sending and shows the score (also Enter on the key)</translation>
+    </message>
+    <message>
+        <source>Tieni premuto Spazio o il pulsante del mouse per il tono</source>
+        <translation>Hold down Space or the mouse button for the tone</translation>
+    </message>
+    <message>
+        <source>Tieni premuto Ctrl sinistro o il pulsante del mouse per il tono</source>
+        <translation>Hold down Left Ctrl or the mouse button for the tone</translation>
+    </message>
+    <message>
+        <source>Tieni premuto Ctrl destro o il pulsante del mouse per il tono</source>
+        <translation>Hold down Right Ctrl or the mouse button for the tone</translation>
+    </message>
+    <message>
+        <source>Tasto</source>
+        <translation>Key</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::SettingsRow</name>
+    <message>
+        <source>Tutte le lettere e cifre</source>
+        <translation>All letters and digits</translation>
+    </message>
+    <message>
+        <source>Lezione Koch</source>
+        <translation>Koch lesson</translation>
+    </message>
+    <message>
+        <source>Caratteri a scelta</source>
+        <translation>Characters of your choice</translation>
+    </message>
+    <message>
+        <source>Gruppi casuali</source>
+        <translation>Random groups</translation>
+    </message>
+    <message>
+        <source>Parole</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <source>Nominativi</source>
+        <translation>Callsigns</translation>
+    </message>
+    <message>
+        <source>Codici Q e abbreviazioni</source>
+        <translation>Q-codes and abbreviations</translation>
+    </message>
+    <message>
+        <source>Scambio di un QSO</source>
+        <translation>A QSO exchange</translation>
+    </message>
+    <message>
+        <source>C&amp;aratteri:</source>
+        <translation>C&amp;haracters:</translation>
+    </message>
+    <message>
+        <source>Caratteri</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>Da quali caratteri estrarre i gruppi</source>
+        <translation>Which characters the groups are drawn from</translation>
+    </message>
+    <message>
+        <source>Lezione &amp;Koch:</source>
+        <translation>&amp;Koch lesson:</translation>
+    </message>
+    <message>
+        <source>Quanti caratteri dell&apos;ordine Koch usare, da 2 a 36</source>
+        <translation>How many characters of the Koch order to use, 2 to 36</translation>
+    </message>
+    <message>
+        <source>C&amp;he cosa ascoltare:</source>
+        <translation>What to &amp;listen to:</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Che cosa trasmettere: gruppi casuali, parole, nominativi, codici Q o un QSO</source>
+        <translation>What is sent: random groups, words, callsigns, Q-codes or a QSO</translation>
+    </message>
+    <message>
+        <source>Sc&amp;elti:</source>
+        <translation>Chose&amp;n:</translation>
+    </message>
+    <message>
+        <source>Caratteri scelti</source>
+        <translation>Chosen characters</translation>
+    </message>
+    <message>
+        <source>Le lettere e le cifre da cui estrarre i gruppi</source>
+        <translation>The letters and digits to draw the groups from</translation>
+    </message>
+    <message>
+        <source>Veloci&amp;tà:</source>
+        <translation>Spee&amp;d:</translation>
+    </message>
+    <message>
+        <source>Velocità dei caratteri</source>
+        <translation>Character speed</translation>
+    </message>
+    <message>
+        <source>Caratteri al minuto di ogni carattere</source>
+        <translation>Characters per minute of each character</translation>
+    </message>
+    <message>
+        <source>Ve&amp;locità effettiva:</source>
+        <translation>Effecti&amp;ve speed:</translation>
+    </message>
+    <message>
+        <source>Velocità effettiva</source>
+        <translation>Effective speed</translation>
+    </message>
+    <message>
+        <source>Caratteri al minuto in media, con gli spazi allungati (Farnsworth)</source>
+        <translation>Characters per minute on average, with the spaces stretched (Farnsworth)</translation>
+    </message>
+    <message>
+        <source>&amp;Gruppi:</source>
+        <translation>&amp;Groups:</translation>
+    </message>
+    <message>
+        <source>Gruppi</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Numero di gruppi di cinque caratteri</source>
+        <translation>Number of five-character groups</translation>
+    </message>
+    <message>
+        <source>F&amp;requenza:</source>
+        <translation>Fre&amp;quency:</translation>
+    </message>
+    <message>
+        <source>Frequenza</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Frequenza del tono in hertz</source>
+        <translation>Tone frequency in hertz</translation>
+    </message>
+    <message>
+        <source>&amp;Salita e discesa:</source>
+        <translation>&amp;Rise and fall:</translation>
+    </message>
+    <message>
+        <source>Salita e discesa</source>
+        <translation>Rise and fall</translation>
+    </message>
+    <message>
+        <source>Tempo di salita e di discesa del tono in millisecondi</source>
+        <translation>Rise and fall time of the tone in milliseconds</translation>
+    </message>
+    <message>
+        <source>In parole al minuto (PARIS): %1, effettiva %2</source>
+        <translation>In words per minute (PARIS): %1, effective %2</translation>
     </message>
 </context>
 <context>

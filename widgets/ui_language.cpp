@@ -36,7 +36,14 @@ QString install(QCoreApplication& app, const QString& file, const QString& folde
   return {};
 }
 
+QString& shownLanguage() {
+  static QString language = QStringLiteral("it");
+  return language;
+}
+
 }  // namespace
+
+QLocale shownLocale() { return QLocale(shownLanguage()); }
 
 QString useUserLanguage(QCoreApplication& app) {
   setTextLookup(qtLookup);
@@ -51,6 +58,7 @@ QString useUserLanguage(QCoreApplication& app) {
   }
   install(app, QStringLiteral("qtbase_") + shown,
           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  shownLanguage() = shown;
   return shown;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QCoreApplication;
@@ -15,5 +16,9 @@ namespace tikora {
 // language before Italian in the list has a translation. Returns the
 // language shown: "it", or the name of the translation loaded ("en").
 QString useUserLanguage(QCoreApplication& app);
+
+// The locale of the language shown, for the numbers written in texts:
+// "12,5" in Italian (also before useUserLanguage), "12.5" in English.
+QLocale shownLocale();
 
 }  // namespace tikora
