@@ -11,7 +11,6 @@
 #include "describe.h"
 #include "farnsworth.h"
 #include "koch.h"
-#include "lesson_proposal.h"
 
 namespace tikora {
 namespace {
@@ -37,7 +36,7 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   material_->addItems({QStringLiteral("Gruppi casuali"), QStringLiteral("Parole"),
                        QStringLiteral("Nominativi"), QStringLiteral("Codici Q e abbreviazioni"),
                        QStringLiteral("Scambio di un QSO")});
-  koch_ = spinBox("lezione", 2, kLastKochLesson, "");
+  koch_ = spinBox("lezione", 2, static_cast<int>(kExtendedKochOrder.size()), "");
   custom_ = new QLineEdit;
   custom_->setObjectName(QStringLiteral("scelti"));
   cpm_ = spinBox("velocita", 20, 550, " car/min");
@@ -57,7 +56,8 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   const Field fields[] = {
       {kind_, "C&aratteri:", "Caratteri", "Da quali caratteri estrarre i gruppi"},
       {koch_, "Lezione &Koch:", "Lezione Koch",
-       "Quanti caratteri dell'ordine Koch usare, da 2 a 36"},
+       "Quanti caratteri dell'ordine Koch usare, da 2 a 45: dopo le 36 lettere e cifre "
+       "vengono . , ? / = e i segni AR SK KN BK"},
       {material_, "C&he cosa ascoltare:", "Materiale",
        "Che cosa trasmettere: gruppi casuali, parole, nominativi, codici Q o un QSO"},
       {custom_, "Sc&elti:", "Caratteri scelti", "Le lettere e le cifre da cui estrarre i gruppi"},

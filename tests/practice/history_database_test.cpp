@@ -70,7 +70,7 @@ TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
   QStringList expected = GetParam().otherTables;
   expected << QStringLiteral("session_characters") << QStringLiteral("sessions")
            << QStringLiteral("taken_results") << QStringLiteral("recognition_sessions")
-           << QStringLiteral("recognition_answers");
+           << QStringLiteral("recognition_answers") << QStringLiteral("taken_drills");
   QStringList tables = probe.tables();
   tables.sort();
   expected.sort();

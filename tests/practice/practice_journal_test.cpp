@@ -106,6 +106,79 @@ TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
   EXPECT_FALSE(QFileInfo::exists(again.pendingPath()));
 }
 
+RecognitionSession drill(int n) {
+  return {"2026-12-17T05:" + std::to_string(10 + n) + ":00Z",
+          "KM\x10",
+          {{'K', 'K', 300.5 + n}, {'\x10', '+', 900}, {'M', 'E', 400}},
+          "M"};
+}
+
+// Recognition drills are kept as exercises are: held while the history is
+// busy and stored with the next once it is free; still held at the end of
+// the run, kept in the pending file and added once at the next start, with
+// their answers as written (<AR>).
+TEST_F(Journal, HeldDrillsAreKeptUntilTheHistoryTakesThemOnce) {
+  store(1);
+  const auto drillsStored = [this] {
+    test::SqlProbe probe(history());
+    return probe.value(QStringLiteral("SELECT count(*) FROM recognition_sessions")).toInt();
+  };
+  {
+    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    EXPECT_EQ(journal.open(), QString());
+    {
+      test::SqlProbe other(history());
+      ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+      const QString message = journal.addRecognition(drill(0));
+      EXPECT_TRUE(message.contains(QStringLiteral("in uso"))) << message.toStdString();
+      EXPECT_EQ(journal.heldDrillCount(), 1u);
+    }
+    EXPECT_EQ(journal.addRecognition(drill(1)), QString());
+    EXPECT_EQ(journal.heldDrillCount(), 0u);
+    EXPECT_EQ(journal.close().message, QString());
+  }
+  EXPECT_EQ(drillsStored(), 2);
+  {
+    test::SqlProbe other(history());
+    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    journal.open();
+    journal.addRecognition(drill(2));
+    journal.add(numbered(1));
+    const JournalClose closed = journal.close();
+    EXPECT_TRUE(closed.kept);
+    EXPECT_TRUE(closed.message.contains(QStringLiteral("2 risultati")))
+        << closed.message.toStdString();
+  }
+  const std::string pending = test::readAll((dir.path() / "dati/risultati-in-attesa.txt"));
+  {
+    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    const QString message = journal.open();
+    EXPECT_TRUE(message.contains(QStringLiteral("Aggiunti alla storia 2 risultati")))
+        << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(journal.pendingPath()));
+  }
+  EXPECT_EQ(drillsStored(), 3);
+  EXPECT_EQ(storedCount(), 2);
+  {
+    test::SqlProbe probe(history());
+    const QString newest = QStringLiteral(
+        "(SELECT id FROM recognition_sessions WHERE date_utc = '2026-12-17T05:12:00Z')");
+    EXPECT_EQ(probe.value("SELECT characters FROM recognition_sessions WHERE id = " + newest),
+              QStringLiteral("KM<AR>"));
+    EXPECT_EQ(probe.value("SELECT group_concat(sent || '=' || typed || '@' || ms, ' ') FROM "
+                          "(SELECT * FROM recognition_answers WHERE session_id = " +
+                          newest + " ORDER BY position)"),
+              QStringLiteral("K=K@302.5 <AR>=+@900.0 M=E@400.0"));
+  }
+  // The same file again, as a run that ended before removing it leaves it.
+  test::writeFile(dir.path() / "dati/risultati-in-attesa.txt", pending);
+  PracticeJournal again(folder(), kBusyTimeoutMs);
+  EXPECT_EQ(again.open(), QString());
+  EXPECT_EQ(drillsStored(), 3);
+  EXPECT_EQ(storedCount(), 2);
+}
+
 // Runs that share the pending file while the history is busy: a run that
 // stores what it took from the file leaves the results another run added
 // since, and a close asked again after a new result keeps that one too.
