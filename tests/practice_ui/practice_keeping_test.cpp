@@ -10,6 +10,7 @@
 
 #include "../practice/sql_probe.h"
 #include "history_database.h"
+#include "recognition_page.h"
 #include "window_driver.h"
 
 using namespace tikora;
@@ -126,6 +127,50 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
 
   // Inizia with a copy not yet checked asks first; No keeps the copy and the
   // exercise, so that it can still be checked.
+  // A recognition drill finished while another program holds the history
+  // is held, kept at the close without a question, and in the history once
+  // after the next start.
+  void aDrillFinishedWhileTheHistoryIsHeldIsKept() {
+    QVERIFY(QDir().mkpath(dataFolder_));
+    const QString history = HistoryDatabase::fileIn(dataFolder_);
+    QVERIFY(HistoryDatabase(history).open().ok());
+    auto holder = std::make_unique<test::SqlProbe>(history);
+    QVERIFY(holder->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    open(dataFolder_);
+    setUpLesson();
+    QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+    auto* page = w->findChild<RecognitionPage*>();
+    QVERIFY(page->drill() != nullptr);
+    std::string played;
+    for (int k = 0; k < RecognitionPage::kLength; ++k) {
+      const char c = page->drill()->current();
+      played += c;
+      QTest::keyClick(page->answerArea(), static_cast<Qt::Key>(c), Qt::NoModifier);
+    }
+    QVERIFY(page->drill()->finished());
+    const QString said = find<QLabel>("statoRiconoscimento")->text();
+    QVERIFY2(said.contains(QStringLiteral("in uso")), qPrintable(said));
+    QCOMPARE(w->journal().heldDrillCount(), std::size_t{1});
+    const QString pending = w->journal().pendingPath();
+    QVERIFY(w->close());  // no question: the drill is kept
+    w.reset();
+    QVERIFY(QFileInfo::exists(pending));
+    holder.reset();
+
+    open(dataFolder_);
+    QVERIFY2(problem().contains(QStringLiteral("Aggiunti alla storia 1 risultato")),
+             qPrintable(problem()));
+    QVERIFY(!QFileInfo::exists(pending));
+    w.reset();
+    test::SqlProbe probe(history);
+    QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM recognition_sessions")).toInt(), 1);
+    QCOMPARE(probe
+                 .value(QStringLiteral("SELECT group_concat(sent, '') FROM (SELECT sent FROM "
+                                       "recognition_answers ORDER BY position)"))
+                 .toString(),
+             QString::fromStdString(played));
+  }
+
   void anUncheckedCopyIsKeptOnInizia() {
     open(dataFolder_);
     setUpLesson();
