@@ -32,13 +32,20 @@ PracticeRecord numbered(int n) {
   return r;
 }
 
+RecognitionSession drill(int n) {
+  return {"2026-12-17T05:" + std::to_string(10 + n) + ":00Z",
+          "KM\x10",
+          {{'K', 'K', 300.5 + n}, {'\x10', '+', 900}, {'M', 'E', 400}},
+          "M"};
+}
+
 class Journal : public testing::Test {
  protected:
   QString folder() const { return QString::fromStdString((dir.path() / "dati").string()); }
   QString history() const { return HistoryDatabase::fileIn(folder()); }
-  int storedCount() {
+  int storedCount(const char* table = "sessions") {
     test::SqlProbe probe(history());
-    return probe.value(QStringLiteral("SELECT count(*) FROM sessions")).toInt();
+    return probe.value(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table)).toInt();
   }
   void store(int count) {
     ASSERT_TRUE(QDir().mkpath(folder()));
@@ -49,8 +56,9 @@ class Journal : public testing::Test {
   test::TempWorkingDir dir;
 };
 
-// A history held by another program: the result is held and shown, stored
-// with the next one once the history is free, in order.
+// A history held by another program: the result (and a recognition drill)
+// is held and shown, stored with the next one once the history is free, in
+// order.
 TEST_F(Journal, HeldResultsAreStoredWithTheNextOnceTheHistoryIsFree) {
   store(1);
   PracticeJournal journal(folder(), kBusyTimeoutMs);
@@ -63,16 +71,21 @@ TEST_F(Journal, HeldResultsAreStoredWithTheNextOnceTheHistoryIsFree) {
     EXPECT_TRUE(message.contains(history())) << message.toStdString();
     EXPECT_EQ(journal.heldCount(), 1u);
     EXPECT_EQ(journal.records().size(), 2u);
+    EXPECT_TRUE(journal.addRecognition(drill(0)).contains(QStringLiteral("in uso")));
+    EXPECT_EQ(journal.heldDrillCount(), 1u);
   }
   EXPECT_EQ(journal.add(numbered(2)), QString());
   EXPECT_EQ(journal.heldCount(), 0u);
+  EXPECT_EQ(journal.heldDrillCount(), 0u);
+  EXPECT_EQ(storedCount("recognition_sessions"), 1);
   HistoryDatabase check(history(), kBusyTimeoutMs);
   EXPECT_EQ(check.load().records, (std::vector{numbered(0), numbered(1), numbered(2)}));
   EXPECT_EQ(journal.records(), check.load().records);
 }
 
 // Still held when the run ends: kept in the pending file, which the next
-// start adds to the history once; a second start adds nothing.
+// start adds to the history once; a second start adds nothing. A
+// recognition drill is kept with them, its answers stored as written (<AR>).
 TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
   store(1);
   {
@@ -81,85 +94,26 @@ TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
     PracticeJournal journal(folder(), kBusyTimeoutMs);
     EXPECT_FALSE(journal.open().isEmpty());  // the history could not be read
     journal.add(numbered(1));
+    journal.addRecognition(drill(2));
     journal.add(numbered(2));
     const JournalClose closed = journal.close();
     EXPECT_TRUE(closed.kept);
     EXPECT_TRUE(closed.message.contains(journal.pendingPath())) << closed.message.toStdString();
+    EXPECT_TRUE(closed.message.contains(QStringLiteral("3 risultati")))
+        << closed.message.toStdString();
     EXPECT_TRUE(QFileInfo::exists(journal.pendingPath()));
   }
   const std::string pending = test::readAll((dir.path() / "dati/risultati-in-attesa.txt"));
   {
     PracticeJournal journal(folder(), kBusyTimeoutMs);
     const QString message = journal.open();
-    EXPECT_TRUE(message.contains(QStringLiteral("Aggiunti alla storia 2 risultati")))
+    EXPECT_TRUE(message.contains(QStringLiteral("Aggiunti alla storia 3 risultati")))
         << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(journal.pendingPath()));
     EXPECT_EQ(journal.records(), (std::vector{numbered(0), numbered(1), numbered(2)}));
   }
   EXPECT_EQ(storedCount(), 3);
-  // A run ended between adding them and removing the file: the same file
-  // again adds nothing.
-  test::writeFile(dir.path() / "dati/risultati-in-attesa.txt", pending);
-  PracticeJournal again(folder(), kBusyTimeoutMs);
-  EXPECT_EQ(again.open(), QString());
-  EXPECT_EQ(storedCount(), 3);
-  EXPECT_FALSE(QFileInfo::exists(again.pendingPath()));
-}
-
-RecognitionSession drill(int n) {
-  return {"2026-12-17T05:" + std::to_string(10 + n) + ":00Z",
-          "KM\x10",
-          {{'K', 'K', 300.5 + n}, {'\x10', '+', 900}, {'M', 'E', 400}},
-          "M"};
-}
-
-// Recognition drills are kept as exercises are: held while the history is
-// busy and stored with the next once it is free; still held at the end of
-// the run, kept in the pending file and added once at the next start, with
-// their answers as written (<AR>).
-TEST_F(Journal, HeldDrillsAreKeptUntilTheHistoryTakesThemOnce) {
-  store(1);
-  const auto drillsStored = [this] {
-    test::SqlProbe probe(history());
-    return probe.value(QStringLiteral("SELECT count(*) FROM recognition_sessions")).toInt();
-  };
-  {
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
-    EXPECT_EQ(journal.open(), QString());
-    {
-      test::SqlProbe other(history());
-      ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-      const QString message = journal.addRecognition(drill(0));
-      EXPECT_TRUE(message.contains(QStringLiteral("in uso"))) << message.toStdString();
-      EXPECT_EQ(journal.heldDrillCount(), 1u);
-    }
-    EXPECT_EQ(journal.addRecognition(drill(1)), QString());
-    EXPECT_EQ(journal.heldDrillCount(), 0u);
-    EXPECT_EQ(journal.close().message, QString());
-  }
-  EXPECT_EQ(drillsStored(), 2);
-  {
-    test::SqlProbe other(history());
-    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
-    journal.open();
-    journal.addRecognition(drill(2));
-    journal.add(numbered(1));
-    const JournalClose closed = journal.close();
-    EXPECT_TRUE(closed.kept);
-    EXPECT_TRUE(closed.message.contains(QStringLiteral("2 risultati")))
-        << closed.message.toStdString();
-  }
-  const std::string pending = test::readAll((dir.path() / "dati/risultati-in-attesa.txt"));
-  {
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
-    const QString message = journal.open();
-    EXPECT_TRUE(message.contains(QStringLiteral("Aggiunti alla storia 2 risultati")))
-        << message.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(journal.pendingPath()));
-  }
-  EXPECT_EQ(drillsStored(), 3);
-  EXPECT_EQ(storedCount(), 2);
+  EXPECT_EQ(storedCount("recognition_sessions"), 1);
   {
     test::SqlProbe probe(history());
     const QString newest = QStringLiteral(
@@ -171,12 +125,15 @@ TEST_F(Journal, HeldDrillsAreKeptUntilTheHistoryTakesThemOnce) {
                           newest + " ORDER BY position)"),
               QStringLiteral("K=K@302.5 <AR>=+@900.0 M=E@400.0"));
   }
-  // The same file again, as a run that ended before removing it leaves it.
+
+  // A run ended between adding them and removing the file: the same file
+  // again adds nothing.
   test::writeFile(dir.path() / "dati/risultati-in-attesa.txt", pending);
   PracticeJournal again(folder(), kBusyTimeoutMs);
   EXPECT_EQ(again.open(), QString());
-  EXPECT_EQ(drillsStored(), 3);
-  EXPECT_EQ(storedCount(), 2);
+  EXPECT_EQ(storedCount(), 3);
+  EXPECT_EQ(storedCount("recognition_sessions"), 1);
+  EXPECT_FALSE(QFileInfo::exists(again.pendingPath()));
 }
 
 // Runs that share the pending file while the history is busy: a run that

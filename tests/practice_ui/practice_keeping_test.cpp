@@ -31,6 +31,17 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     QVERIFY2(startExercise(), qPrintable(status()));
     typeAndCheck(w->sentText());
   }
+  // A recognition drill answered right throughout; the characters played.
+  std::string runADrill() {
+    QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+    auto* page = w->findChild<RecognitionPage*>();
+    std::string played;
+    while (page->drill() && !page->drill()->finished()) {
+      played += page->drill()->current();
+      QTest::keyClick(page->answerArea(), static_cast<Qt::Key>(played.back()), Qt::NoModifier);
+    }
+    return played;
+  }
   QStringList databasesUnder(const QString& folder) {
     QStringList found;
     QDirIterator it(folder, {QStringLiteral("*.sqlite*")}, QDir::Files | QDir::Hidden,
@@ -90,7 +101,8 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
   }
 
   // The history held by another program through a whole run, closing
-  // included, and let go before the next start: every result is there once.
+  // included, and let go before the next start: every result is there once,
+  // a recognition drill's too.
   void aHistoryHeldWhileClosingGetsItsResultsAtTheNextStart() {
     QVERIFY(QDir().mkpath(dataFolder_));
     {
@@ -108,6 +120,10 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     QVERIFY2(problem().contains(QStringLiteral("in uso")), qPrintable(problem()));
     checkAPerfectCopy();
     QCOMPARE(w->journal().heldCount(), std::size_t{2});
+    const std::string played = runADrill();
+    const QString said = find<QLabel>("statoRiconoscimento")->text();
+    QVERIFY2(said.contains(QStringLiteral("in uso")), qPrintable(said));
+    QCOMPARE(w->journal().heldDrillCount(), std::size_t{1});
     const QString pending = w->journal().pendingPath();
     QVERIFY(w->close());  // no question: the results are kept
     w.reset();
@@ -115,7 +131,7 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     holder.reset();
 
     open(dataFolder_);
-    QVERIFY2(problem().contains(QStringLiteral("Aggiunti alla storia 2 risultati")),
+    QVERIFY2(problem().contains(QStringLiteral("Aggiunti alla storia 3 risultati")),
              qPrintable(problem()));
     QCOMPARE(w->journal().records().size(), std::size_t{3});
     QVERIFY(!QFileInfo::exists(pending));
@@ -123,46 +139,8 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     open(dataFolder_);
     QCOMPARE(problem(), QString());
     QCOMPARE(storedCount(), 3);
-  }
-
-  // Inizia with a copy not yet checked asks first; No keeps the copy and the
-  // exercise, so that it can still be checked.
-  // A recognition drill finished while another program holds the history
-  // is held, kept at the close without a question, and in the history once
-  // after the next start.
-  void aDrillFinishedWhileTheHistoryIsHeldIsKept() {
-    QVERIFY(QDir().mkpath(dataFolder_));
-    const QString history = HistoryDatabase::fileIn(dataFolder_);
-    QVERIFY(HistoryDatabase(history).open().ok());
-    auto holder = std::make_unique<test::SqlProbe>(history);
-    QVERIFY(holder->exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    open(dataFolder_);
-    setUpLesson();
-    QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
-    auto* page = w->findChild<RecognitionPage*>();
-    QVERIFY(page->drill() != nullptr);
-    std::string played;
-    for (int k = 0; k < RecognitionPage::kLength; ++k) {
-      const char c = page->drill()->current();
-      played += c;
-      QTest::keyClick(page->answerArea(), static_cast<Qt::Key>(c), Qt::NoModifier);
-    }
-    QVERIFY(page->drill()->finished());
-    const QString said = find<QLabel>("statoRiconoscimento")->text();
-    QVERIFY2(said.contains(QStringLiteral("in uso")), qPrintable(said));
-    QCOMPARE(w->journal().heldDrillCount(), std::size_t{1});
-    const QString pending = w->journal().pendingPath();
-    QVERIFY(w->close());  // no question: the drill is kept
     w.reset();
-    QVERIFY(QFileInfo::exists(pending));
-    holder.reset();
-
-    open(dataFolder_);
-    QVERIFY2(problem().contains(QStringLiteral("Aggiunti alla storia 1 risultato")),
-             qPrintable(problem()));
-    QVERIFY(!QFileInfo::exists(pending));
-    w.reset();
-    test::SqlProbe probe(history);
+    test::SqlProbe probe(HistoryDatabase::fileIn(dataFolder_));
     QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM recognition_sessions")).toInt(), 1);
     QCOMPARE(probe
                  .value(QStringLiteral("SELECT group_concat(sent, '') FROM (SELECT sent FROM "
@@ -171,6 +149,8 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
              QString::fromStdString(played));
   }
 
+  // Inizia with a copy not yet checked asks first; No keeps the copy and the
+  // exercise, so that it can still be checked.
   void anUncheckedCopyIsKeptOnInizia() {
     open(dataFolder_);
     setUpLesson();
