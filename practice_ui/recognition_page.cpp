@@ -48,12 +48,14 @@ RecognitionPage::RecognitionPage(QWidget* parent) : QWidget(parent) {
   answer_->setFrameShape(QFrame::StyledPanel);
   answer_->setMinimumHeight(80);
   answer_->setAlignment(Qt::AlignCenter);
+  answer_->setTextFormat(Qt::PlainText);  // a prosign begun, "<B", is no tag
   answer_->installEventFilter(this);
   describe(answer_, "Risposta", "Scrivi qui il carattere che senti, subito");
   page->addWidget(answer_);
   status_ = wrappingLabel("statoRiconoscimento");
   page->addWidget(status_);
   result_ = wrappingLabel("esitoRiconoscimento");
+  result_->setTextFormat(Qt::PlainText);  // prosigns are written <AR>
   page->addWidget(result_);
   page->addStretch(1);
   announcer_ = new Announcer(this);
