@@ -11,6 +11,7 @@
 #include "describe.h"
 #include "farnsworth.h"
 #include "koch.h"
+#include "lesson_proposal.h"
 
 namespace tikora {
 namespace {
@@ -36,7 +37,7 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   material_->addItems({QStringLiteral("Gruppi casuali"), QStringLiteral("Parole"),
                        QStringLiteral("Nominativi"), QStringLiteral("Codici Q e abbreviazioni"),
                        QStringLiteral("Scambio di un QSO")});
-  koch_ = spinBox("lezione", 2, static_cast<int>(kExtendedKochOrder.size()), "");
+  koch_ = spinBox("lezione", 2, kLastKochLesson, "");
   custom_ = new QLineEdit;
   custom_->setObjectName(QStringLiteral("scelti"));
   cpm_ = spinBox("velocita", 20, 550, " car/min");
