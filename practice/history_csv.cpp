@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kHeader =
     "data_utc,caratteri,cpm_carattere,cpm_effettivi,gruppi_richiesti,frequenza_hz,"
     "salita_discesa_ms,inviati,corretti,sostituiti,mancanti,in_piu,gruppi,gruppi_perfetti,"
-    "tasso_errore,errori_per_carattere";
+    "tasso_errore,errori_per_carattere,materiale";
 
 std::string number(double value) {
   char text[32];
@@ -50,7 +50,7 @@ void writeHistoryCsv(std::ostream& out, const std::vector<PracticeRecord>& histo
         << number(s.frequencyHz) << ',' << number(s.riseFallMs) << ',' << c.sent << ',' << c.correct
         << ',' << c.substituted << ',' << c.dropped << ',' << c.extra << ',' << c.groups << ','
         << c.perfectGroups << ',' << number(r.errorRate) << ',' << csvField(tallies(r.characters))
-        << "\r\n";
+        << ',' << materialName(s.material) << "\r\n";
   }
 }
 

@@ -53,6 +53,12 @@ const std::vector<SchemaStep>& schemaSteps() {
              typed TEXT NOT NULL,
              ms REAL NOT NULL,
              PRIMARY KEY (session_id, position)))"}},
+      // The ids of drills that came from the pending file, so that each is
+      // added once.
+      {4, {R"(CREATE TABLE taken_drills (
+             drill_id TEXT PRIMARY KEY,
+             session_id INTEGER NOT NULL
+               REFERENCES recognition_sessions (id) ON DELETE CASCADE))"}},
       // The scored sendings: the text, what was read, the comparison's counts
       // and the figures of the hand (spacings in dots, variations as the
       // standard deviation over the mean).

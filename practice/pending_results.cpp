@@ -8,8 +8,13 @@ namespace tikora {
 namespace {
 
 constexpr std::string_view kHeader = "tikora-allenamento risultati in attesa 1";
+// The second format adds the recognition drills' lines.
+constexpr std::string_view kHeaderWithDrills = "tikora-allenamento risultati in attesa 2";
 // A line of the first layout has no material field (groups).
 constexpr std::size_t kFields = 21;
+// A drill's line: its mark, id, date, characters, trouble, answers and ".".
+constexpr std::string_view kDrillMark = "riconoscimento";
+constexpr std::size_t kDrillFields = 7;
 
 // Text fields are written with their tab, line end and percent bytes as %XX.
 std::string escaped(std::string_view text) {
@@ -157,6 +162,57 @@ std::optional<PendingResult> readLine(std::string_view text) {
   return result;
 }
 
+std::string byte(char c) { return number(static_cast<int>(static_cast<unsigned char>(c))); }
+
+bool readByte(std::string_view text, char& c) {
+  int value = 0;
+  if (!parse(text, value) || value < 0 || value > 255) return false;
+  c = static_cast<char>(value);
+  return true;
+}
+
+// Each answer as "sent:typed:ms", the characters as byte values.
+std::string drillLine(const PendingDrill& drill) {
+  const RecognitionSession& s = drill.session;
+  std::string answers;
+  for (const RecognitionAnswer& a : s.answers) {
+    if (!answers.empty()) answers += ' ';
+    answers += byte(a.sent) + ':' + byte(a.typed) + ':' + number(a.ms);
+  }
+  const std::string fields[kDrillFields] = {std::string(kDrillMark),
+                                            escaped(drill.id),
+                                            escaped(s.dateTimeUtc),
+                                            escaped(s.characters),
+                                            escaped(s.trouble),
+                                            answers,
+                                            "."};
+  std::string out;
+  for (const std::string& field : fields) out += (out.empty() ? "" : "\t") + field;
+  return out;
+}
+
+std::optional<PendingDrill> readDrillLine(std::string_view text) {
+  const std::vector<std::string_view> f = split(text, '\t');
+  if (f.size() != kDrillFields || f.front() != kDrillMark || f.back() != ".") return std::nullopt;
+  PendingDrill drill;
+  RecognitionSession& s = drill.session;
+  if (!unescaped(f[1], drill.id) || drill.id.empty() || !unescaped(f[2], s.dateTimeUtc) ||
+      !unescaped(f[3], s.characters) || !unescaped(f[4], s.trouble)) {
+    return std::nullopt;
+  }
+  if (f[5].empty()) return drill;
+  for (std::string_view item : split(f[5], ' ')) {
+    const std::vector<std::string_view> parts = split(item, ':');
+    RecognitionAnswer a;
+    if (parts.size() != 3 || !readByte(parts[0], a.sent) || !readByte(parts[1], a.typed) ||
+        !parse(parts[2], a.ms)) {
+      return std::nullopt;
+    }
+    s.answers.push_back(a);
+  }
+  return drill;
+}
+
 }  // namespace
 
 std::string newResultId() {
@@ -170,25 +226,33 @@ std::string newResultId() {
   return id;
 }
 
-std::string pendingText(const std::vector<PendingResult>& results) {
-  std::string text(kHeader);
+std::string pendingText(const PendingSet& pending) {
+  std::string text(pending.drills.empty() ? kHeader : kHeaderWithDrills);
   text += '\n';
-  for (const PendingResult& result : results) text += line(result) + '\n';
+  for (const PendingResult& result : pending.results) text += line(result) + '\n';
+  for (const PendingDrill& drill : pending.drills) text += drillLine(drill) + '\n';
   return text;
 }
 
-std::optional<std::vector<PendingResult>> parsePendingText(std::string_view text) {
+std::optional<PendingSet> parsePendingText(std::string_view text) {
   if (text.empty() || text.back() != '\n') return std::nullopt;
   text.remove_suffix(1);
   const std::vector<std::string_view> lines = split(text, '\n');
-  if (lines.front() != kHeader) return std::nullopt;
-  std::vector<PendingResult> results;
+  const bool drills = lines.front() == kHeaderWithDrills;
+  if (lines.front() != kHeader && !drills) return std::nullopt;
+  PendingSet pending;
   for (std::size_t k = 1; k < lines.size(); ++k) {
+    if (drills && lines[k].starts_with(kDrillMark)) {
+      std::optional<PendingDrill> drill = readDrillLine(lines[k]);
+      if (!drill) return std::nullopt;
+      pending.drills.push_back(std::move(*drill));
+      continue;
+    }
     std::optional<PendingResult> result = readLine(lines[k]);
     if (!result) return std::nullopt;
-    results.push_back(std::move(*result));
+    pending.results.push_back(std::move(*result));
   }
-  return results;
+  return pending;
 }
 
 }  // namespace tikora

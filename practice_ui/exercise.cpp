@@ -10,7 +10,7 @@ namespace tikora {
 std::string alphabetFor(const CharacterSetChoice& choice) {
   switch (choice.kind) {
     case CharacterSetKind::Koch:
-      return std::string(kKochOrder.substr(0, static_cast<std::size_t>(choice.kochLesson)));
+      return std::string(kExtendedKochOrder.substr(0, static_cast<std::size_t>(choice.kochLesson)));
     case CharacterSetKind::Custom:
       return alphabetOf(choice.custom);
     case CharacterSetKind::All:

@@ -33,6 +33,7 @@
 #include "sending_record.h"
 #include "settings_row.h"
 #include "signs.h"
+#include "spoken_groups.h"
 #include "widget_accessibility.h"
 #include "window_place.h"
 
@@ -192,7 +193,8 @@ void PracticeWindow::check() {
   if (sentText().empty()) return;
   ExercisePage& page = *exercisePage_;
   if (page.headCopy()) {
-    page.showAnswers(QString::fromStdString(writtenSigns(sentText())));
+    page.showAnswers(QString::fromStdString(writtenSigns(sentText())),
+                     QString::fromStdString(spokenText(sentText())));
     return page.setStatus(QStringLiteral("Testo mostrato. Premi Inizia per il prossimo."));
   }
   const std::string copy = page.copy().toStdString();
@@ -203,7 +205,9 @@ void PracticeWindow::check() {
         QStringLiteral("La copia è troppo lunga per un esercizio (più di %1 KiB): "
                        "togli ciò che non hai copiato da questo esercizio.")
             .arg(kMaxCopyTextBytes / 1024));
-  const CopyComparison cmp = compareCopy(sentText(), copy);
+  // Checked against the text as written, as tikora-verifica does: <AR> is
+  // "+" in a copy.
+  const CopyComparison cmp = compareCopy(writtenSigns(sentText()), copy);
   page.showResult(cmp);
   page.setHistoryProblem(
       journal_.add(practiceRecord(cmp, exerciseSettings_, nowUtc().toStdString())));

@@ -57,7 +57,8 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   const Field fields[] = {
       {kind_, "C&aratteri:", "Caratteri", "Da quali caratteri estrarre i gruppi"},
       {koch_, "Lezione &Koch:", "Lezione Koch",
-       "Quanti caratteri dell'ordine Koch usare, da 2 a 36"},
+       "Quanti caratteri dell'ordine Koch usare, da 2 a 45: dopo le 36 lettere e cifre "
+       "vengono . , ? / = e i segni AR SK KN BK"},
       {material_, "C&he cosa ascoltare:", "Materiale",
        "Che cosa trasmettere: gruppi casuali, parole, nominativi, codici Q o un QSO"},
       {custom_, "Sc&elti:", "Caratteri scelti", "Le lettere e le cifre da cui estrarre i gruppi"},

@@ -70,7 +70,8 @@ TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
   QStringList expected = GetParam().otherTables;
   expected << QStringLiteral("session_characters") << QStringLiteral("sessions")
            << QStringLiteral("taken_results") << QStringLiteral("recognition_sessions")
-           << QStringLiteral("recognition_answers") << QStringLiteral("sending_sessions");
+           << QStringLiteral("recognition_answers") << QStringLiteral("sending_sessions")
+           << QStringLiteral("taken_drills");
   QStringList tables = probe.tables();
   tables.sort();
   expected.sort();

@@ -21,9 +21,32 @@ TEST(PendingResults, ComeBackExactlyAsTheyWereWritten) {
   PendingResult koch{newResultId(), test::exercise(12, 50, 3)};
   koch.record.settings.material = MaterialKind::Calls;
   PendingResult empty{"z", test::exercise(0, 0, 0)};
-  const std::vector<PendingResult> results = {odd, koch, empty};
+  const PendingSet results = {{odd, koch, empty}, {}};
   EXPECT_EQ(parsePendingText(pendingText(results)), results);
-  EXPECT_EQ(parsePendingText(pendingText({})), std::vector<PendingResult>{});
+  EXPECT_EQ(parsePendingText(pendingText({})), PendingSet{});
+}
+
+// A recognition drill: its characters (prosigns too), its answers with
+// times that have no short decimal form, and a drill with no answer.
+TEST(PendingResults, DrillsComeBackExactlyAndNeedTheSecondFormat) {
+  PendingDrill signs{
+      "d1",
+      {"2026-12-17T04:00:00Z",
+       "KM.\x10\x11",
+       {{'K', 'K', 0.1 + 0.2}, {'\x10', '+', 1200}, {'.', 0, 1.0 / 3}, {'M', 'M', 0}},
+       "\x10."}};
+  PendingDrill odd{"d\t2", {"a\nb", "E%T", {}, ""}};
+  const PendingSet pending = {{{"a1", test::exercise(5, 50, 3)}}, {signs, odd}};
+  const std::string text = pendingText(pending);
+  EXPECT_TRUE(text.starts_with("tikora-allenamento risultati in attesa 2\n")) << text;
+  EXPECT_EQ(parsePendingText(text), pending);
+  // Without drills a file is of the first format, as before drills.
+  const std::string results = pendingText({pending.results, {}});
+  EXPECT_TRUE(results.starts_with("tikora-allenamento risultati in attesa 1\n")) << results;
+  // A drill's line in a file of the first format is not one this version wrote.
+  std::string first = text;
+  first.replace(first.find('2'), 1, "1");
+  EXPECT_EQ(parsePendingText(first), std::nullopt);
 }
 
 // A line written before exercises had a material (one field fewer) is an
@@ -31,14 +54,14 @@ TEST(PendingResults, ComeBackExactlyAsTheyWereWritten) {
 TEST(PendingResults, ALineWithoutMaterialIsOfGroups) {
   PendingResult words{"w1", test::exercise(12, 50, 3)};
   words.record.settings.material = MaterialKind::Words;
-  const std::string text = pendingText({words});
+  const std::string text = pendingText({{words}, {}});
   const std::size_t field = text.find("\twords\t");
   ASSERT_NE(field, std::string::npos) << text;
   std::string older = text;
   older.erase(field, 6);
   PendingResult groups = words;
   groups.record.settings.material = MaterialKind::Groups;
-  EXPECT_EQ(parsePendingText(older), std::vector<PendingResult>{groups});
+  EXPECT_EQ(parsePendingText(older), (PendingSet{{groups}, {}}));
   std::string unknown = text;
   unknown.replace(field + 1, 5, "verbi");
   EXPECT_EQ(parsePendingText(unknown), std::nullopt);
@@ -46,14 +69,17 @@ TEST(PendingResults, ALineWithoutMaterialIsOfGroups) {
 
 // Anything but a whole file of this version is refused, not read in part.
 TEST(PendingResults, ATextThatIsNotAWholePendingFileIsRefused) {
-  const std::string good = pendingText({{"a1", test::exercise(5, 50, 3)}});
+  const std::string good = pendingText({{{"a1", test::exercise(5, 50, 3)}}, {}});
+  const std::string drill = pendingText({{}, {{"d1", {"2026", "K", {{'K', 'K', 300}}, ""}}}});
   const std::string cases[] = {
       "",
       good.substr(0, good.size() - 1),               // the last line cut short
       good.substr(0, good.size() / 2),               // half of it
-      "tikora-allenamento risultati in attesa 2\n",  // a newer format
+      "tikora-allenamento risultati in attesa 3\n",  // a newer format
       good + "x\n",                                  // a line added
       good.substr(0, good.find('\t')) + "\t" + good.substr(good.find('\t')),  // a field more
+      drill.substr(0, drill.rfind(':')) + ":x\t.\n",                          // a time that is none
+      drill.substr(0, drill.find("\tK\t")) + "\tK\t\t.\n",                    // a field less
   };
   for (const std::string& text : cases) EXPECT_EQ(parsePendingText(text), std::nullopt) << text;
 }
