@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "chart_points.h"
+#include "conditions/band_choice.h"
 #include "copy_record.h"
 #include "copy_text.h"
 #include "describe.h"
@@ -135,6 +136,10 @@ void PracticeWindow::start() {
     page.setStatus(QStringLiteral("Scegli almeno due lettere o cifre diverse."));
     return;
   }
+  if (const ConditionsOutcome band =
+          checkConditions(settings.conditions.band, settings.frequencyHz);
+      !band.ok())
+    return page.setStatus(QString::fromStdString(conditionsMessage(band)));
   {
     QSettings saved(kSettingsOwner, kSettingsName);
     page.settings()->save(saved);
@@ -208,6 +213,7 @@ void PracticeWindow::newSendingTarget() {
 void PracticeWindow::showProgress() {
   progressPage_->showChart(chartPoints(journal_.series()));
   progressPage_->showWeakest(weakestCharacters(journal_.recentRates(), kWeakestShown));
+  progressPage_->showConditions(journal_.conditionRates());
   progressPage_->showProposal(
       proposalFor(journal_.proposal(), exercisePage_->settings()->settings()));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart_points.h"
+#include "condition_errors.h"
 #include "recent_errors.h"
 
 class QLabel;
@@ -16,8 +17,9 @@ namespace tikora {
 class ProgressChart;
 
 // The practice window's progress page: the chart with its figures as a table
-// (what a screen reader reads of it), the weakest characters, and the next
-// Koch lesson when the learner is ready for it.
+// (what a screen reader reads of it), the weakest characters, the error rate
+// under each band condition, and the next Koch lesson when the learner is
+// ready for it.
 class ProgressPage final : public QWidget {
   Q_OBJECT
 
@@ -26,6 +28,7 @@ class ProgressPage final : public QWidget {
 
   void showChart(const ChartPoints& chart);
   void showWeakest(const std::vector<CharacterErrorRate>& weakest);
+  void showConditions(const std::vector<ConditionErrorRate>& rates);
   // The lesson to move on to, or nothing.
   void showProposal(std::optional<int> lesson);
   // The sentence that proposes the next lesson, empty when there is none.
@@ -35,9 +38,12 @@ class ProgressPage final : public QWidget {
   void proposalTaken(int lesson);
 
  private:
+  static QString bucketLabel(ConditionBucket bucket);
+
   ProgressChart* chart_;
   QTableWidget* figures_;
   QTableWidget* weakest_;
+  QTableWidget* conditions_;
   QLabel* proposalText_;
   QPushButton* takeProposal_;
   std::optional<int> proposal_;
