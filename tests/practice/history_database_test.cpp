@@ -106,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("notes")}}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+// Saves a new exercise (with a material and band conditions) into the
+// older history at `path`, whose one exercise of Koch lesson 5 is of
+// `material`, and reads both back: the old one as it was, without
+// conditions, and the new one whole.
+void expectTheOldExerciseAndANewOne(const QString& path, MaterialKind material) {
+  HistoryDatabase history(path, kBusyTimeoutMs);
+  ASSERT_TRUE(history.save(sampleRecords()[1]).ok());
+  const HistoryLoad load = history.load();
+  ASSERT_TRUE(load.status.ok()) << load.status.detail;
+  ASSERT_EQ(load.records.size(), 2u);
+  PracticeRecord old = test::exercise(5, 50, 3);
+  old.dateTimeUtc = "2026-12-01T10:00:00Z";
+  old.counts.perfectGroups = 8;
+  old.characters = {{'K', 12, 2}};
+  old.settings.material = material;
+  EXPECT_EQ(load.records[0], old);
+  EXPECT_EQ(load.records[0].settings.conditions, PracticeConditions{});
+  EXPECT_EQ(load.records[1], sampleRecords()[1]);
+  EXPECT_EQ(load.records[1].settings.material, MaterialKind::Qso);
+  EXPECT_EQ(load.records[1].settings.conditions.kind, ConditionsKind::Hard);
+}
+
 // A history of the layout before exercises had a material, made by this
 // program's own steps: its exercises are groups, its tallies stay, and
 // new exercises keep their material.
@@ -130,18 +152,7 @@ TEST_F(HistoryFile, AHistoryWithoutMaterialGainsItsColumn) {
     ASSERT_TRUE(
         probe.exec(QStringLiteral("INSERT INTO session_characters VALUES (1, 'K', 12, 2)")));
   }
-  HistoryDatabase history(path, kBusyTimeoutMs);
-  ASSERT_TRUE(history.save(sampleRecords()[1]).ok());
-  const HistoryLoad load = history.load();
-  ASSERT_TRUE(load.status.ok()) << load.status.detail;
-  ASSERT_EQ(load.records.size(), 2u);
-  PracticeRecord old = test::exercise(5, 50, 3);
-  old.dateTimeUtc = "2026-12-01T10:00:00Z";
-  old.counts.perfectGroups = 8;
-  old.characters = {{'K', 12, 2}};
-  EXPECT_EQ(load.records[0], old);
-  EXPECT_EQ(load.records[1], sampleRecords()[1]);
-  EXPECT_EQ(load.records[1].settings.material, MaterialKind::Qso);
+  expectTheOldExerciseAndANewOne(path, MaterialKind::Groups);
 }
 
 // A history of version 3, the layout before exercises had band conditions,
@@ -176,19 +187,7 @@ TEST_F(HistoryFile, AVersion3HistoryGainsTheConditionsColumns) {
           "INSERT INTO session_characters VALUES (1, 'K', 12, 2)", "PRAGMA user_version = 3"})
       ASSERT_TRUE(probe.exec(QString::fromLatin1(sql))) << sql;
   }
-  HistoryDatabase history(path, kBusyTimeoutMs);
-  ASSERT_TRUE(history.save(sampleRecords()[1]).ok());
-  const HistoryLoad load = history.load();
-  ASSERT_TRUE(load.status.ok()) << load.status.detail;
-  ASSERT_EQ(load.records.size(), 2u);
-  PracticeRecord old = test::exercise(5, 50, 3);
-  old.dateTimeUtc = "2026-12-01T10:00:00Z";
-  old.counts.perfectGroups = 8;
-  old.characters = {{'K', 12, 2}};
-  old.settings.material = MaterialKind::Calls;
-  EXPECT_EQ(load.records[0], old);
-  EXPECT_EQ(load.records[0].settings.conditions, PracticeConditions{});
-  EXPECT_EQ(load.records[1], sampleRecords()[1]);
+  expectTheOldExerciseAndANewOne(path, MaterialKind::Calls);
 
   test::SqlProbe probe(path);
   EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), latestSchemaVersion());
