@@ -64,10 +64,10 @@ ConditionsRow::ConditionsRow(QWidget* parent) : QWidget(parent) {
       {0, 0, kind_, tr("Condizioni di banda (&1):"), tr("Condizioni di banda"),
        tr("Nessuna, buona, media, difficile o valori a scelta: rumore, evanescenza, "
           "interferenza e manipolazione a mano")},
-      {0, 1, snr_, tr("Rapporto segnale/rumore:"), tr("Rapporto segnale rumore"),
+      {0, 0, snr_, tr("Rapporto segnale/rumore:"), tr("Rapporto segnale rumore"),
        tr("Il tono contro il rumore in 500 hertz attorno a esso, in decibel; il valore più "
           "basso toglie il rumore")},
-      {0, 2, hand_, tr("Manipolazione a mano:"), tr("Manipolazione a mano"),
+      {0, 1, hand_, tr("Manipolazione a mano:"), tr("Manipolazione a mano"),
        tr("Quanto varia ogni elemento e ogni spazio, in per cento; zero è la manipolazione "
           "a macchina")},
       {1, 0, fadingDepth_, tr("Evanescenza:"), tr("Profondità dell'evanescenza"),
@@ -105,6 +105,7 @@ ConditionsRow::ConditionsRow(QWidget* parent) : QWidget(parent) {
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   top->addWidget(summary_, 0, 2);
   top->setColumnStretch(2, 1);
+  choiceDescription_ = kind_->accessibleDescription();
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->addLayout(top);
@@ -162,6 +163,10 @@ void ConditionsRow::showKind() {
   summary_->setText(own             ? QString()
                     : keyed.empty() ? tr("Il segnale pulito, come nel programma principale.")
                                     : tr("Si aggiunge: %1.").arg(QString::fromStdString(keyed)));
+  // A screen reader hears what the choice adds with the choice itself.
+  kind_->setAccessibleDescription(
+      summary_->text().isEmpty() ? choiceDescription_
+                                 : choiceDescription_ + QStringLiteral(". ") + summary_->text());
 }
 
 PracticeConditions ConditionsRow::conditions(double cpm) const {

@@ -38,8 +38,9 @@ class ConditionsRow final : public QWidget {
   void showKind();
 
   QComboBox* kind_;
-  QLabel* summary_;  // what a preset keys
-  QWidget* values_;  // the value fields
+  QLabel* summary_;            // what a preset keys
+  QWidget* values_;            // the value fields
+  QString choiceDescription_;  // the choice's own description, before what it adds
   QSpinBox* snr_;
   QSpinBox* fadingDepth_;
   QSpinBox* fadingPeriod_;

@@ -89,6 +89,7 @@ class PracticeConditionsTest : public QObject, test::WindowDriver {
     QTest::keyClick(choice, Qt::Key_Down);
     QCOMPARE(choice->currentIndex(), static_cast<int>(ConditionsKind::Medium));
     QVERIFY(find<QLabel>("valoriCondizioni")->text().contains(QStringLiteral("interferenza")));
+    QVERIFY(choice->accessibleDescription().contains(find<QLabel>("valoriCondizioni")->text()));
     QVERIFY(!find<QSpinBox>("rumore")->isVisible());
     QVERIFY2(startExercise(), qPrintable(status()));
     const double noisy = silentShare(w->audioPath());
