@@ -111,6 +111,9 @@ ConditionsRow::ConditionsRow(QWidget* parent) : QWidget(parent) {
   rows->addLayout(top);
   rows->addWidget(values_);
 
+  // A second station turned on starts clear of the tone.
+  interferenceOffset_->setValue(300);
+  interferenceCpm_->setValue(100);
   custom_.snrDb = 10;
   custom_.fading = FadingSettings{6, 10};
   custom_.handPercent = 5;
