@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "conditions/band_choice.h"
 #include "number.h"
 
 namespace tikora {
@@ -24,7 +25,8 @@ std::string baseName(const std::string& path) {
 
 }  // namespace
 
-ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed) {
+ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed,
+                                     const BandConditions& conditions) {
   const std::string cpm = number(textToNumber(o.cpm));
   std::string what;
   if (o.text) {
@@ -49,7 +51,12 @@ ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed) {
                 : every == 1       ? std::string("dopo ogni gruppo")
                                    : "ogni " + number(every) + " gruppi");
   }
-  return {"Tikora: " + what + " a " + cpm + " caratteri al minuto", details};
+  std::string title = "Tikora: " + what + " a " + cpm + " caratteri al minuto";
+  if (conditions.any()) {
+    title += o.band ? ", banda " + *o.band : std::string(", condizioni di banda");
+    details += ", condizioni di banda: " + conditionsDescription(conditions);
+  }
+  return {title, details};
 }
 
 std::string answerKeyName(const std::string& exerciseFile) {

@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   // fading, a second station or a hand's timing do not leave.
   if (speech->on && band.conditions.any())
     return refused("Risposte parlate e condizioni di banda insieme non sono possibili");
-  const ExerciseDescription description = describeExercise(o, *o.seed);
+  const ExerciseDescription description = describeExercise(o, *o.seed, band.conditions);
 
   std::string materialError;
   const std::optional<Generator::GroupDraw> material = materialDraw(o, lesson, materialError);

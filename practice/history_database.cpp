@@ -11,6 +11,7 @@
 #include "history_read.h"
 #include "history_schema.h"
 #include "history_sql.h"
+#include "practice_conditions.h"
 #include "sending_history.h"
 #include "signs.h"
 
@@ -63,8 +64,10 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
   if (!session.prepare(QStringLiteral(
           "INSERT INTO sessions (date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
           "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, substituted, "
-          "dropped, extra, group_count, perfect_groups, error_rate, material) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+          "dropped, extra, group_count, perfect_groups, error_rate, material, conditions, snr_db, "
+          "qsb_depth_db, qsb_period_s, qrm_offset_hz, qrm_level_db, qrm_cpm, hand_percent) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+          "?)"))) {
     return sqlFailure(session.lastError());
   }
   for (const QVariant& value :
@@ -79,6 +82,10 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
                                      qsizetype(materialName(s.material).size())))}) {
     session.addBindValue(value);
   }
+  const std::string_view kind = conditionsKindName(s.conditions.kind);
+  session.addBindValue(QString::fromLatin1(kind.data(), qsizetype(kind.size())));
+  for (const std::optional<double>& value : conditionColumns(s.conditions.band))
+    session.addBindValue(value ? QVariant(*value) : QVariant());
   if (!session.exec()) return sqlFailure(session.lastError());
   id = session.lastInsertId();
   QSqlQuery tally(db);

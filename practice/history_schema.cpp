@@ -89,6 +89,18 @@ const std::vector<SchemaStep>& schemaSteps() {
              character_gap_variation REAL NOT NULL,
              word_gap_count INTEGER NOT NULL, word_gap_ms REAL NOT NULL,
              word_gap_variation REAL NOT NULL))"}},
+      // The band conditions each exercise was keyed under: the choice (a
+      // preset's name, personalizzate, or nessuna) and the values, NULL for
+      // a condition that was off; the exercises from before had none.
+      {6,
+       {"ALTER TABLE sessions ADD COLUMN conditions TEXT NOT NULL DEFAULT 'nessuna'",
+        "ALTER TABLE sessions ADD COLUMN snr_db REAL",
+        "ALTER TABLE sessions ADD COLUMN qsb_depth_db REAL",
+        "ALTER TABLE sessions ADD COLUMN qsb_period_s REAL",
+        "ALTER TABLE sessions ADD COLUMN qrm_offset_hz REAL",
+        "ALTER TABLE sessions ADD COLUMN qrm_level_db REAL",
+        "ALTER TABLE sessions ADD COLUMN qrm_cpm REAL",
+        "ALTER TABLE sessions ADD COLUMN hand_percent REAL"}},
   };
   return steps;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <random>
+#include <span>
 
 namespace tikora {
 namespace {
@@ -10,8 +11,13 @@ namespace {
 constexpr std::string_view kHeader = "tikora-allenamento risultati in attesa 1";
 // The second format adds the recognition drills' lines.
 constexpr std::string_view kHeaderWithDrills = "tikora-allenamento risultati in attesa 2";
-// A line of the first layout has no material field (groups).
-constexpr std::size_t kFields = 21;
+// A line of the first layout has no material field (groups), and one of the
+// second no band conditions (none): the choice's name, then its values,
+// each empty when its condition is off.
+constexpr std::size_t kFields = 29;
+constexpr std::size_t kMaterialFields = 21;
+constexpr std::size_t kFirstFields = 20;
+constexpr std::size_t kConditionsField = 20;
 // A drill's line: its mark, id, date, characters, trouble, answers and ".".
 constexpr std::string_view kDrillMark = "riconoscimento";
 constexpr std::size_t kDrillFields = 7;
@@ -90,30 +96,33 @@ std::string line(const PendingResult& result) {
     tallies += number(static_cast<int>(static_cast<unsigned char>(t.character))) + ':' +
                number(t.sent) + ':' + number(t.errors);
   }
-  const std::string fields[kFields] = {escaped(result.id),
-                                       escaped(r.dateTimeUtc),
-                                       std::string(kindName(s.characters.kind)),
-                                       number(s.characters.kochLesson),
-                                       escaped(s.characters.custom),
-                                       number(s.characterCpm),
-                                       number(s.effectiveCpm),
-                                       number(s.groups),
-                                       number(s.frequencyHz),
-                                       number(s.riseFallMs),
-                                       number(c.sent),
-                                       number(c.correct),
-                                       number(c.substituted),
-                                       number(c.dropped),
-                                       number(c.extra),
-                                       number(c.groups),
-                                       number(c.perfectGroups),
-                                       number(r.errorRate),
-                                       tallies,
-                                       std::string(materialName(s.material)),
-                                       "."};
+  const std::string fields[kConditionsField + 1] = {
+      escaped(result.id),
+      escaped(r.dateTimeUtc),
+      std::string(kindName(s.characters.kind)),
+      number(s.characters.kochLesson),
+      escaped(s.characters.custom),
+      number(s.characterCpm),
+      number(s.effectiveCpm),
+      number(s.groups),
+      number(s.frequencyHz),
+      number(s.riseFallMs),
+      number(c.sent),
+      number(c.correct),
+      number(c.substituted),
+      number(c.dropped),
+      number(c.extra),
+      number(c.groups),
+      number(c.perfectGroups),
+      number(r.errorRate),
+      tallies,
+      std::string(materialName(s.material)),
+      std::string(conditionsKindName(s.conditions.kind))};
+  const ConditionColumns columns = conditionColumns(s.conditions.band);
   std::string out;
   for (const std::string& field : fields) out += (out.empty() ? "" : "\t") + field;
-  return out;
+  for (const std::optional<double>& value : columns) out += '\t' + (value ? number(*value) : "");
+  return out + "\t.";
 }
 
 bool readTallies(std::string_view text, std::vector<CharacterTally>& tallies) {
@@ -132,9 +141,28 @@ bool readTallies(std::string_view text, std::vector<CharacterTally>& tallies) {
   return true;
 }
 
+// The band conditions' fields: the choice's name, then the values.
+bool readConditions(std::span<const std::string_view> f, PracticeConditions& conditions) {
+  const std::optional<ConditionsKind> kind = conditionsKindFromName(f[0]);
+  if (!kind) return false;
+  ConditionColumns columns;
+  for (std::size_t k = 0; k < kConditionColumns; ++k) {
+    if (f[1 + k].empty()) continue;
+    double value = 0;
+    if (!parse(f[1 + k], value)) return false;
+    columns[k] = value;
+  }
+  const std::optional<BandConditions> band = conditionsOfColumns(columns);
+  if (!band) return false;
+  conditions = {*kind, *band};
+  return true;
+}
+
 std::optional<PendingResult> readLine(std::string_view text) {
   const std::vector<std::string_view> f = split(text, '\t');
-  if ((f.size() != kFields && f.size() != kFields - 1) || f.back() != ".") return std::nullopt;
+  if ((f.size() != kFields && f.size() != kMaterialFields && f.size() != kFirstFields) ||
+      f.back() != ".")
+    return std::nullopt;
   PendingResult result;
   PracticeRecord& r = result.record;
   PracticeSettings& s = r.settings;
@@ -154,11 +182,14 @@ std::optional<PendingResult> readLine(std::string_view text) {
       parse(f[14], c.extra) && parse(f[15], c.groups) && parse(f[16], c.perfectGroups) &&
       parse(f[17], r.errorRate) && readTallies(f[18], r.characters);
   if (!ok) return std::nullopt;
-  if (f.size() == kFields) {
-    const std::optional<MaterialKind> material = materialKind(f[kFields - 2]);
+  if (f.size() >= kMaterialFields) {
+    const std::optional<MaterialKind> material = materialKind(f[19]);
     if (!material) return std::nullopt;
     s.material = *material;
   }
+  if (f.size() == kFields &&
+      !readConditions(std::span<const std::string_view>(f).subspan(kConditionsField), s.conditions))
+    return std::nullopt;
   return result;
 }
 

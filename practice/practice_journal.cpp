@@ -83,6 +83,7 @@ void PracticeJournal::rebuild(std::vector<PracticeRecord> stored) {
   records_ = std::move(stored);
   series_ = {};
   recent_ = RecentErrors();
+  conditions_ = ConditionErrors();
   for (const PracticeRecord& record : records_) follow(record);
   for (const PendingResult& result : held_) append(result.record);
 }
@@ -95,6 +96,7 @@ void PracticeJournal::append(const PracticeRecord& record) {
 void PracticeJournal::follow(const PracticeRecord& record) {
   addToSeries(series_, record);
   recent_.add(record);
+  conditions_.add(record);
 }
 
 QString PracticeJournal::add(const PracticeRecord& record) {

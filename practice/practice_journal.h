@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "condition_errors.h"
 #include "history_database.h"
 #include "pending_results.h"
 #include "practice_record.h"
@@ -64,6 +65,8 @@ class PracticeJournal {
   bool folderUsable() const { return database_ != nullptr; }
   const ProgressSeries& series() const { return series_; }
   std::vector<CharacterErrorRate> recentRates() const { return recent_.rates(); }
+  // The error rate of every exercise by the band conditions it was keyed under.
+  std::vector<ConditionErrorRate> conditionRates() const { return conditions_.rates(); }
   std::optional<int> proposal() const;
 
  private:
@@ -97,6 +100,7 @@ class PracticeJournal {
   std::vector<PendingDrill> heldDrills_;
   ProgressSeries series_;
   RecentErrors recent_;
+  ConditionErrors conditions_;
 };
 
 }  // namespace tikora

@@ -15,6 +15,7 @@
 
 #include "alsa_midi_source.h"
 #include "chart_points.h"
+#include "conditions/band_choice.h"
 #include "copy_record.h"
 #include "copy_text.h"
 #include "describe.h"
@@ -151,6 +152,10 @@ void PracticeWindow::start() {
     page.setStatus(QStringLiteral("Scegli almeno due lettere o cifre diverse."));
     return;
   }
+  if (const ConditionsOutcome band =
+          checkConditions(settings.conditions.band, settings.frequencyHz);
+      !band.ok())
+    return page.setStatus(QString::fromStdString(conditionsMessage(band)));
   {
     QSettings saved(kSettingsOwner, kSettingsName);
     page.settings()->save(saved);
@@ -228,6 +233,7 @@ void PracticeWindow::showProgress() {
   progressPage_->showChart(chartPoints(journal_.series()));
   progressPage_->showWeakest(weakestCharacters(journal_.recentRates(), kWeakestShown));
   progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
+  progressPage_->showConditions(journal_.conditionRates());
   progressPage_->showProposal(
       proposalFor(journal_.proposal(), exercisePage_->settings()->settings()));
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "records.h"
 
@@ -21,6 +24,12 @@ TEST(PendingResults, ComeBackExactlyAsTheyWereWritten) {
   PendingResult koch{newResultId(), test::exercise(12, 50, 3)};
   koch.record.settings.material = MaterialKind::Calls;
   PendingResult empty{"z", test::exercise(0, 0, 0)};
+  // Values of one's own that have no short decimal form.
+  odd.record.settings.conditions = {ConditionsKind::Custom, {}};
+  odd.record.settings.conditions.band.snrDb = 0.1 + 0.2;
+  odd.record.settings.conditions.band.interference = InterferenceSettings{-1000, 1.0 / 3, 550};
+  koch.record.settings.conditions.kind = ConditionsKind::Hard;
+  koch.record.settings.conditions.band.fading = FadingSettings{15, 5};
   const PendingSet results = {{odd, koch, empty}, {}};
   EXPECT_EQ(parsePendingText(pendingText(results)), results);
   EXPECT_EQ(parsePendingText(pendingText({})), PendingSet{});
@@ -49,22 +58,61 @@ TEST(PendingResults, DrillsComeBackExactlyAndNeedTheSecondFormat) {
   EXPECT_EQ(parsePendingText(first), std::nullopt);
 }
 
-// A line written before exercises had a material (one field fewer) is an
-// exercise of groups; a material of no known name is refused.
-TEST(PendingResults, ALineWithoutMaterialIsOfGroups) {
+// The fields of a file's one line; and the file of that line.
+std::vector<std::string> fieldsOf(const std::string& text) {
+  std::vector<std::string> fields;
+  std::string line = text.substr(text.find('\n') + 1);
+  line.pop_back();
+  for (std::size_t from = 0, tab;; from = tab + 1) {
+    tab = line.find('\t', from);
+    fields.push_back(line.substr(from, tab == std::string::npos ? tab : tab - from));
+    if (tab == std::string::npos) return fields;
+  }
+}
+std::string fileOf(const std::string& text, const std::vector<std::string>& fields) {
+  std::string line;
+  for (const std::string& f : fields) line += (line.empty() ? "" : "\t") + f;
+  return text.substr(0, text.find('\n') + 1) + line + '\n';
+}
+
+// Lines written before exercises had band conditions (eight fields fewer)
+// had none; lines written before they had a material (one field fewer
+// again) are of groups. A name or a value of no known kind is refused.
+TEST(PendingResults, OlderLinesReadAsGroupsWithoutConditions) {
   PendingResult words{"w1", test::exercise(12, 50, 3)};
   words.record.settings.material = MaterialKind::Words;
+  words.record.settings.conditions.kind = ConditionsKind::Medium;
+  words.record.settings.conditions.band.snrDb = 10;
+  words.record.settings.conditions.band.fading = FadingSettings{8, 8};
+  words.record.settings.conditions.band.handPercent = 10;
   const std::string text = pendingText({{words}, {}});
-  const std::size_t field = text.find("\twords\t");
-  ASSERT_NE(field, std::string::npos) << text;
-  std::string older = text;
-  older.erase(field, 6);
-  PendingResult groups = words;
+  std::vector<std::string> fields = fieldsOf(text);
+  ASSERT_EQ(fields.size(), 29u) << text;
+  EXPECT_EQ(std::vector<std::string>(fields.begin() + 19, fields.end()),
+            (std::vector<std::string>{"words", "media", "10", "8", "8", "", "", "", "10", "."}));
+  EXPECT_EQ(parsePendingText(fileOf(text, fields)), (PendingSet{{words}, {}}));
+
+  PendingResult plain = words;
+  plain.record.settings.conditions = {};
+  fields.erase(fields.begin() + 20, fields.end() - 1);
+  EXPECT_EQ(parsePendingText(fileOf(text, fields)), (PendingSet{{plain}, {}}));
+  PendingResult groups = plain;
   groups.record.settings.material = MaterialKind::Groups;
-  EXPECT_EQ(parsePendingText(older), (PendingSet{{groups}, {}}));
-  std::string unknown = text;
-  unknown.replace(field + 1, 5, "verbi");
-  EXPECT_EQ(parsePendingText(unknown), std::nullopt);
+  fields.erase(fields.begin() + 19);
+  EXPECT_EQ(parsePendingText(fileOf(text, fields)), (PendingSet{{groups}, {}}));
+
+  const std::pair<std::size_t, const char*> refused[] = {
+      {19, "verbi"},   // a material of no known name
+      {20, "ottima"},  // a choice of no known name
+      {21, "dieci"},   // a value that is no number
+      {23, ""},        // a fading depth without its period
+      {26, "60"},      // a second station's speed alone
+  };
+  for (const auto& [field, value] : refused) {
+    std::vector<std::string> broken = fieldsOf(text);
+    broken[field] = value;
+    EXPECT_EQ(parsePendingText(fileOf(text, broken)), std::nullopt) << field;
+  }
 }
 
 // Anything but a whole file of this version is refused, not read in part.
