@@ -43,7 +43,7 @@ bool fitsOneFile(const GenOptions& o, const Lesson& lesson, const BandConditions
   // Stretched gaps: the average speed, with room for rounding each gap.
   if (lesson.effectiveCpm && o.standardFarnsworth) {
     const std::optional<Gaps> gaps = standardFarnsworthGaps(cpm, *lesson.effectiveCpm, o.rate);
-    const double unitSeconds = 5.25 / cpm;
+    const double unitSeconds = kUnitSecondsAtOneCpm / cpm;
     // Every silence grows by the same ratio: a bound for the whole text.
     if (gaps)
       bytes *= 1.01 * static_cast<double>(gaps->afterCharacter) / (3 * unitSeconds * o.rate);
