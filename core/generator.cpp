@@ -107,14 +107,23 @@ FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* 
     return {};
   }
   FirstError errors;
+  std::int64_t keyed = 0;
   if (bodyKeyer_) {
-    bodyKeyer_(files_, hFile, plan, errors);
+    keyed = bodyKeyer_(files_, hFile, plan, errors);
   } else {
     Keyer keyer(files_, hFile, buffers_, m_, gaps);
     keyer.keyText(text);
     errors = keyer.errors();
+    keyed = keyer.totale();
   }
-  finalizza(files_, hFile, *body, errors);
+  // The header tells the body as it was keyed, which is the length counted
+  // before keying unless the keyer and its count disagree; a body that then
+  // turns out too long for the header is refused like one known beforehand.
+  if (keyed > kMaxCorpoWav) {
+    fits = false;
+    return errors;
+  }
+  finalizza(files_, hFile, static_cast<std::uint32_t>(keyed), errors);
   if (windows) windows->setGroupsLabel(text);
   m_.testogruppi = text;
   return errors;

@@ -76,10 +76,11 @@ class Generator {
   void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
 
   // Keys the text into the open file in place of the prebuilt elements (under
-  // band conditions, say) and returns the body's length in bytes, noting
-  // failed writes in `errors`; an empty function keeps the prebuilt elements.
-  // `size` tells the body's length in bytes before keying, when it fits one
-  // WAV file; a body that does not is not keyed.
+  // band conditions, say) and returns the body's length in bytes, which the
+  // header then tells, noting failed writes in `errors` (the keying goes on
+  // after them); an empty function keeps the prebuilt elements. `size` tells
+  // the body's length in bytes before keying, when it fits one WAV file; a
+  // body that does not is not keyed.
   using BodyKeyer =
       std::function<std::int64_t(FileApi&, FileHandle, const KeyingPlan&, FirstError& errors)>;
   using BodySize = std::function<std::optional<std::uint32_t>(const KeyingPlan&)>;

@@ -13,6 +13,7 @@
 #include "morse.h"
 #include "recording_view.h"
 #include "scripted_random.h"
+#include "wav_size.h"
 
 namespace tikora {
 namespace {
@@ -185,6 +186,37 @@ TEST_F(GeneratorTest, HooksThatChangeNothingWriteTheSameFile) {
   ASSERT_EQ(view.status, "Stato: pronto");
   EXPECT_GT(files.contents("plain.wav").size(), 44u);
   EXPECT_EQ(files.contents("plain.wav"), files.contents("hooked.wav"));
+}
+
+// A keyer that writes another length than counted before keying: the header
+// tells what it wrote, and a length no header can tell is refused.
+TEST_F(GeneratorTest, TheHeaderTellsTheBodyAsKeyed) {
+  const struct {
+    std::int64_t written;
+    std::int64_t told;  // what the keyer says it wrote
+    const char* status;
+  } cases[] = {{10, 10, "Stato: pronto"},
+               {4000, 4000, "Stato: pronto"},
+               {10, kMaxCorpoWav + 1, "Stato: esercizio troppo lungo per un file WAV"}};
+  for (const auto& c : cases) {
+    log.clear();
+    generator.setBodyKeyer(
+        [&c](FileApi& api, FileHandle handle, const KeyingPlan&, FirstError& errors) {
+          const std::vector<char> body(static_cast<std::size_t>(c.written), 1);
+          errors.note(api.write(handle, body.data(), body.size()), api);
+          return c.told;
+        },
+        [](const KeyingPlan&) { return std::optional<std::uint32_t>(1000); });
+    generator.trx_Click(view);
+    EXPECT_EQ(view.status, c.status) << c.told;
+    if (c.told == c.written) {
+      EXPECT_EQ(files.contents(kAudioFile).size(), 44 + c.written);
+      EXPECT_EQ(dword(40), c.written);
+      EXPECT_EQ(dword(4), 36 + c.written);
+    } else {
+      EXPECT_TRUE(logged("remove drupo.wav"));
+    }
+  }
 }
 
 // A failed file operation, or an exercise too long for one WAV file: what
