@@ -89,6 +89,12 @@ class Generator {
     bodySize_ = std::move(size);
   }
 
+  // Whether `text`, keyed at `cpm` characters a minute with the gap rule and
+  // the body keyer set now, fits one WAV file: the count generate() makes
+  // before keying, for a caller that wants to know before it starts. A speed
+  // out of range fits (generate() refuses it by its speed check).
+  bool fitsOneFile(std::string_view text, double cpm) const;
+
   // Checks the request's values, builds the elements, writes the exercise
   // into the audio file and hands it to the windows' player, keyboard queue
   // and groups window, when there are windows.
@@ -107,6 +113,10 @@ class Generator {
   // groups text on. Returns the first failed file operation, if any. A text
   // too long for one WAV file is not keyed at all: `fits` becomes false.
   FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows, bool& fits);
+  // What keying `text` with a unit of `unitSamples` takes, its gaps from the gap rule.
+  KeyingPlan planOf(std::string_view text, std::int32_t unitSamples) const;
+  // The body's length in bytes for `plan` when it fits one WAV file.
+  std::optional<std::uint32_t> bodyOf(const KeyingPlan& plan) const;
 
   Modulo1& m_;
   FileApi& files_;
