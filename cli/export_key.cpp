@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "conditions/band_choice.h"
 #include "number.h"
 #include "translation.h"
 
@@ -25,7 +26,8 @@ std::string baseName(const std::string& path) {
 
 }  // namespace
 
-ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed) {
+ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed,
+                                     const BandConditions& conditions) {
   const std::string cpm = number(textToNumber(o.cpm));
   std::string what;
   if (o.text) {
@@ -61,8 +63,15 @@ ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed) {
     details += withArgs(translated("AnswerKey", ", risposte parlate (%1) %2"),
                         {o.voice.value_or("it"), when});
   }
-  return {withArgs(translated("AnswerKey", "Tikora: %1 a %2 caratteri al minuto"), {what, cpm}),
-          details};
+  std::string title =
+      withArgs(translated("AnswerKey", "Tikora: %1 a %2 caratteri al minuto"), {what, cpm});
+  if (conditions.any()) {
+    title += o.band ? withArgs(translated("AnswerKey", ", banda %1"), {*o.band})
+                    : translated("AnswerKey", ", condizioni di banda");
+    details += withArgs(translated("AnswerKey", ", condizioni di banda: %1"),
+                        {conditionsDescription(conditions)});
+  }
+  return {title, details};
 }
 
 std::string answerKeyName(const std::string& exerciseFile) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "conditions/band_conditions.h"
 #include "options.h"
 
 namespace tikora {
@@ -15,8 +16,11 @@ struct ExerciseDescription {
   std::string details;  // speed, groups, tone, lesson, seed
 };
 
-// Describes the exercise the options ask for; `seed` is the one it is drawn with.
-ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed);
+// Describes the exercise the options ask for; `seed` is the one it is drawn
+// with. Band conditions that are on are named in the title (the preset, or
+// "condizioni di banda") and listed in the details.
+ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed,
+                                     const BandConditions& conditions = {});
 
 // The answer key's file name for an exercise file: its name without the
 // extension, then ".chiave.txt" ("lun.mp3" gives "lun.chiave.txt").

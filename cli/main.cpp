@@ -1,11 +1,9 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
-#include <limits>
 
 #include <random>
 
@@ -20,7 +18,6 @@
 #include "groups.h"
 #include "lesson.h"
 #include "material_draw.h"
-#include "morse.h"
 #include "number.h"
 #include "options.h"
 #include "posix_file_api.h"
@@ -35,28 +32,6 @@
 namespace {
 
 using namespace tikora;
-
-// A keyed text must fit the 32-bit sizes of a WAV header.
-bool fitsOneFile(const GenOptions& o, const Lesson& lesson, const BandConditions& conditions) {
-  const double cpm = textToNumber(o.cpm);
-  if (!(cpm >= 20 && cpm <= 550)) return true;  // refused later by the speed check
-  const double unitBytes = double{kBytesPerSample} * calcolaTempi(cpm, 750, 0, o.rate).punto;
-  double bytes = static_cast<double>(unitaTesto(*o.text)) * unitBytes;
-  // Stretched gaps: the average speed, with room for rounding each gap.
-  if (lesson.effectiveCpm && o.standardFarnsworth) {
-    const std::optional<Gaps> gaps = standardFarnsworthGaps(cpm, *lesson.effectiveCpm, o.rate);
-    const double unitSeconds = 5.25 / cpm;
-    // Every silence grows by the same ratio: a bound for the whole text.
-    if (gaps)
-      bytes *= 1.01 * static_cast<double>(gaps->afterCharacter) / (3 * unitSeconds * o.rate);
-  } else if (lesson.effectiveCpm) {
-    bytes = std::max(bytes, 1.01 * 2.0 * o.rate * farnsworthSeconds(*o.text, *lesson.effectiveCpm));
-  }
-  // A hand's longest elements and slowest drift.
-  if (conditions.handPercent)
-    bytes *= (1 + *conditions.handPercent / 100) / (1 - *conditions.handPercent / 200);
-  return bytes <= std::numeric_limits<std::int32_t>::max() - 36.0;
-}
 
 int usage(const std::string& error) {
   std::cerr << "tikora-gen: " << error << "\n\n" << kGenUsage;
@@ -132,8 +107,6 @@ int main(int argc, char** argv) {
     std::cerr << conditionsMessage(band.outcome) << '\n';
     return 1;
   }
-  if (o.text && !fitsOneFile(o, lesson, band.conditions))
-    return refused("--text is too long for one WAV file");
   const std::optional<SpeakChoice> speech = speakChoice(o);
   if (!speech)
     return refused(translated("tikora-gen",
@@ -143,7 +116,7 @@ int main(int argc, char** argv) {
   if (speech->on && band.conditions.any())
     return refused(translated("tikora-gen",
                               "Risposte parlate e condizioni di banda insieme non sono possibili"));
-  const ExerciseDescription description = describeExercise(o, *o.seed);
+  const ExerciseDescription description = describeExercise(o, *o.seed, band.conditions);
 
   std::string materialError;
   const std::optional<Generator::GroupDraw> material = materialDraw(o, lesson, materialError);
@@ -202,6 +175,9 @@ int main(int argc, char** argv) {
     });
 
   keyUnderConditions(generator, band.conditions);
+  // The engine's own count, asked before the file is touched.
+  if (o.text && !generator.fitsOneFile(*o.text, textToNumber(o.cpm)))
+    return refused("--text is too long for one WAV file");
 
   // The options are read as the main window reads its fields.
   FieldsView view({o.cpm, o.groups, o.freq, o.shp});

@@ -1,5 +1,8 @@
 #include "exercise.h"
 
+#include <random>
+
+#include "conditions/band_mix.h"
 #include "farnsworth.h"
 #include "groups.h"
 #include "koch.h"
@@ -10,7 +13,7 @@ namespace tikora {
 std::string alphabetFor(const CharacterSetChoice& choice) {
   switch (choice.kind) {
     case CharacterSetKind::Koch:
-      return std::string(kKochOrder.substr(0, static_cast<std::size_t>(choice.kochLesson)));
+      return std::string(kExtendedKochOrder.substr(0, static_cast<std::size_t>(choice.kochLesson)));
     case CharacterSetKind::Custom:
       return alphabetOf(choice.custom);
     case CharacterSetKind::All:
@@ -21,12 +24,15 @@ std::string alphabetFor(const CharacterSetChoice& choice) {
 
 Exercise::Exercise(std::optional<std::uint64_t> seed)
     : own_(std::make_unique<QTemporaryDir>()),
-      audioPath_(own_->isValid() ? own_->filePath(QStringLiteral("esercizio.wav")) : QString()) {
+      audioPath_(own_->isValid() ? own_->filePath(QStringLiteral("esercizio.wav")) : QString()),
+      conditionsSeed_(
+          seed ? *seed : (std::uint64_t{std::random_device()()} << 32) | std::random_device()()) {
   if (seed) rnd_.seed(*seed);
 }
 
 Exercise::Exercise(const QString& folder, const QString& fileName)
-    : audioPath_(folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName) {}
+    : audioPath_(folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName),
+      conditionsSeed_(0) {}
 
 QString Exercise::audioPath() const { return audioPath_; }
 
@@ -50,7 +56,9 @@ GenerateOutcome Exercise::generate(const PracticeSettings& settings,
   else if (!alphabet.empty())
     generator.setGroupDraw(
         [&alphabet](RandomSource& r, double groups) { return drawGroups(r, groups, alphabet); });
-  return run(generator, settings, player);
+  BandConditions conditions = settings.conditions.band;
+  if (conditions.any()) conditions.seed = conditionsSeed_++;
+  return run(generator, settings, player, conditions);
 }
 
 GenerateOutcome Exercise::generateText(const std::string& keyed, const PracticeSettings& settings,
@@ -63,7 +71,7 @@ GenerateOutcome Exercise::generateText(const std::string& keyed, const PracticeS
 }
 
 GenerateOutcome Exercise::run(Generator& generator, const PracticeSettings& settings,
-                              Player& player) {
+                              Player& player, const BandConditions& conditions) {
   const std::int32_t rate = shared_.fcamp;
   const double effective = settings.effectiveCpm;
   generator.setGapRule([rate, effective](std::string_view text, std::int32_t unitSamples) {
@@ -71,6 +79,7 @@ GenerateOutcome Exercise::run(Generator& generator, const PracticeSettings& sett
   });
   const ExerciseRequest request{settings.characterCpm, static_cast<double>(settings.groups),
                                 settings.frequencyHz, settings.riseFallMs};
+  keyUnderConditions(generator, conditions);
   // The player lets the file go while it is written, and takes the new one.
   player.carica("");
   const GenerateOutcome outcome = generator.generate(request);

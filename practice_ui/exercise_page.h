@@ -42,7 +42,8 @@ class ExercisePage final : public QWidget {
   void exerciseReady(const QString& status);
   void exerciseFailed(const QString& status);
   void showResult(const CopyComparison& comparison);
-  void showAnswers(const QString& sent);
+  // Head copy's answers: `sent` shown, `spoken` said to a screen reader.
+  void showAnswers(const QString& sent, const QString& spoken);
   void setHistoryProblem(const QString& text);
 
   // What to bring into view after a check.

@@ -15,6 +15,7 @@
 
 #include "alsa_midi_source.h"
 #include "chart_points.h"
+#include "conditions/band_choice.h"
 #include "copy_record.h"
 #include "copy_text.h"
 #include "describe.h"
@@ -33,6 +34,7 @@
 #include "sending_record.h"
 #include "settings_row.h"
 #include "signs.h"
+#include "spoken_groups.h"
 #include "widget_accessibility.h"
 #include "window_place.h"
 
@@ -150,6 +152,10 @@ void PracticeWindow::start() {
     page.setStatus(tr("Scegli almeno due lettere o cifre diverse."));
     return;
   }
+  if (const ConditionsOutcome band =
+          checkConditions(settings.conditions.band, settings.frequencyHz);
+      !band.ok())
+    return page.setStatus(QString::fromStdString(conditionsMessage(band)));
   {
     QSettings saved(kSettingsOwner, kSettingsName);
     page.settings()->save(saved);
@@ -192,7 +198,8 @@ void PracticeWindow::check() {
   if (sentText().empty()) return;
   ExercisePage& page = *exercisePage_;
   if (page.headCopy()) {
-    page.showAnswers(QString::fromStdString(writtenSigns(sentText())));
+    page.showAnswers(QString::fromStdString(writtenSigns(sentText())),
+                     QString::fromStdString(spokenText(sentText())));
     return page.setStatus(tr("Testo mostrato. Premi Inizia per il prossimo."));
   }
   const std::string copy = page.copy().toStdString();
@@ -202,7 +209,9 @@ void PracticeWindow::check() {
     return page.setStatus(tr("La copia è troppo lunga per un esercizio (più di %1 KiB): "
                              "togli ciò che non hai copiato da questo esercizio.")
                               .arg(kMaxCopyTextBytes / 1024));
-  const CopyComparison cmp = compareCopy(sentText(), copy);
+  // Checked against the text as written, as tikora-verifica does: <AR> is
+  // "+" in a copy.
+  const CopyComparison cmp = compareCopy(writtenSigns(sentText()), copy);
   page.showResult(cmp);
   page.setHistoryProblem(
       journal_.add(practiceRecord(cmp, exerciseSettings_, nowUtc().toStdString())));
@@ -222,6 +231,7 @@ void PracticeWindow::showProgress() {
   progressPage_->showChart(chartPoints(journal_.series()));
   progressPage_->showWeakest(weakestCharacters(journal_.recentRates(), kWeakestShown));
   progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
+  progressPage_->showConditions(journal_.conditionRates());
   progressPage_->showProposal(
       proposalFor(journal_.proposal(), exercisePage_->settings()->settings()));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart_points.h"
+#include "condition_errors.h"
 #include "recent_errors.h"
 #include "sending_record.h"
 
@@ -18,7 +19,8 @@ class ProgressChart;
 
 // The practice window's progress page: the chart with its figures as a table
 // (what a screen reader reads of it), the weakest characters, the last
-// sendings' figures, and the next Koch lesson when the learner is ready for it.
+// sendings' figures, the error rate under each band condition, and the next
+// Koch lesson when the learner is ready for it.
 class ProgressPage final : public QWidget {
   Q_OBJECT
 
@@ -29,6 +31,7 @@ class ProgressPage final : public QWidget {
   void showWeakest(const std::vector<CharacterErrorRate>& weakest);
   // The last sendings, newest first.
   void showSendings(const std::vector<SendingProgressRow>& rows);
+  void showConditions(const std::vector<ConditionErrorRate>& rates);
   // The lesson to move on to, or nothing.
   void showProposal(std::optional<int> lesson);
   // The sentence that proposes the next lesson, empty when there is none.
@@ -38,10 +41,13 @@ class ProgressPage final : public QWidget {
   void proposalTaken(int lesson);
 
  private:
+  static QString bucketLabel(ConditionBucket bucket);
+
   ProgressChart* chart_;
   QTableWidget* figures_;
   QTableWidget* weakest_;
   QTableWidget* sendings_;
+  QTableWidget* conditions_;
   QLabel* proposalText_;
   QPushButton* takeProposal_;
   std::optional<int> proposal_;

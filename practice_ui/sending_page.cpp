@@ -16,6 +16,7 @@
 #include "exercise.h"
 #include "groups.h"
 #include "key_pad.h"
+#include "koch.h"
 #include "midi_key_input.h"
 #include "page_widgets.h"
 #include "result_text.h"
@@ -43,7 +44,8 @@ constexpr int kMostTargetGroups = 10;
 
 std::string sendingTarget(RandomSource& rnd, const PracticeSettings& settings) {
   const double groups = std::clamp(settings.groups, 1, kMostTargetGroups);
-  const std::string alphabet = alphabetFor(settings.characters);
+  // The sending target keeps to letters and digits.
+  const std::string alphabet = alphabetOf(alphabetFor(settings.characters));
   std::string text =
       alphabet.empty() ? estraiGruppi(rnd, groups) : drawGroups(rnd, groups, alphabet);
   while (!text.empty() && text.back() == ' ') text.pop_back();

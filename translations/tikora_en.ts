@@ -71,6 +71,18 @@
         <source>Per controllare la copia: tikora-verifica %1 COPIA</source>
         <translation>To check your copy: tikora-verifica %1 COPY</translation>
     </message>
+    <message>
+        <source>, banda %1</source>
+        <translation>, band %1</translation>
+    </message>
+    <message>
+        <source>, condizioni di banda</source>
+        <translation>, band conditions</translation>
+    </message>
+    <message>
+        <source>, condizioni di banda: %1</source>
+        <translation>, band conditions: %1</translation>
+    </message>
 </context>
 <context>
     <name>BandConditions</name>
@@ -93,6 +105,22 @@
     <message>
         <source>Manipolazione errata: da 0 a 25 per cento</source>
         <translation>Wrong hand keying: 0 to 25 percent</translation>
+    </message>
+    <message>
+        <source>rumore a %1 dB S/N</source>
+        <translation>noise at %1 dB S/N</translation>
+    </message>
+    <message>
+        <source>evanescenza di %1 dB ogni %2 s</source>
+        <translation>QSB of %1 dB every %2 s</translation>
+    </message>
+    <message>
+        <source>interferenza a %1 Hz, %2 dB, %3 car/min</source>
+        <translation>QRM at %1 Hz, %2 dB, %3 cpm</translation>
+    </message>
+    <message>
+        <source>manipolazione a mano %1 %</source>
+        <translation>hand keying %1 %</translation>
     </message>
 </context>
 <context>
@@ -389,6 +417,169 @@
     <message>
         <source>Frequenza di campionamento</source>
         <translation>Sample rate</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::ConditionsRow</name>
+    <message>
+        <source>Nessuna: segnale pulito</source>
+        <translation>None: a clean signal</translation>
+    </message>
+    <message>
+        <source>Buona</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Fair</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Valori a scelta</source>
+        <translation>Your own values</translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <source>senza rumore</source>
+        <translation>no noise</translation>
+    </message>
+    <message>
+        <source>senza evanescenza</source>
+        <translation>no QSB</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>senza interferenza</source>
+        <translation>no QRM</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source> car/min</source>
+        <translation> cpm</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>senza, come a macchina</source>
+        <translation>none, as if machine-sent</translation>
+    </message>
+    <message>
+        <source>Condizioni di banda (&amp;1):</source>
+        <translation>Band conditions (&amp;1):</translation>
+    </message>
+    <message>
+        <source>Condizioni di banda</source>
+        <translation>Band conditions</translation>
+    </message>
+    <message>
+        <source>Nessuna, buona, media, difficile o valori a scelta: rumore, evanescenza, interferenza e manipolazione a mano</source>
+        <translation>None, good, fair, poor or your own values: noise, QSB, QRM and hand keying</translation>
+    </message>
+    <message>
+        <source>Rapporto segnale/rumore:</source>
+        <translation>Signal-to-noise ratio:</translation>
+    </message>
+    <message>
+        <source>Rapporto segnale rumore</source>
+        <translation>Signal-to-noise ratio</translation>
+    </message>
+    <message>
+        <source>Il tono contro il rumore in 500 hertz attorno a esso, in decibel; il valore più basso toglie il rumore</source>
+        <translation>The tone against the noise in 500 hertz around it, in decibels; the lowest value turns the noise off</translation>
+    </message>
+    <message>
+        <source>Manipolazione a mano:</source>
+        <translation>Hand keying:</translation>
+    </message>
+    <message>
+        <source>Manipolazione a mano</source>
+        <translation>Hand keying</translation>
+    </message>
+    <message>
+        <source>Quanto varia ogni elemento e ogni spazio, in per cento; zero è la manipolazione a macchina</source>
+        <translation>How much each element and each space varies, in percent; zero is machine keying</translation>
+    </message>
+    <message>
+        <source>Evanescenza:</source>
+        <translation>QSB:</translation>
+    </message>
+    <message>
+        <source>Profondità dell&apos;evanescenza</source>
+        <translation>QSB depth</translation>
+    </message>
+    <message>
+        <source>Di quanti decibel cala il segnale; zero toglie l&apos;evanescenza</source>
+        <translation>How many decibels the signal fades; zero turns QSB off</translation>
+    </message>
+    <message>
+        <source>Periodo dell&apos;evanescenza:</source>
+        <translation>QSB period:</translation>
+    </message>
+    <message>
+        <source>Periodo dell&apos;evanescenza</source>
+        <translation>QSB period</translation>
+    </message>
+    <message>
+        <source>Secondi di un calo e della risalita, in media</source>
+        <translation>Seconds of one fade and its rise, on average</translation>
+    </message>
+    <message>
+        <source>Interferenza:</source>
+        <translation>QRM:</translation>
+    </message>
+    <message>
+        <source>Livello dell&apos;interferenza</source>
+        <translation>QRM level</translation>
+    </message>
+    <message>
+        <source>Il livello della seconda stazione rispetto al segnale, in decibel; il valore più basso la toglie</source>
+        <translation>The second station&apos;s level against the signal, in decibels; the lowest value turns it off</translation>
+    </message>
+    <message>
+        <source>Scarto dell&apos;interferenza:</source>
+        <translation>QRM offset:</translation>
+    </message>
+    <message>
+        <source>Scarto dell&apos;interferenza</source>
+        <translation>QRM offset</translation>
+    </message>
+    <message>
+        <source>Di quanti hertz la seconda stazione è lontana dal tono</source>
+        <translation>How many hertz the second station is away from the tone</translation>
+    </message>
+    <message>
+        <source>Velocità dell&apos;interferenza:</source>
+        <translation>QRM speed:</translation>
+    </message>
+    <message>
+        <source>Velocità dell&apos;interferenza</source>
+        <translation>QRM speed</translation>
+    </message>
+    <message>
+        <source>Caratteri al minuto della seconda stazione</source>
+        <translation>Characters per minute of the second station</translation>
+    </message>
+    <message>
+        <source>Il segnale pulito, come nel programma principale.</source>
+        <translation>The clean signal, as in the main program.</translation>
+    </message>
+    <message>
+        <source>Si aggiunge: %1.</source>
+        <translation>Added: %1.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1139,86 @@
         <source>&amp;Passa alla lezione %1</source>
         <translation>Go to the ne&amp;xt lesson, %1</translation>
     </message>
+    <message>
+        <source>Condizioni</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Errori per condizioni di banda</source>
+        <translation>Errors by band conditions</translation>
+    </message>
+    <message>
+        <source>La percentuale di errori di tutti gli esercizi, per scelta delle condizioni, per rapporto segnale/rumore e senza o con evanescenza, interferenza e manipolazione a mano</source>
+        <translation>The error rate of all exercises, by the conditions chosen, by signal-to-noise ratio, and without or with QSB, QRM and hand keying</translation>
+    </message>
+    <message>
+        <source>Errori per condizioni di banda (&amp;2):</source>
+        <translation>Errors by band conditions (&amp;2):</translation>
+    </message>
+    <message>
+        <source>nessun esercizio</source>
+        <translation>no exercises</translation>
+    </message>
+    <message>
+        <source>Condizioni: nessuna</source>
+        <translation>Conditions: none</translation>
+    </message>
+    <message>
+        <source>Condizioni: buona</source>
+        <translation>Conditions: good</translation>
+    </message>
+    <message>
+        <source>Condizioni: media</source>
+        <translation>Conditions: fair</translation>
+    </message>
+    <message>
+        <source>Condizioni: difficile</source>
+        <translation>Conditions: poor</translation>
+    </message>
+    <message>
+        <source>Condizioni: valori a scelta</source>
+        <translation>Conditions: your own values</translation>
+    </message>
+    <message>
+        <source>Senza rumore</source>
+        <translation>No noise</translation>
+    </message>
+    <message>
+        <source>Rumore, S/N da +10 dB in su</source>
+        <translation>Noise, S/N +10 dB and up</translation>
+    </message>
+    <message>
+        <source>Rumore, S/N da +3 a meno di +10 dB</source>
+        <translation>Noise, S/N +3 to under +10 dB</translation>
+    </message>
+    <message>
+        <source>Rumore, S/N sotto +3 dB</source>
+        <translation>Noise, S/N under +3 dB</translation>
+    </message>
+    <message>
+        <source>Senza evanescenza</source>
+        <translation>No QSB</translation>
+    </message>
+    <message>
+        <source>Con evanescenza</source>
+        <translation>With QSB</translation>
+    </message>
+    <message>
+        <source>Senza interferenza</source>
+        <translation>No QRM</translation>
+    </message>
+    <message>
+        <source>Con interferenza</source>
+        <translation>With QRM</translation>
+    </message>
+    <message>
+        <source>Manipolazione a macchina</source>
+        <translation>Machine keying</translation>
+    </message>
+    <message>
+        <source>Manipolazione a mano</source>
+        <translation>Hand keying</translation>
+    </message>
 </context>
 <context>
     <name>tikora::PulseOutput</name>
@@ -995,10 +1266,6 @@
         <translation>Type the character you hear here, at once</translation>
     </message>
     <message>
-        <source>%1 di %2: quale carattere?</source>
-        <translation>%1 of %2: which character?</translation>
-    </message>
-    <message>
         <source>%1 giusti su %2, in media %3 ms dopo la fine del carattere. %4</source>
         <translation>%1 right of %2, on average %3 ms after the character ended. %4</translation>
     </message>
@@ -1013,6 +1280,10 @@
     <message>
         <source>Serie finita. Premi Via per un&apos;altra.</source>
         <translation>Series over. Press Begin for another.</translation>
+    </message>
+    <message>
+        <source>%1 di %2: quale carattere? %3</source>
+        <translation>%1 of %2: which character? %3</translation>
     </message>
 </context>
 <context>
@@ -1255,10 +1526,6 @@
         <translation>&amp;Koch lesson:</translation>
     </message>
     <message>
-        <source>Quanti caratteri dell&apos;ordine Koch usare, da 2 a 36</source>
-        <translation>How many characters of the Koch order to use, 2 to 36</translation>
-    </message>
-    <message>
         <source>C&amp;he cosa ascoltare:</source>
         <translation>What to &amp;listen to:</translation>
     </message>
@@ -1345,6 +1612,10 @@
     <message>
         <source>In parole al minuto (PARIS): %1, effettiva %2</source>
         <translation>In words per minute (PARIS): %1, effective %2</translation>
+    </message>
+    <message>
+        <source>Quanti caratteri dell&apos;ordine Koch usare, da 2 a 45: dopo le 36 lettere e cifre vengono . , ? / = e i segni AR SK KN BK</source>
+        <translation>How many characters of the Koch order to use, 2 to 45: after the 36 letters and digits come . , ? / = and the prosigns AR SK KN BK</translation>
     </message>
 </context>
 <context>
