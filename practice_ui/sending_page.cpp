@@ -178,8 +178,8 @@ QWidget* SendingPage::buildKeyColumn() {
 
 QWidget* SendingPage::buildResultBox() {
   const ResultBox r =
-      resultBox({"Punteggio", "punteggio", "sintesiTrasmissione", "figure",
-                 "allineamentoTrasmissione", "Gruppi da trasmettere e decodificati"});
+      resultBox({tr("Punteggio"), "punteggio", "sintesiTrasmissione", "figure",
+                 "allineamentoTrasmissione", tr("Gruppi da trasmettere e decodificati")});
   summary_ = r.summary;
   figures_ = r.details;
   alignment_ = r.alignment;

@@ -1474,6 +1474,14 @@
         <source>Tasto</source>
         <translation>Key</translation>
     </message>
+    <message>
+        <source>Punteggio</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Gruppi da trasmettere e decodificati</source>
+        <translation>Groups to send and decoded</translation>
+    </message>
 </context>
 <context>
     <name>tikora::SettingsRow</name>
