@@ -20,9 +20,21 @@
 
 #include "player_strip.h"
 #include "practice_window.h"
+#include "ui_language.h"
 #include "window_place.h"
 
 using namespace tikora;
+
+// The access key of the label that leads to `buddy`, in the language shown.
+Qt::Key accessKeyTo(QWidget* buddy) {
+  for (QLabel* label : buddy->window()->findChildren<QLabel*>()) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("&([^&])")).match(label->text());
+    if (label->buddy() == buddy && m.hasMatch())
+      return static_cast<Qt::Key>(m.captured(1).toUpper().at(0).unicode());
+  }
+  return Qt::Key_unknown;
+}
 
 class PracticeAccessTest : public QObject {
   Q_OBJECT
@@ -81,9 +93,11 @@ class PracticeAccessTest : public QObject {
       keys.insert(key);
     }
     QVERIFY(keys.size() >= 12);
-    QTest::keyClick(w_.get(), Qt::Key_C, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), w_->findChild<QPlainTextEdit*>("copia"));
-    QTest::keyClick(w_.get(), Qt::Key_G, Qt::AltModifier);
+    // (Alt+C and Alt+G in Italian, whose labels are "&Copia:" and "&Gruppi:")
+    auto* copy = w_->findChild<QPlainTextEdit*>("copia");
+    QTest::keyClick(w_.get(), accessKeyTo(copy), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), copy);
+    QTest::keyClick(w_.get(), accessKeyTo(w_->findChild<QWidget*>("gruppi")), Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("gruppi"));
   }
 
@@ -158,5 +172,12 @@ class PracticeAccessTest : public QObject {
   }
 };
 
-QTEST_MAIN(PracticeAccessTest)
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // In the language of the environment: the test also runs in English
+  // (tests/practice_ui/CMakeLists.txt).
+  useUserLanguage(app);
+  PracticeAccessTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "practice_access_test.moc"
