@@ -134,7 +134,7 @@ for page in "$man1"/*; do
 done
 # The pages in Italian, shown by man under an Italian locale; the
 # command-line programs' English catalogue.
-for name in tikora tikora-gen tikora-verifica; do
+for name in tikora tikora-gen tikora-verifica tikora-allenamento; do
   page="$root/usr/share/man/it/man1/$name.1.gz"
   [ "$(od -An -tx1 -j3 -N6 "$page" | tr -d ' \n')" = 000000000002 ] || fail "it/$name.1.gz is not gzip -9n"
   # (man looks for a language folder on MANPATH, not on --manpath.)
