@@ -13,10 +13,4 @@ inline void describe(QWidget* w, const QString& name, const QString& description
   w->setAccessibleDescription(description);
 }
 
-// The same for texts still written without tr(); they stay Italian.
-inline void describe(QWidget* w, const char* name, const char* description) {
-  describe(w, name != nullptr ? QString::fromUtf8(name) : QString(),
-           QString::fromUtf8(description));
-}
-
 }  // namespace tikora

@@ -29,7 +29,7 @@ class PracticeLanguageTest : public QObject, WindowDriver {
   QString shown_;
 
   // The window on each page, before and after an exercise is checked, with
-  // each choice of the settings' lists, and the recognition drill started.
+  // each choice of the settings' lists.
   Texts everyPage(QStringList* repeatedKeys) {
     QTemporaryDir data;
     Texts all;
@@ -61,44 +61,24 @@ class PracticeLanguageTest : public QObject, WindowDriver {
     return all;
   }
 
-  Texts everyPageInItalian() {
-    const QList<QTranslator*> translators = qApp->findChildren<QTranslator*>();
-    for (QTranslator* t : translators) {
-      // the program's own translation; Qt's own texts stay in their language
-      if (t->filePath().contains(QStringLiteral("tikora_"))) QCoreApplication::removeTranslator(t);
-    }
-    QStringList ignored;
-    Texts italian = everyPage(&ignored);
-    for (QTranslator* t : translators) QCoreApplication::installTranslator(t);
-    return italian;
-  }
-
  private slots:
   void theLanguageIsTheOneExpected() {
     QCOMPARE(shown_, qEnvironmentVariable("TIKORA_EXPECTED_LANGUAGE"));
   }
 
   void everyTextIsInTheLanguageShown() {
-    QStringList repeatedKeys;
-    const Texts shown = everyPage(&repeatedKeys);
-    const Texts italian = everyPageInItalian();
-    QVERIFY(italian.size() > 100);
-    QStringList faults;
-    for (const auto& [where, text] : italian) {
-      const auto found = shown.find(where);
-      if (found == shown.end()) {
-        faults << where + QStringLiteral(": not shown");
-      } else if (shown_ == QStringLiteral("it")) {
-        if (found->second != text)
-          faults << where + QStringLiteral(": \"") + found->second + QStringLiteral("\" for \"") +
-                        text + QLatin1Char('"');
-      } else if (found->second == text && hasWords(text)) {
-        faults << where + QStringLiteral(": left in Italian: \"") + text + QLatin1Char('"');
-      }
-    }
+    std::size_t compared = 0;
+    const QStringList faults = languageCheck(
+        shown_, [this](QStringList* keys) { return everyPage(keys); }, &compared);
+    QVERIFY(compared > 100);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QVERIFY2(repeatedKeys.isEmpty(), qPrintable(repeatedKeys.join(QLatin1Char('\n'))));
-    if (shown_ != QStringLiteral("it")) return;
+  }
+
+  // The program's own Italian texts, where the language shown is Italian.
+  void theItalianTextsAreTheProgramsOwn() {
+    if (shown_ != QStringLiteral("it")) QSKIP("not shown in Italian");
+    QStringList ignored;
+    const Texts shown = everyPage(&ignored);
     QStringList values;
     for (const auto& entry : shown) values << entry.second;
     for (const char* text : {"Eserci&zio", "Pr&ogressi", "Tras&missione", "Riconoscimento (&J)",

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTabBar>
+#include <QTranslator>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 namespace tikora::test {
@@ -144,6 +147,58 @@ inline QString repeatedAccessKeys(QWidget* window) {
     if (repeated.isEmpty()) repeated = repeatedAccessKey(items);
   }
   return repeated;
+}
+
+// What `walkAll` finds with the program's own translation taken away for a
+// while (Qt's own texts stay in their language): the Italian the texts are
+// written in.
+inline Texts inItalian(const std::function<Texts()>& walkAll) {
+  const QList<QTranslator*> translators = qApp->findChildren<QTranslator*>();
+  QList<QTranslator*> removed;
+  for (QTranslator* t : translators) {
+    if (t->filePath().contains(QStringLiteral("tikora_")) && QCoreApplication::removeTranslator(t))
+      removed << t;
+  }
+  Texts italian = walkAll();
+  for (QTranslator* t : removed) QCoreApplication::installTranslator(t);
+  return italian;
+}
+
+// The texts of `italian` that `shown` does not show as it should: in Italian
+// (`language` "it") each to the character, in another language none left
+// in Italian.
+inline QStringList languageFaults(const Texts& shown, const Texts& italian,
+                                  const QString& language) {
+  QStringList faults;
+  for (const auto& [where, text] : italian) {
+    const auto found = shown.find(where);
+    if (found == shown.end()) {
+      faults << where + QStringLiteral(": not shown");
+    } else if (language == QStringLiteral("it")) {
+      if (found->second != text)
+        faults << where + QStringLiteral(": \"") + found->second + QStringLiteral("\" for \"") +
+                      text + QLatin1Char('"');
+    } else if (found->second == text && hasWords(text)) {
+      faults << where + QStringLiteral(": left in Italian: \"") + text + QLatin1Char('"');
+    }
+  }
+  return faults;
+}
+
+// Walks every window with `walkAll` (which adds the access keys used twice
+// to its list) as shown and in Italian: every fault of the language shown,
+// and the number of Italian texts compared.
+inline QStringList languageCheck(const QString& language,
+                                 const std::function<Texts(QStringList*)>& walkAll,
+                                 std::size_t* compared) {
+  QStringList repeatedKeys;
+  const Texts shown = walkAll(&repeatedKeys);
+  const Texts italian = inItalian([&] {
+    QStringList ignored;
+    return walkAll(&ignored);
+  });
+  *compared = italian.size();
+  return languageFaults(shown, italian, language) + repeatedKeys;
 }
 
 }  // namespace tikora::test

@@ -95,44 +95,17 @@ class LanguageWalkTest : public QObject {
     return all;
   }
 
-  // The same walk with the program's translations taken away for a while.
-  Texts everyWindowInItalian() {
-    QList<QTranslator*> translators = qApp->findChildren<QTranslator*>();
-    for (QTranslator* t : translators) {
-      // the program's own translation; Qt's own texts stay in their language
-      if (t->filePath().contains(QStringLiteral("tikora_"))) QCoreApplication::removeTranslator(t);
-    }
-    QStringList ignored;
-    Texts italian = everyWindow(&ignored);
-    for (QTranslator* t : translators) QCoreApplication::installTranslator(t);
-    return italian;
-  }
-
  private slots:
   void theLanguageIsTheOneExpected() {
     QCOMPARE(shown_, qEnvironmentVariable("TIKORA_EXPECTED_LANGUAGE"));
   }
 
   void everyTextIsInTheLanguageShown() {
-    QStringList repeatedKeys;
-    const Texts shown = everyWindow(&repeatedKeys);
-    const Texts italian = everyWindowInItalian();
-    QVERIFY(italian.size() > 60);
-    QStringList faults;
-    for (const auto& [where, text] : italian) {
-      const auto found = shown.find(where);
-      if (found == shown.end()) {
-        faults << where + QStringLiteral(": not shown");
-      } else if (shown_ == QStringLiteral("it")) {
-        if (found->second != text)
-          faults << where + QStringLiteral(": \"") + found->second + QStringLiteral("\" for \"") +
-                        text + QLatin1Char('"');
-      } else if (found->second == text && hasWords(text)) {
-        faults << where + QStringLiteral(": left in Italian: \"") + text + QLatin1Char('"');
-      }
-    }
+    std::size_t compared = 0;
+    const QStringList faults = languageCheck(
+        shown_, [this](QStringList* keys) { return everyWindow(keys); }, &compared);
+    QVERIFY(compared > 60);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QVERIFY2(repeatedKeys.isEmpty(), qPrintable(repeatedKeys.join(QLatin1Char('\n'))));
   }
 
   // The program's own Italian texts, where the language shown is Italian.
