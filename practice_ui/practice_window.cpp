@@ -95,6 +95,11 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   exercisePage_->setAdaptiveGroups(saved.value("adattivi", false).toBool());
   placeWindow(this, saved);
   connect(sendingPage_, &SendingPage::newTargetRequested, this, &PracticeWindow::newSendingTarget);
+  // The sidetone sounds as the exercise is set to.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    const PracticeSettings s = exercisePage_->settings()->settings();
+    sendingPage_->setTone(s.frequencyHz, s.riseFallMs);
+  });
   newSendingTarget();
   exercisePage_->setHistoryProblem(journal_.open());
   showProgress();

@@ -21,6 +21,7 @@ namespace tikora {
 
 class Announcer;
 class KeyPad;
+class PulseSidetone;
 
 // The sending page: the learner keys a target text with a straight key or
 // iambic paddles, sees (and hears from a screen reader) what was read as it
@@ -39,9 +40,17 @@ class SendingPage final : public QWidget {
   // Ends the sending and shows its score.
   void finish();
   const SendingScore& score() const { return score_; }
+  // The sidetone's frequency and rise and fall time: the exercise's.
+  void setTone(double frequencyHz, double riseFallMs);
+  PulseSidetone* sidetone() const { return sidetone_; }
 
  signals:
   void newTargetRequested();
+
+ protected:
+  // The sidetone's stream is open only while the page is shown.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QWidget* buildKeyColumn();
@@ -59,6 +68,7 @@ class SendingPage final : public QWidget {
   void sawEvent(double ms);
   void showDecoded(double ms);
   void restart();
+  void showSidetone(bool audible);
 
   std::string target_;
   KeyDecoder decoder_;
@@ -68,6 +78,10 @@ class SendingPage final : public QWidget {
   double clockOffset_ = 0;
   bool sending_ = false;
   QTimer ticker_;
+  QTimer keyerTimer_;  // wakes the keyer when its next change is due
+  PulseSidetone* sidetone_;
+  double toneHz_ = 750;
+  double toneRiseFallMs_ = 5;
   QString shown_;
 
   QLabel* targetText_;
@@ -80,6 +94,7 @@ class SendingPage final : public QWidget {
   QLabel* summary_;
   QLabel* figures_;
   QTextBrowser* alignment_;
+  QLabel* sidetoneNote_;
   Announcer* announcer_;
 };
 

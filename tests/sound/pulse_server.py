@@ -181,6 +181,7 @@ class Recorder:
         self.rate = rate
         self.data = bytearray()
         self.offsets = []  # (arrival time - samples so far / rate) per chunk
+        self.arrivals = []  # the arrival time of each chunk
         self.process = subprocess.Popen(
             ["parecord", "--raw", "--device=v.monitor", "--format=s16le", "--channels=1",
              "--rate=%d" % rate, "--latency-msec=50"],
@@ -196,6 +197,7 @@ class Recorder:
             now = time.monotonic()
             self.data += chunk
             self.offsets.append(now - len(self.data) / 2 / self.rate)
+            self.arrivals.append(now)
 
     def stop(self):
         self.process.terminate()
@@ -206,3 +208,10 @@ class Recorder:
     @property
     def start_time(self):
         return min(self.offsets)
+
+    def start_time_between(self, begin, end):
+        """The start time from the chunks that arrived between two monotonic times only: a
+        null sink renders as far ahead of its clock as the lowest latency any of its clients
+        asks for, so chunks that came while a stream asked for a long one (as the recorder
+        alone does) may have come early."""
+        return min(o for o, t in zip(self.offsets, self.arrivals) if begin <= t <= end)

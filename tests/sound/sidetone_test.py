@@ -1,0 +1,167 @@
+"""The sidetone on real sound servers: a private PulseAudio daemon, and
+PipeWire where it is installed, each with a null sink.
+
+The latency is measured from the key going down to the tone on the server's
+output. The driver sets the key at known times of the monotonic clock and
+prints them; meanwhile the null sink's monitor is recorded, and the recorder
+maps each recorded sample to the monotonic clock: a chunk of the recording
+can only reach us after its last sample was played, so the earliest arrival,
+less the samples before it, is an upper bound of when the first sample was
+played (the bound is reached when some chunk came at once). Each press's
+onset is the first sample after the press that passes a tenth of the tone's
+level; its time on that clock, less the press's time, is the latency, never
+less than the true one. Every press is measured, and the median must stay
+within 30 ms, as a played instrument's would."""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pulse_server import (NEEDED_PIPEWIRE, PipeWireServer, PulseServer, Recorder,  # noqa: E402
+                          missing_tools)
+from sound_test import samples  # noqa: E402
+
+DRIVER = os.environ.get("SIDETONE_DRIVER", "sidetone_driver")
+RATE = 44100       # the sidetone's own rate, so that the monitor is not resampled
+PRESSES = 30
+HELD = 0.060       # as long as the driver holds each press
+LEVEL = 20000      # the tone's peak in the stream
+ONSET = LEVEL // 10
+MEDIAN_LIMIT = 0.030
+
+
+def run_driver(server, *args, timeout=120):
+    run = subprocess.run([DRIVER, *args], env=server.env, capture_output=True, text=True,
+                         timeout=timeout)
+    if run.returncode != 0:
+        raise AssertionError("driver failed:\n" + run.stderr)
+    return [json.loads(line) for line in run.stdout.splitlines()]
+
+
+def above(values, begin, end, level):
+    """The indices of values[begin:end] whose magnitude passes `level`."""
+    return [k for k in range(max(begin, 0), min(end, len(values))) if abs(values[k]) > level]
+
+
+class LatencyOnAServer:
+    SERVER = None
+
+    @classmethod
+    def setUpClass(cls):
+        server = cls.SERVER()
+        try:
+            recorder = Recorder(server, RATE)
+            try:
+                cls.events = run_driver(server, "presses", str(PRESSES))
+            finally:
+                recorder.stop()
+        finally:
+            server.stop()
+        cls.values = samples(bytes(recorder.data))
+        what = {e["what"]: e["t"] for e in cls.events}
+        cls.start = recorder.start_time_between(what["audible"] + 0.2, what["closed"])
+        cls.downs = [e["t"] for e in cls.events if e["what"] == "down"]
+        cls.ups = [e["t"] for e in cls.events if e["what"] == "up"]
+        cls.measure()
+
+    @classmethod
+    def measure(cls):
+        """Per press: (latency of the onset, how long the tone sounded), or None when no tone."""
+        cls.presses = []
+        ends = cls.downs[1:] + [cls.downs[-1] + 0.2]
+        for down, end in zip(cls.downs, ends):
+            loud = above(cls.values, cls.index(down), cls.index(end), ONSET)
+            if not loud:
+                cls.presses.append(None)
+                continue
+            onset = cls.start + loud[0] / RATE
+            cls.presses.append((onset - down, (loud[-1] - loud[0]) / RATE))
+        latencies = [p[0] for p in cls.presses if p]
+        if latencies:
+            print("\n%s: sidetone latency over %d presses: median %.1f ms, min %.1f ms, "
+                  "max %.1f ms" % (cls.SERVER.name, len(latencies),
+                                   1000 * statistics.median(latencies), 1000 * min(latencies),
+                                   1000 * max(latencies)), file=sys.stderr)
+
+    @classmethod
+    def index(cls, t):
+        return int((t - cls.start) * RATE)
+
+    def test_every_press_is_heard(self):
+        self.assertEqual(len(self.downs), PRESSES)
+        self.assertEqual(len(self.ups), PRESSES)
+        self.assertTrue(all(self.presses), "a press without a tone: %s" % self.presses)
+
+    def test_the_median_latency_is_that_of_an_instrument(self):
+        latencies = [p[0] for p in self.presses if p]
+        self.assertGreaterEqual(len(latencies), 20)
+        self.assertLessEqual(statistics.median(latencies), MEDIAN_LIMIT,
+                             "latencies in ms: %s" % [round(1000 * x) for x in latencies])
+
+    def test_the_tone_lasts_as_long_as_the_key_is_down(self):
+        for k, (press, down, up) in enumerate(zip(self.presses, self.downs, self.ups)):
+            with self.subTest(press=k):
+                self.assertIsNotNone(press)
+                # the fall starts when the key goes up: the tone sounds as long as it was
+                # held, give or take the server's cycle and the ramp
+                self.assertAlmostEqual(press[1], up - down, delta=0.015)
+
+    def test_silence_while_the_key_is_up(self):
+        # before the first press, between the presses (after the fall), and after the last
+        opened = next(e["t"] for e in self.events if e["what"] == "audible")
+        gaps = [(opened + 0.3, self.downs[0])]
+        gaps += [(up + 0.040, down) for up, down in zip(self.ups, self.downs[1:])]
+        for begin, end in gaps:
+            with self.subTest(at=round(begin - opened, 3)):
+                self.assertEqual(above(self.values, self.index(begin), self.index(end), ONSET), [])
+
+
+@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
+class PulseAudioLatencyTest(LatencyOnAServer, unittest.TestCase):
+    SERVER = PulseServer
+
+
+@unittest.skipIf(missing_tools(NEEDED_PIPEWIRE),
+                 "missing: %s" % " ".join(missing_tools(NEEDED_PIPEWIRE)))
+class PipeWireLatencyTest(LatencyOnAServer, unittest.TestCase):
+    SERVER = PipeWireServer
+
+
+@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
+class NoServerTest(unittest.TestCase):
+    """Without a server the sidetone says it cannot be heard and the program goes on; a
+    server that appears is used, one that dies is reported, and one that comes back is
+    used again."""
+
+    def test_the_sidetone_follows_the_server(self):
+        server = PulseServer(running=False)
+        self.addCleanup(server.stop)
+        driver = subprocess.Popen([DRIVER, "listen", "40"], env=server.env,
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(lambda: driver.poll() is None and (driver.kill(), driver.wait()))
+        self.addCleanup(driver.stdout.close)
+        events = []
+
+        def until(what):
+            for line in driver.stdout:
+                events.append(json.loads(line))
+                if events[-1]["what"] == what:
+                    return events[-1]
+            self.fail("the sidetone never became " + what + ": %s" % events)
+
+        opened = until("open")
+        server.start()
+        until("audible")
+        server.kill()
+        until("silent")
+        server.start()
+        until("audible")
+        self.assertGreater(events[-1]["t"], opened["t"])
+
+
+if __name__ == "__main__":
+    unittest.main()
