@@ -37,6 +37,9 @@ class PulseSidetone final : public QObject, public PulseLink {
   // The key goes down or up; heard at the server's next request.
   void setKey(bool down);
   bool isOpen() const { return wanted_; }
+  bool keyDown() const { return key_.load(std::memory_order_relaxed); }
+  double frequencyHz() const { return frequencyHz_; }
+  double riseFallMs() const { return riseFallMs_; }
   // The stream plays: the key can be heard.
   bool audible() const { return audible_; }
 

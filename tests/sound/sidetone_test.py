@@ -9,12 +9,22 @@ can only reach us after its last sample was played, so the earliest arrival,
 less the samples before it, is an upper bound of when the first sample was
 played (the bound is reached when some chunk came at once). Each press's
 onset is the first sample after the press that passes a tenth of the tone's
-level; its time on that clock, less the press's time, is the latency, never
-less than the true one. Every press is measured, and the median must stay
-within 30 ms, as a played instrument's would."""
+level; its time on that clock, less the press's time, is the latency to the sink's mixing. A server mixes
+in blocks: the null sink up to its own latency ahead of its clock (a real
+sink's device would hold that much before it is heard), PipeWire a quantum
+at a time; and the clock above puts the first samples of a block up to a
+block early. So the server's block, as it reports it while the sidetone
+plays (the sink's latency on PulseAudio, the quantum the stream asks for on
+PipeWire, whichever is larger), is added to every latency. Every press is measured, and the
+median must stay within 30 ms, as a played instrument's would.
+
+Only the chunks that came while the sidetone was open fix the clock: before
+and after it the recorder alone asks for a latency, of 50 ms, and the sink
+then mixes that far ahead."""
 
 import json
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -32,14 +42,52 @@ HELD = 0.060       # as long as the driver holds each press
 LEVEL = 20000      # the tone's peak in the stream
 ONSET = LEVEL // 10
 MEDIAN_LIMIT = 0.030
+EARLY = 0.010      # a press's tone is looked for from this long before it: a block early
 
 
-def run_driver(server, *args, timeout=120):
-    run = subprocess.run([DRIVER, *args], env=server.env, capture_output=True, text=True,
-                         timeout=timeout)
-    if run.returncode != 0:
-        raise AssertionError("driver failed:\n" + run.stderr)
-    return [json.loads(line) for line in run.stdout.splitlines()]
+def pactl_list(server, what):
+    return subprocess.run(["pactl", "list", what], env=server.env, capture_output=True,
+                          text=True, check=True).stdout
+
+
+def server_block(server):
+    """The server's block in seconds: the larger of the sink "v"'s current and configured
+    latency, and of the quantum (node.latency) its playback streams ask for."""
+    block = 0.0
+    for entry in pactl_list(server, "sinks").split("\n\n"):
+        if re.search(r"^\s*Name: v$", entry, re.M):
+            found = re.search(r"Latency: (\d+) usec, configured (\d+) usec", entry)
+            if found:
+                block = max(int(found.group(1)), int(found.group(2))) / 1e6
+    for n, rate in re.findall(r'node\.latency = "(\d+)/(\d+)"', pactl_list(server, "sink-inputs")):
+        block = max(block, int(n) / int(rate))
+    return block
+
+
+def press_keys(server):
+    """Runs the driver's presses on `server`: its events, and the server's block read while
+    the sidetone played."""
+    driver = subprocess.Popen([DRIVER, "presses", str(PRESSES)], env=server.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        events = []
+        latency = None
+        for line in driver.stdout:
+            events.append(json.loads(line))
+            # read while the presses go on, once the sink has settled on its latency
+            if [e["what"] for e in events].count("up") == 5:
+                latency = server_block(server)
+        if driver.wait(120) != 0:
+            raise AssertionError("driver failed:\n" + driver.stderr.read())
+    finally:
+        if driver.poll() is None:
+            driver.kill()
+            driver.wait()
+        driver.stdout.close()
+        driver.stderr.close()
+    if latency is None:
+        raise AssertionError("the presses never came: %s" % events)
+    return events, latency
 
 
 def above(values, begin, end, level):
@@ -56,7 +104,7 @@ class LatencyOnAServer:
         try:
             recorder = Recorder(server, RATE)
             try:
-                cls.events = run_driver(server, "presses", str(PRESSES))
+                cls.events, cls.block = press_keys(server)
             finally:
                 recorder.stop()
         finally:
@@ -74,18 +122,19 @@ class LatencyOnAServer:
         cls.presses = []
         ends = cls.downs[1:] + [cls.downs[-1] + 0.2]
         for down, end in zip(cls.downs, ends):
-            loud = above(cls.values, cls.index(down), cls.index(end), ONSET)
+            loud = above(cls.values, cls.index(down - EARLY), cls.index(end - EARLY), ONSET)
             if not loud:
                 cls.presses.append(None)
                 continue
-            onset = cls.start + loud[0] / RATE
+            onset = cls.start + loud[0] / RATE + cls.block
             cls.presses.append((onset - down, (loud[-1] - loud[0]) / RATE))
         latencies = [p[0] for p in cls.presses if p]
         if latencies:
             print("\n%s: sidetone latency over %d presses: median %.1f ms, min %.1f ms, "
-                  "max %.1f ms" % (cls.SERVER.name, len(latencies),
-                                   1000 * statistics.median(latencies), 1000 * min(latencies),
-                                   1000 * max(latencies)), file=sys.stderr)
+                  "max %.1f ms (a block of %.1f ms included)"
+                  % (cls.SERVER.name, len(latencies), 1000 * statistics.median(latencies),
+                     1000 * min(latencies), 1000 * max(latencies), 1000 * cls.block),
+                  file=sys.stderr)
 
     @classmethod
     def index(cls, t):
@@ -113,8 +162,8 @@ class LatencyOnAServer:
     def test_silence_while_the_key_is_up(self):
         # before the first press, between the presses (after the fall), and after the last
         opened = next(e["t"] for e in self.events if e["what"] == "audible")
-        gaps = [(opened + 0.3, self.downs[0])]
-        gaps += [(up + 0.040, down) for up, down in zip(self.ups, self.downs[1:])]
+        gaps = [(opened + 0.3, self.downs[0] - EARLY)]
+        gaps += [(up + 0.040, down - EARLY) for up, down in zip(self.ups, self.downs[1:])]
         for begin, end in gaps:
             with self.subTest(at=round(begin - opened, 3)):
                 self.assertEqual(above(self.values, self.index(begin), self.index(end), ONSET), [])
