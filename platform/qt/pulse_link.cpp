@@ -29,6 +29,15 @@ bool PulseLink::contextReady() const {
   return ready_ && context_ && pa_context_get_state(context_) == PA_CONTEXT_READY;
 }
 
+void PulseLink::releaseStream(pa_stream*& stream) {
+  if (!stream) return;
+  pa_stream_set_state_callback(stream, nullptr, nullptr);
+  pa_stream_set_write_callback(stream, nullptr, nullptr);
+  pa_stream_disconnect(stream);
+  pa_stream_unref(stream);
+  stream = nullptr;
+}
+
 void PulseLink::connectServer() {
   Lock lock(loop_);
   if (context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) {

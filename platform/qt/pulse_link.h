@@ -5,6 +5,7 @@
 
 struct pa_context;
 struct pa_mainloop_api;
+struct pa_stream;
 struct pa_threaded_mainloop;
 struct pa_time_event;
 struct timeval;
@@ -40,6 +41,8 @@ class PulseLink {
   void dropContext();
   // Lock held: the connection is ready for streams.
   bool contextReady() const;
+  // Lock held. Disconnects `stream`, with no more news of it, and lets go of it.
+  static void releaseStream(pa_stream*& stream);
 
   pa_threaded_mainloop* loop_;
   pa_context* context_ = nullptr;

@@ -157,12 +157,7 @@ void PulseOutput::sweepSoon() {
 
 // Called with the lock held.
 void PulseOutput::dropStream() {
-  if (!stream_) return;
-  pa_stream_set_state_callback(stream_, nullptr, nullptr);
-  pa_stream_set_write_callback(stream_, nullptr, nullptr);
-  pa_stream_disconnect(stream_);
-  pa_stream_unref(stream_);
-  stream_ = nullptr;
+  releaseStream(stream_);
   file_ = nullptr;
 }
 

@@ -26,7 +26,7 @@ PulseSidetone::PulseSidetone(QObject* parent) : QObject(parent), PulseLink("tiko
 
 PulseSidetone::~PulseSidetone() {
   Lock lock(loop_);
-  dropStream();
+  releaseStream(stream_);
   dropContext();
 }
 
@@ -52,7 +52,7 @@ void PulseSidetone::close() {
     Lock lock(loop_);
     wanted_ = false;
     ++generation_;
-    dropStream();
+    releaseStream(stream_);
     dropContext();
   }
   becameSilent();
@@ -92,19 +92,9 @@ void PulseSidetone::startStream() {
   attr.fragsize = static_cast<std::uint32_t>(-1);
   if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
                                  nullptr) != 0) {
-    dropStream();
+    releaseStream(stream_);
     serverLost();
   }
-}
-
-// Lock held.
-void PulseSidetone::dropStream() {
-  if (!stream_) return;
-  pa_stream_set_state_callback(stream_, nullptr, nullptr);
-  pa_stream_set_write_callback(stream_, nullptr, nullptr);
-  pa_stream_disconnect(stream_);
-  pa_stream_unref(stream_);
-  stream_ = nullptr;
 }
 
 // In the sound thread, lock held: the server asks for `bytes` more, made
@@ -149,7 +139,7 @@ void PulseSidetone::becameAudible() {
 void PulseSidetone::becameSilent() {
   {
     Lock lock(loop_);
-    dropStream();
+    releaseStream(stream_);
   }
   if (wanted_) lookout_.start();
   if (!audible_) return;

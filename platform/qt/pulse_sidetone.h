@@ -55,7 +55,6 @@ class PulseSidetone final : public QObject, public PulseLink {
   void serverUnavailable() override;
   void serverLost() override;
   void startStream();
-  void dropStream();
   void feed(std::size_t bytes);
   void becameAudible();
   void becameSilent();

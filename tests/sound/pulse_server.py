@@ -10,6 +10,7 @@ import tempfile
 import sys
 import threading
 import time
+import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from waiting import wait_for  # noqa: E402
@@ -20,6 +21,12 @@ NEEDED_PIPEWIRE = ("pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon", "
 
 def missing_tools(needed=NEEDED):
     return [tool for tool in needed if shutil.which(tool) is None]
+
+
+def needs(needed):
+    """Skips a test class when a tool it needs is not installed."""
+    missing = missing_tools(needed)
+    return unittest.skipIf(missing, "missing: %s" % " ".join(missing))
 
 
 class PulseServer:

@@ -31,8 +31,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pulse_server import (NEEDED_PIPEWIRE, PipeWireServer, PulseServer, Recorder,  # noqa: E402
-                          missing_tools)
+from pulse_server import (NEEDED, NEEDED_PIPEWIRE, PipeWireServer, PulseServer,  # noqa: E402
+                          Recorder, needs)
 from sound_test import samples  # noqa: E402
 
 DRIVER = os.environ.get("SIDETONE_DRIVER", "sidetone_driver")
@@ -169,18 +169,17 @@ class LatencyOnAServer:
                 self.assertEqual(above(self.values, self.index(begin), self.index(end), ONSET), [])
 
 
-@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
+@needs(NEEDED)
 class PulseAudioLatencyTest(LatencyOnAServer, unittest.TestCase):
     SERVER = PulseServer
 
 
-@unittest.skipIf(missing_tools(NEEDED_PIPEWIRE),
-                 "missing: %s" % " ".join(missing_tools(NEEDED_PIPEWIRE)))
+@needs(NEEDED_PIPEWIRE)
 class PipeWireLatencyTest(LatencyOnAServer, unittest.TestCase):
     SERVER = PipeWireServer
 
 
-@unittest.skipIf(missing_tools(), "missing: %s" % " ".join(missing_tools()))
+@needs(NEEDED)
 class NoServerTest(unittest.TestCase):
     """Without a server the sidetone says it cannot be heard and the program goes on; a
     server that appears is used, one that dies is reported, and one that comes back is
