@@ -9,8 +9,10 @@ namespace tikora {
 namespace {
 
 // What the stream holds ahead of the ear, and the least the server asks for
-// at once: the key is heard after about the first (plus the sink's own
-// latency, which the server fits to it), and read every second.
+// at once: a key is heard after about the first (the server fits its sink's
+// latency within it), and its state is read at every request, the second.
+// PipeWire's PulseAudio service raises both to its own least (a quantum of
+// 256 samples at 48 kHz, and three of them ahead).
 constexpr pa_usec_t kAheadUsec = 10000;
 constexpr pa_usec_t kRequestUsec = 2000;
 // The program's own peak amplitude at first.
