@@ -1,26 +1,30 @@
 """The sidetone on real sound servers: a private PulseAudio daemon, and
 PipeWire where it is installed, each with a null sink.
 
-The latency is measured from the key going down to the tone on the server's
-output. The driver sets the key at known times of the monotonic clock and
-prints them; meanwhile the null sink's monitor is recorded, and the recorder
-maps each recorded sample to the monotonic clock: a chunk of the recording
-can only reach us after its last sample was played, so the earliest arrival,
-less the samples before it, is an upper bound of when the first sample was
-played (the bound is reached when some chunk came at once). Each press's
-onset is the first sample after the press that passes a tenth of the tone's
-level; its time on that clock, less the press's time, is the latency to the sink's mixing. A server mixes
-in blocks: the null sink up to its own latency ahead of its clock (a real
-sink's device would hold that much before it is heard), PipeWire a quantum
-at a time; and the clock above puts the first samples of a block up to a
-block early. So the server's block, as it reports it while the sidetone
-plays (the sink's latency on PulseAudio, the quantum the stream asks for on
-PipeWire, whichever is larger), is added to every latency. Every press is measured, and the
-median must stay within 30 ms, as a played instrument's would.
+The latency is measured from the key event to the tone on the server's
+output. The driver sends key events to the sending page's key area at known
+times of the monotonic clock and prints them; meanwhile the null sink's
+monitor is recorded, and the recorder maps each recorded sample to the
+monotonic clock: a chunk of the recording can only reach us after its last
+sample was mixed, so the earliest arrival, less the samples before it, is
+an upper bound of when the first sample was mixed (the bound is reached
+when some chunk came at once). Only the chunks that came while the
+sidetone was open count: before and after it the recorder alone asks for a
+latency, of 50 ms, and the sink then mixes that far ahead.
 
-Only the chunks that came while the sidetone was open fix the clock: before
-and after it the recorder alone asks for a latency, of 50 ms, and the sink
-then mixes that far ahead."""
+Each press's onset is the first sample after the press that passes a tenth
+of the tone's level; its time on that clock, less the press's time, is the
+latency to the sink's mixing. A server mixes in blocks: the null sink up to
+its own latency ahead of its clock (a real sink's device would hold that
+much before it is heard), PipeWire a quantum at a time; and the clock above
+puts the first samples of a block up to a block early. So the server's
+block, as it reports it while the sidetone plays (the sink's latency on
+PulseAudio, the quantum the stream asks for on PipeWire, whichever is
+larger), is added to every latency. Every press is measured, and the median
+must stay within 30 ms, as a played instrument's would.
+
+The same recording shows how long each tone lasts: as long as the key was
+down (a straight key) or as the keyer's elements (the paddles)."""
 
 import json
 import os
@@ -43,6 +47,11 @@ LEVEL = 20000      # the tone's peak in the stream
 ONSET = LEVEL // 10
 MEDIAN_LIMIT = 0.030
 EARLY = 0.010      # a press's tone is looked for from this long before it: a block early
+PADDLES = 4        # times the dot paddle is held for five dots
+UNIT = 0.0875      # the keyer's unit at 60 characters per minute
+# A tone passes a tenth of its level a tenth into its rise, and stays above it until nine
+# tenths into its fall, which begins when the key goes up: it sounds this much longer.
+LONGER = 0.8 * 0.005
 
 
 def pactl_list(server, what):
@@ -64,19 +73,20 @@ def server_block(server):
     return block
 
 
-def press_keys(server):
-    """Runs the driver's presses on `server`: its events, and the server's block read while
+def run_driver(server, mode, count):
+    """Runs the driver's `mode` on `server`: its events, and the server's block read while
     the sidetone played."""
-    driver = subprocess.Popen([DRIVER, "presses", str(PRESSES)], env=server.env,
+    driver = subprocess.Popen([DRIVER, mode, str(count)],
+                              env=dict(server.env, QT_QPA_PLATFORM="offscreen"),
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         events = []
-        latency = None
+        block = None
         for line in driver.stdout:
             events.append(json.loads(line))
-            # read while the presses go on, once the sink has settled on its latency
-            if [e["what"] for e in events].count("up") == 5:
-                latency = server_block(server)
+            # read while the keys go on, once the sink has settled on its latency
+            if [e["what"] for e in events].count("up") == 2 and block is None:
+                block = server_block(server)
         if driver.wait(120) != 0:
             raise AssertionError("driver failed:\n" + driver.stderr.read())
     finally:
@@ -85,9 +95,44 @@ def press_keys(server):
             driver.wait()
         driver.stdout.close()
         driver.stderr.close()
-    if latency is None:
-        raise AssertionError("the presses never came: %s" % events)
-    return events, latency
+    if block is None:
+        raise AssertionError("the keys never came: %s" % events)
+    return events, block
+
+
+class Take:
+    """One run of the driver, recorded: its events, the recording, and the recording's
+    clock."""
+
+    def __init__(self, server, mode, count):
+        recorder = Recorder(server, RATE)
+        try:
+            self.events, self.block = run_driver(server, mode, count)
+        finally:
+            recorder.stop()
+        self.values = samples(bytes(recorder.data))
+        what = {e["what"]: e["t"] for e in self.events}
+        self.start = recorder.start_time_between(what["audible"] + 0.2, what["closed"])
+        self.downs = [e["t"] for e in self.events if e["what"] == "down"]
+        self.ups = [e["t"] for e in self.events if e["what"] == "up"]
+
+    def index(self, t):
+        return int((t - self.start) * RATE)
+
+    def time(self, index):
+        """When the sample was heard: a block after the clock places it, at the latest."""
+        return self.start + index / RATE + self.block
+
+    def tones(self, begin, end):
+        """The tones between two times, as (first, last) loud sample: loud samples less than
+        5 ms apart (a few cycles of the tone) belong to one tone."""
+        found = []
+        for k in above(self.values, self.index(begin), self.index(end), ONSET):
+            if found and k - found[-1][1] < 0.005 * RATE:
+                found[-1][1] = k
+            else:
+                found.append([k, k])
+        return found
 
 
 def above(values, begin, end, level):
@@ -102,43 +147,29 @@ class LatencyOnAServer:
     def setUpClass(cls):
         server = cls.SERVER()
         try:
-            recorder = Recorder(server, RATE)
-            try:
-                cls.events, cls.block = press_keys(server)
-            finally:
-                recorder.stop()
+            cls.take = Take(server, "presses", PRESSES)
+            cls.keyer = Take(server, "paddles", PADDLES)
         finally:
             server.stop()
-        cls.values = samples(bytes(recorder.data))
-        what = {e["what"]: e["t"] for e in cls.events}
-        cls.start = recorder.start_time_between(what["audible"] + 0.2, what["closed"])
-        cls.downs = [e["t"] for e in cls.events if e["what"] == "down"]
-        cls.ups = [e["t"] for e in cls.events if e["what"] == "up"]
-        cls.measure()
-
-    @classmethod
-    def measure(cls):
-        """Per press: (latency of the onset, how long the tone sounded), or None when no tone."""
+        cls.downs = cls.take.downs
+        cls.ups = cls.take.ups
+        cls.events = cls.take.events
         cls.presses = []
         ends = cls.downs[1:] + [cls.downs[-1] + 0.2]
         for down, end in zip(cls.downs, ends):
-            loud = above(cls.values, cls.index(down - EARLY), cls.index(end - EARLY), ONSET)
-            if not loud:
+            loud = cls.take.tones(down - EARLY, end - EARLY)
+            if loud:
+                first, last = loud[0][0], loud[-1][1]
+                cls.presses.append((cls.take.time(first) - down, (last - first) / RATE))
+            else:
                 cls.presses.append(None)
-                continue
-            onset = cls.start + loud[0] / RATE + cls.block
-            cls.presses.append((onset - down, (loud[-1] - loud[0]) / RATE))
         latencies = [p[0] for p in cls.presses if p]
         if latencies:
             print("\n%s: sidetone latency over %d presses: median %.1f ms, min %.1f ms, "
                   "max %.1f ms (a block of %.1f ms included)"
                   % (cls.SERVER.name, len(latencies), 1000 * statistics.median(latencies),
-                     1000 * min(latencies), 1000 * max(latencies), 1000 * cls.block),
+                     1000 * min(latencies), 1000 * max(latencies), 1000 * cls.take.block),
                   file=sys.stderr)
-
-    @classmethod
-    def index(cls, t):
-        return int((t - cls.start) * RATE)
 
     def test_every_press_is_heard(self):
         self.assertEqual(len(self.downs), PRESSES)
@@ -157,7 +188,7 @@ class LatencyOnAServer:
                 self.assertIsNotNone(press)
                 # the fall starts when the key goes up: the tone sounds as long as it was
                 # held, give or take the server's cycle and the ramp
-                self.assertAlmostEqual(press[1], up - down, delta=0.015)
+                self.assertAlmostEqual(press[1], up - down + LONGER, delta=0.015)
 
     def test_silence_while_the_key_is_up(self):
         # before the first press, between the presses (after the fall), and after the last
@@ -166,7 +197,24 @@ class LatencyOnAServer:
         gaps += [(up + 0.040, down - EARLY) for up, down in zip(self.ups, self.downs[1:])]
         for begin, end in gaps:
             with self.subTest(at=round(begin - opened, 3)):
-                self.assertEqual(above(self.values, self.index(begin), self.index(end), ONSET), [])
+                self.assertEqual(self.take.tones(begin, end), [])
+
+    def test_the_paddles_tone_follows_the_keyers_timing(self):
+        """A dot paddle held into the fifth dot: five dots of a unit, a unit apart."""
+        durations, periods = [], []
+        for k, down in enumerate(self.keyer.downs):
+            tones = self.keyer.tones(down - EARLY, down + 1.2)
+            with self.subTest(hold=k):
+                self.assertEqual(len(tones), 5, tones)
+                durations += [(last - first) / RATE for first, last in tones]
+                periods += [(b[0] - a[0]) / RATE for a, b in zip(tones, tones[1:])]
+        print("\n%s: paddle dots: median %.1f ms long, %.1f ms apart (%.1f and %.1f ideal)"
+              % (self.SERVER.name, 1000 * statistics.median(durations),
+                 1000 * statistics.median(periods), 1000 * UNIT, 2000 * UNIT), file=sys.stderr)
+        self.assertAlmostEqual(statistics.median(durations), UNIT + LONGER, delta=0.006)
+        self.assertAlmostEqual(statistics.median(periods), 2 * UNIT, delta=0.006)
+        for d in durations:
+            self.assertAlmostEqual(d, UNIT + LONGER, delta=0.015)
 
 
 @needs(NEEDED)
@@ -188,7 +236,8 @@ class NoServerTest(unittest.TestCase):
     def test_the_sidetone_follows_the_server(self):
         server = PulseServer(running=False)
         self.addCleanup(server.stop)
-        driver = subprocess.Popen([DRIVER, "listen", "40"], env=server.env,
+        driver = subprocess.Popen([DRIVER, "listen", "40"],
+                                  env=dict(server.env, QT_QPA_PLATFORM="offscreen"),
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.addCleanup(lambda: driver.poll() is None and (driver.kill(), driver.wait()))
         self.addCleanup(driver.stdout.close)
