@@ -1228,6 +1228,13 @@
     </message>
 </context>
 <context>
+    <name>tikora::PulseSidetone</name>
+    <message>
+        <source>Tono del tasto</source>
+        <translation>Sidetone</translation>
+    </message>
+</context>
+<context>
     <name>tikora::RecognitionPage</name>
     <message>
         <source>Caratteri della lezione</source>
@@ -1481,6 +1488,10 @@
     <message>
         <source>Gruppi da trasmettere e decodificati</source>
         <translation>Groups to send and decoded</translation>
+    </message>
+    <message>
+        <source>Tono del tasto non disponibile</source>
+        <translation>Sidetone not available</translation>
     </message>
 </context>
 <context>
