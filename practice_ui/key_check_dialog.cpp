@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "page_widgets.h"
+
 namespace tikora {
 
 KeyCheckDialog::KeyCheckDialog(const QString& keyName, const QString& exercise, QWidget* parent)
@@ -26,17 +28,12 @@ KeyCheckDialog::KeyCheckDialog(const QString& keyName, const QString& exercise, 
   copy_->setFont(fixed);
   auto* label = new QLabel(tr("&Copia:"));
   label->setBuddy(copy_);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(tr("&Verifica"));
-  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("verificaDaFile"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annulla"));
+  QDialogButtonBox* buttons = dialogButtons(this, tr("&Verifica"), "verificaDaFile");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(about);
   layout->addWidget(label);
   layout->addWidget(copy_, 1);
   layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   copy_->setFocus();
 }
 

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "page_widgets.h"
 
 namespace tikora {
 namespace {
@@ -74,17 +77,12 @@ ListeningDialog::ListeningDialog(const QString& folder, QWidget* parent) : QDial
   row(tr("&Formato:"), format_);
   row(tr("&Risposte parlate:"), speech_);
   row(tr("&Voce:"), voice_);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(tr("&Esporta"));
-  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("esportaOra"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annulla"));
+  QDialogButtonBox* buttons = dialogButtons(this, tr("&Esporta"), "esportaOra");
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);
 
   connect(browse, &QPushButton::clicked, this, &ListeningDialog::browse);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   const auto voiceOn = [this] { voice_->setEnabled(speech_->currentIndex() != 0); };
   connect(speech_, &QComboBox::currentIndexChanged, this, voiceOn);
   voiceOn();
