@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -116,9 +117,12 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     QTest::addColumn<int>("format");  // in the dialog's list
     QTest::addColumn<QString>("extension");
     QTest::addColumn<int>("rate");
-    QTest::newRow("WAV") << 4 << "wav" << 11025;
-    QTest::newRow("FLAC") << 3 << "flac" << 11025;
-    QTest::newRow("Opus") << 2 << "opus" << 24000;
+    QTest::addColumn<int>("speech");  // in the dialog's list: none, after each group, at the end
+    QTest::addColumn<QString>("spoken");  // as the key tells it
+    QTest::newRow("WAV") << 4 << "wav" << 11025 << 0 << "";
+    QTest::newRow("FLAC") << 3 << "flac" << 11025 << 0 << "";
+    QTest::newRow("Opus") << 2 << "opus" << 24000 << 0 << "";
+    QTest::newRow("MP3 spoken") << 0 << "mp3" << 11025 << 1 << "(it) dopo ogni gruppo";
   }
   // Three exercises of the window's settings through the dialog: each sound
   // reads back, and each key tells the settings and the date and holds
@@ -127,6 +131,8 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     QFETCH(int, format);
     QFETCH(QString, extension);
     QFETCH(int, rate);
+    QFETCH(int, speech);
+    QFETCH(QString, spoken);
     const QString folder = home_.filePath(QStringLiteral("ascolto-") + extension);
     QVERIFY(QDir().mkpath(folder));
     open();
@@ -138,6 +144,7 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
       d->findChild<QSpinBox*>("quantiEsercizi")->setValue(3);
       d->findChild<QLineEdit*>("cartellaAscolto")->setText(folder);
       d->findChild<QComboBox*>("formato")->setCurrentIndex(format);
+      d->findChild<QComboBox*>("risposte")->setCurrentIndex(speech);
       QTest::mouseClick(d->findChild<QPushButton*>("esportaOra"), Qt::LeftButton);
     });
     w->findChild<QAction*>("esportaAscolto")->trigger();
@@ -164,6 +171,7 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
       QCOMPARE(head.facts.groups, std::optional<double>(10));
       QCOMPARE(head.facts.kochLesson, std::optional<int>(5));
       QVERIFY(head.facts.dateTimeUtc.has_value());
+      QCOMPARE(QString::fromStdString(head.facts.speech.value_or("")), spoken);
       const CopyText sent = readSentText(key);
       QCOMPARE(sent.groups(), 10);
       for (char32_t c : sent.symbols)
@@ -197,6 +205,30 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     QVERIFY2(message.contains(QStringLiteral("Nessun file")), qPrintable(message));
     QCOMPARE(filesIn(folder), QStringList());
     QCOMPARE(find<QLabel>("stato")->text(), message);
+  }
+
+  // Annulla in the progress dialog, with some exercises written: none of
+  // them is left.
+  void aCancelledExportLeavesNothing() {
+    const QString folder = home_.filePath(QStringLiteral("annullata"));
+    QVERIFY(QDir().mkpath(folder));
+    open();
+    setUpLesson();
+    QTimer watch;
+    bool cancelled = false;
+    connect(&watch, &QTimer::timeout, [&] {
+      auto* progress = w->findChild<QProgressDialog*>("avanzamentoEsportazione");
+      if (!cancelled && progress && progress->value() >= 1) {
+        cancelled = true;
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+      }
+    });
+    watch.start(0);
+    const auto [done, message] = exportTo(folder, ExportFormat::Flac, "flac", 3);
+    QVERIFY(cancelled);
+    QVERIFY(!done);
+    QVERIFY2(message.contains(QStringLiteral("annullata")), qPrintable(message));
+    QCOMPARE(filesIn(folder), QStringList());
   }
 
   void aMissingFolderIsSaid() {
