@@ -44,6 +44,7 @@ ListeningExport::ListeningExport(ListeningChoice choice, PracticeSettings settin
   progress_->setAutoReset(false);
   progress_->setAutoClose(false);
   connect(progress_, &QProgressDialog::canceled, this, [this] {
+    cancelled_ = true;
     end(false, tr("Esportazione annullata: nessun file è rimasto nella cartella."));
   });
 }

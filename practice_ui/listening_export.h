@@ -34,6 +34,8 @@ class ListeningExport final : public QObject {
   ~ListeningExport() override;
 
   void start();
+  // Whether the learner cancelled it (Annulla), rather than a failure.
+  bool cancelled() const { return cancelled_; }
 
  signals:
   // The export ended: `done` whether every exercise was written, and what
@@ -55,6 +57,7 @@ class ListeningExport final : public QObject {
   QProgressDialog* progress_;
   int written_ = 0;
   bool over_ = false;
+  bool cancelled_ = false;
 };
 
 }  // namespace tikora

@@ -190,7 +190,8 @@ void PracticeWindow::startListeningExport(const ListeningChoice& choice) {
     exercisePage_->setStatus(message);
     exercisePage_->announce(message);
     run->deleteLater();
-    if (!done) QMessageBox::warning(this, tr("Esporta per l'ascolto"), message);
+    if (!done && !run->cancelled())
+      QMessageBox::warning(this, tr("Esporta per l'ascolto"), message);
     emit listeningExportFinished(done, message);
   });
   run->start();

@@ -96,7 +96,10 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     if (finished.isEmpty() && !finished.wait(120000)) return {false, QStringLiteral("no end")};
     const bool done = finished.front()[0].toBool();
     const QString message = finished.front()[1].toString();
-    if (!done && warning != message) return {false, QStringLiteral("warning: ") + warning};
+    // A failure is also said in a warning; a cancelled export is not.
+    const bool cancelled = message.contains(QStringLiteral("annullata"));
+    if (!done && warning != (cancelled ? QString() : message))
+      return {false, QStringLiteral("warning: ") + warning};
     return {done, message};
   }
 
