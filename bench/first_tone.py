@@ -15,7 +15,6 @@ so that starting a helper program is not counted.
                                         (default: PulseAudio, build/app/tikora, 7)
 """
 
-import ctypes
 import os
 import statistics
 import subprocess
@@ -27,6 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [os.path.join(HERE, "..", "tests", name) for name in ("sound", "support")]
 from pulse_server import PipeWireServer, PulseServer, Recorder  # noqa: E402
 from waiting import wait_for  # noqa: E402
+from xtest import XTest  # noqa: E402
 
 TOP = os.path.join(HERE, "..")
 ARGS = [a for a in sys.argv[1:] if a != "--pipewire"]
@@ -37,41 +37,22 @@ RATE = 11025
 TONE = 300
 
 
-class Keyboard:
+class Keyboard(XTest):
     """Alt+G through XTEST on a display: `press` returns the time the key left."""
 
     def __init__(self, display):
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.xtst = ctypes.CDLL("libXtst.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XStringToKeysym.restype = ctypes.c_ulong
-        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x11.XFlush.argtypes = [ctypes.c_void_p]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                                ctypes.c_ulong]
-        self.display = self.x11.XOpenDisplay(display.encode())
-        code = lambda name: self.x11.XKeysymToKeycode(self.display,
-                                                      self.x11.XStringToKeysym(name))
-        self.alt, self.g = code(b"Alt_L"), code(b"g")
-
-    def key(self, code, down):
-        self.xtst.XTestFakeKeyEvent(self.display, code, down, 0)
+        super().__init__(display)
+        self.alt, self.g = self.code("Alt_L"), self.code("g")
 
     def press_alt_g(self):
         self.key(self.alt, True)
         self.key(self.g, True)
         pressed = time.monotonic()
-        self.x11.XFlush(self.display)
+        self.flush()
         self.key(self.g, False)
         self.key(self.alt, False)
-        self.x11.XFlush(self.display)
+        self.flush()
         return pressed
-
-    def close(self):
-        self.x11.XCloseDisplay(self.display)
 
 
 def first_tone(recorder, after):

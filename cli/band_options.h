@@ -1,26 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
-#include "conditions/band_conditions.h"
+#include "conditions/band_choice.h"
 #include "options.h"
-#include "outcome.h"
 
 namespace tikora {
-
-// The conditions of a named preset (buona, media, difficile) for an exercise
-// at `cpm`; nothing for another name.
-std::optional<BandConditions> bandPreset(std::string_view name, double cpm);
-
-// Which band condition option's value is out of range.
-enum class ConditionsProblem { None, Preset, Snr, Fading, Interference, Hand };
-using ConditionsOutcome = Outcome<ConditionsProblem>;
-
-// The message in Italian for a refused condition; empty for none.
-std::string conditionsMessage(const ConditionsOutcome& outcome);
 
 struct ConditionsReading {
   ConditionsOutcome outcome;

@@ -32,6 +32,8 @@ ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed,
   f.material = o.material;
   if (speech.on) f.speech = speechDetails(speech);
   f.conditions = conditions;
+  f.conditions.seed = 0;
+  f.band = o.band;
   if (!dateTimeUtc.empty()) f.dateTimeUtc = dateTimeUtc;
   return describeExercise(f);
 }

@@ -12,8 +12,9 @@
 namespace tikora {
 
 // Describes the exercise the options ask for: `seed` is the one it is drawn
-// with, `speech` its spoken answers, `conditions` those it is keyed under,
-// `dateTimeUtc` when it is made.
+// with, `speech` its spoken answers, `conditions` those it is keyed under
+// (named in the title by the preset, or "condizioni di banda", and listed
+// in the details), `dateTimeUtc` when it is made.
 ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed,
                                      const SpeakChoice& speech, const BandConditions& conditions,
                                      const std::string& dateTimeUtc);

@@ -1,11 +1,9 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
-#include <limits>
 
 #include <random>
 
@@ -19,9 +17,9 @@
 #include "groups.h"
 #include "lesson.h"
 #include "material_draw.h"
-#include "morse.h"
 #include "number.h"
 #include "options.h"
+#include "posix_file_api.h"
 #include "signs.h"
 #include "standard_output.h"
 #include "status.h"
@@ -30,28 +28,6 @@
 namespace {
 
 using namespace tikora;
-
-// A keyed text must fit the 32-bit sizes of a WAV header.
-bool fitsOneFile(const GenOptions& o, const Lesson& lesson, const BandConditions& conditions) {
-  const double cpm = textToNumber(o.cpm);
-  if (!(cpm >= 20 && cpm <= 550)) return true;  // refused later by the speed check
-  const double unitBytes = double{kBytesPerSample} * calcolaTempi(cpm, 750, 0, o.rate).punto;
-  double bytes = static_cast<double>(unitaTesto(*o.text)) * unitBytes;
-  // Stretched gaps: the average speed, with room for rounding each gap.
-  if (lesson.effectiveCpm && o.standardFarnsworth) {
-    const std::optional<Gaps> gaps = standardFarnsworthGaps(cpm, *lesson.effectiveCpm, o.rate);
-    const double unitSeconds = 5.25 / cpm;
-    // Every silence grows by the same ratio: a bound for the whole text.
-    if (gaps)
-      bytes *= 1.01 * static_cast<double>(gaps->afterCharacter) / (3 * unitSeconds * o.rate);
-  } else if (lesson.effectiveCpm) {
-    bytes = std::max(bytes, 1.01 * 2.0 * o.rate * farnsworthSeconds(*o.text, *lesson.effectiveCpm));
-  }
-  // A hand's longest elements and slowest drift.
-  if (conditions.handPercent)
-    bytes *= (1 + *conditions.handPercent / 100) / (1 - *conditions.handPercent / 200);
-  return bytes <= std::numeric_limits<std::int32_t>::max() - 36.0;
-}
 
 int usage(const std::string& error) {
   std::cerr << "tikora-gen: " << error << "\n\n" << kGenUsage;
@@ -116,8 +92,6 @@ int main(int argc, char** argv) {
     std::cerr << conditionsMessage(band.outcome) << '\n';
     return 1;
   }
-  if (o.text && !fitsOneFile(o, lesson, band.conditions))
-    return refused("--text is too long for one WAV file");
   const std::optional<SpeakChoice> speech = speakChoice(o);
   if (!speech) return refused("Risposte parlate errate: --speak N (da 1) o fine, --voice it o en");
   std::string materialError;
@@ -153,6 +127,18 @@ int main(int argc, char** argv) {
       return gaps;
     };
   recipe.conditions = band.conditions;
+
+  // The engine's own count, asked before the file is touched.
+  if (o.text) {
+    Modulo1 probeShared;
+    probeShared.fcamp = o.rate;
+    PosixFileApi noFiles;
+    Rnd noDraw;
+    Generator probe(probeShared, noFiles, noDraw, o.out);
+    prepare(probe, recipe);
+    if (!probe.fitsOneFile(*o.text, textToNumber(o.cpm)))
+      return refused("--text is too long for one WAV file");
+  }
 
   ExportJob job;
   job.audioPath = job.audioName = o.out;

@@ -11,6 +11,8 @@ set(reach_tikora_core "")
 set(reach_tikora_platform tikora_core)
 # Compressed exports: the platform's files, and libsndfile (below).
 set(reach_tikora_audio_export tikora_platform tikora_core)
+# MIDI key adapters: the ALSA sequencer (libasound), nothing of ours.
+set(reach_tikora_midi "")
 set(reach_tikora_settings tikora_core)
 set(reach_tikora_practice_logic tikora_core)
 set(reach_tikora_cli_options tikora_core)
@@ -22,7 +24,7 @@ set(reach_tikora_ui tikora_widgets tikora_settings tikora_platform_qt tikora_pla
 # export library as tikora-gen (libsndfile, espeak-ng).
 set(reach_tikora_practice_ui
     tikora_practice tikora_practice_logic tikora_widgets tikora_platform_qt tikora_audio_export
-    tikora_platform tikora_core)
+    tikora_platform tikora_midi tikora_core)
 set(reach_tikora_test_support tikora_core)
 # The programs on top: each reaches its own window's libraries alone.
 set(reach_tikora ${reach_tikora_ui} tikora_ui)

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "conditions/band_choice.h"
 #include "material.h"
 
 namespace tikora {
@@ -16,6 +17,7 @@ constexpr int kGroupsPerLine = 10;
 constexpr std::string_view kDetailsStart = "velocità ";
 constexpr std::string_view kDateStart = "data ";
 constexpr std::string_view kSpeechStart = "risposte parlate ";
+constexpr std::string_view kConditionsStart = ", condizioni di banda: ";
 constexpr std::string_view kSetOpen = "«";
 constexpr std::string_view kSetClose = "»";
 
@@ -91,7 +93,7 @@ bool readItem(std::string_view item, ExerciseFacts& f) {
     return true;
   }
   const std::vector<std::string_view> w = words(item);
-  double a = 0, b = 0, c = 0;
+  double a = 0;
   int n = 0;
   std::uint64_t seed = 0;
   if (is(w, {"velocità", "#", "caratteri", "al", "minuto"}) && readNumber(w[1], a))
@@ -113,18 +115,38 @@ bool readItem(std::string_view item, ExerciseFacts& f) {
     f.material = std::string(w[1]);
   else if (is(w, {"seme", "#"}) && readNumber(w[1], seed))
     f.seed = seed;
-  else if (is(w, {"segnale/rumore", "#", "dB"}) && readNumber(w[1], a))
-    f.conditions.snrDb = a;
-  else if (is(w, {"evanescenza", "#", "dB", "ogni", "#", "s"}) && readNumber(w[1], a) &&
-           readNumber(w[4], b))
-    f.conditions.fading = FadingSettings{a, b};
-  else if (is(w, {"seconda", "stazione", "#", "Hz", "#", "dB", "#", "car/min"}) &&
-           readNumber(w[2], a) && readNumber(w[4], b) && readNumber(w[6], c))
-    f.conditions.interference = InterferenceSettings{a, b, c};
-  else if (is(w, {"mano", "#", "%"}) && readNumber(w[1], a))
-    f.conditions.handPercent = a;
   else
     return false;
+  return true;
+}
+
+// Reads the conditions as conditionsDescription writes them into `c`.
+bool readConditions(std::string_view text, BandConditions& c) {
+  const std::vector<std::string_view> parts = items(text);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const std::vector<std::string_view> w = words(parts[k]);
+    double a = 0, b = 0, rate = 0;
+    if (is(w, {"rumore", "a", "#", "dB", "S/N"}) && readNumber(w[2], a)) {
+      c.snrDb = a;
+    } else if (is(w, {"evanescenza", "di", "#", "dB", "ogni", "#", "s"}) && readNumber(w[2], a) &&
+               readNumber(w[5], b)) {
+      c.fading = FadingSettings{a, b};
+    } else if (is(w, {"manipolazione", "a", "mano", "#", "%"}) && readNumber(w[3], a)) {
+      c.handPercent = a;
+    } else if (is(w, {"interferenza", "a", "#", "Hz"}) && k + 2 < parts.size()) {
+      std::string_view offset = w[2];
+      if (offset.starts_with('+')) offset.remove_prefix(1);
+      const std::vector<std::string_view> level = words(parts[k + 1]);
+      const std::vector<std::string_view> speed = words(parts[k + 2]);
+      if (!(readNumber(offset, a) && is(level, {"#", "dB"}) && readNumber(level[0], b) &&
+            is(speed, {"#", "car/min"}) && readNumber(speed[0], rate)))
+        return false;
+      c.interference = InterferenceSettings{a, b, rate};
+      k += 2;
+    } else {
+      return false;
+    }
+  }
   return true;
 }
 
@@ -193,18 +215,14 @@ ExerciseDescription describeExercise(const ExerciseFacts& f) {
   if (f.effectiveCpm) details += ", velocità effettiva " + number(*f.effectiveCpm);
   if (f.material) details += ", materiale " + *f.material;
   if (f.seed) details += ", seme " + std::to_string(*f.seed);
-  const BandConditions& c = f.conditions;
-  if (c.snrDb) details += ", segnale/rumore " + number(*c.snrDb) + " dB";
-  if (c.fading)
-    details += ", evanescenza " + number(c.fading->depthDb) + " dB ogni " +
-               number(c.fading->periodSeconds) + " s";
-  if (c.interference)
-    details += ", seconda stazione " + number(c.interference->offsetHz) + " Hz " +
-               number(c.interference->levelDb) + " dB " + number(c.interference->cpm) + " car/min";
-  if (c.handPercent) details += ", mano " + number(*c.handPercent) + " %";
   if (f.speech) details += ", " + std::string(kSpeechStart) + *f.speech;
-  return {"Tikora: " + what + " a " + cpm + " caratteri al minuto", details,
-          f.dateTimeUtc.value_or("")};
+  // Last: its own parts are separated by commas too.
+  if (f.conditions.any())
+    details += std::string(kConditionsStart) + conditionsDescription(f.conditions);
+  std::string title = "Tikora: " + what + " a " + cpm + " caratteri al minuto";
+  if (f.conditions.any())
+    title += f.band ? ", banda " + *f.band : std::string(", condizioni di banda");
+  return {title, details, f.dateTimeUtc.value_or("")};
 }
 
 std::string answerKeyName(const std::string& exerciseFile) {
@@ -251,6 +269,12 @@ AnswerKeyReading readAnswerKeyHeader(std::string_view text) {
     while (line.starts_with(' ')) line.remove_prefix(1);
     if (line.starts_with(kDetailsStart)) {
       ExerciseFacts facts = reading.facts;
+      facts.conditions = {};
+      if (const auto at = line.find(kConditionsStart); at != std::string_view::npos) {
+        if (!readConditions(line.substr(at + kConditionsStart.size()), facts.conditions))
+          return {{}, refusal(lineNumber, line.substr(at + 2))};
+        line = line.substr(0, at);
+      }
       for (std::string_view item : items(line))
         if (!readItem(item, facts)) return {{}, refusal(lineNumber, item)};
       if (!facts.cpm) return {{}, refusal(lineNumber, line)};

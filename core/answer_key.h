@@ -24,6 +24,7 @@ struct ExerciseFacts {
   std::optional<std::uint64_t> seed;
   std::optional<std::string> speech;       // "(it) dopo ogni gruppo"
   BandConditions conditions;               // its seed is not told
+  std::optional<std::string> band;         // the conditions' preset, named in the title alone
   std::optional<std::string> dateTimeUtc;  // "2026-12-17T09:30:00Z"
   bool operator==(const ExerciseFacts&) const;
 };

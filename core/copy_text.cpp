@@ -1,7 +1,8 @@
 #include "copy_text.h"
 
 #include <algorithm>
-#include <array>
+
+#include "signs.h"
 
 namespace tikora {
 namespace {
@@ -68,25 +69,24 @@ char32_t decodeUtf16(std::string_view text, std::size_t& pos, bool bigEndian) {
   return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
 
-// Prosigns and the punctuation that sounds the same.
-struct ProsignForm {
-  std::string_view name;
-  char32_t symbol;
-};
-constexpr std::array<ProsignForm, 7> kProsigns = {{{"AR", '+'},
-                                                   {"BT", '='},
-                                                   {"KN", '('},
-                                                   {"SK", 0xE000},
-                                                   {"BK", 0xE001},
-                                                   {"SN", 0xE002},
-                                                   {"CT", 0xE003}}};
+// The copy's character for prosign `code`: the punctuation keyed the same
+// (signs.h), or one of a private-use block, in the order of kProsignNames.
+char32_t symbolOfProsignCode(char code) {
+  if (code == 0) return 0;
+  if (const char twin = soundTwin(code); twin != 0) return static_cast<unsigned char>(twin);
+  char32_t own = 0xE000;
+  for (std::string_view name : kProsignNames) {
+    const char other = prosignCode(name);
+    if (other == code) return own;
+    if (soundTwin(other) == 0) ++own;
+  }
+  return 0;
+}
 
 char32_t symbolOfProsign(char32_t first, char32_t second) {
   if (first < 'A' || first > 'Z' || second < 'A' || second > 'Z') return 0;
   const char name[] = {static_cast<char>(first), static_cast<char>(second)};
-  for (const ProsignForm& p : kProsigns)
-    if (p.name == std::string_view(name, 2)) return p.symbol;
-  return 0;
+  return symbolOfProsignCode(prosignCode(std::string_view(name, 2)));
 }
 
 // Turns the last four characters of the group `out` is building into one
@@ -104,15 +104,19 @@ void joinProsign(CopyText& out) {
 }  // namespace
 
 char32_t prosignSymbol(std::string_view name) {
-  for (const ProsignForm& p : kProsigns)
-    if (p.name == name && p.symbol >= 0xE000) return p.symbol;
-  return 0;
+  const char32_t symbol = symbolOfProsignCode(prosignCode(name));
+  return symbol >= 0xE000 ? symbol : 0;
 }
 
 std::string prosignWritten(char32_t symbol) {
-  for (const ProsignForm& p : kProsigns)
-    if (p.symbol == symbol && symbol >= 0xE000) return "<" + std::string(p.name) + ">";
+  for (std::string_view name : kProsignNames)
+    if (symbol != 0 && prosignSymbol(name) == symbol) return "<" + std::string(name) + ">";
   return {};
+}
+
+char32_t copySymbolOf(char keyed) {
+  const CopyText text = readCopyText(writtenSigns(std::string(1, keyed)));
+  return text.size() == 1 ? text.symbols[0] : static_cast<unsigned char>(keyed);
 }
 
 std::int32_t CopyText::groupOf(std::int32_t index) const {

@@ -33,7 +33,8 @@ struct CopyText {
 // A prosign written <AR> (any case, inside one group) is one character.
 // Characters that sound the same are the same character: <AR> is "+", <BT>
 // is "=", <KN> is "(" and the multiplication sign "×" is "X"; the other
-// prosigns are characters of their own (see prosignSymbol).
+// prosigns are characters of their own (see prosignSymbol). Which prosign
+// sounds as which punctuation comes from the sign table (signs.h).
 CopyText readCopyText(std::string_view text);
 
 // The sent text, read as readCopyText reads a copy, less its notes: a line
@@ -46,6 +47,11 @@ CopyText readSentText(std::string_view text);
 char32_t prosignSymbol(std::string_view name);
 // The written form ("<SK>") of such a character; empty for any other.
 std::string prosignWritten(char32_t symbol);
+
+// The character the copy check reads for one keyed character (signs.h):
+// "+" for <AR> as for "+", the private-use one for <SK>, capitals for
+// letters. Two keyed characters that give the same are the same in a copy.
+char32_t copySymbolOf(char keyed);
 
 // The longest text, in bytes, that a copy is checked against or as: more
 // than thirteen times an exercise of 100 groups, or a text of some 1,300

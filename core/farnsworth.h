@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "keyer.h"
+#include "timing.h"
 
 namespace tikora {
 
@@ -26,7 +27,9 @@ std::optional<Gaps> farnsworthGaps(std::string_view text, std::int32_t unitSampl
 std::optional<Gaps> standardFarnsworthGaps(double cpm, double effectiveCpm, std::int32_t rate);
 
 // Words per minute on PARIS at `cpm` characters per minute.
-inline double wordsPerMinute(double cpm) { return cpm / 4.375; }
+// PARIS with its word space lasts 50 units: 4.375 characters a minute make
+// one word a minute.
+inline double wordsPerMinute(double cpm) { return cpm / (kUnitSecondsAtOneCpm * 50 / 60); }
 
 // How long, in seconds, a text keyed with Farnsworth spacing lasts at least.
 double farnsworthSeconds(std::string_view text, double effectiveCpm);

@@ -93,28 +93,48 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   return {};
 }
 
+KeyingPlan Generator::planOf(std::string_view text, std::int32_t unitSamples) const {
+  const std::optional<Gaps> gaps = gapRule_ ? gapRule_(text, unitSamples) : std::optional<Gaps>();
+  return {text, omega_, m_.fcamp, unitSamples, m_.rampa, m_.ampiezza, gaps};
+}
+
+std::optional<std::uint32_t> Generator::bodyOf(const KeyingPlan& plan) const {
+  if (bodyKeyer_) return bodySize_(plan);
+  return corpoWav(plan.text, kBytesPerSample * plan.unitSamples, plan.gaps);
+}
+
+bool Generator::fitsOneFile(std::string_view text, double cpm) const {
+  if (outside(cpm, 20, 550)) return true;
+  return bodyOf(planOf(text, calcolaTempi(cpm, 0, 0, m_.fcamp).punto)).has_value();
+}
+
 FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* windows,
                              bool& fits) {
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
-  const std::optional<Gaps> gaps =
-      gapRule_ ? gapRule_(text, m_.unitSamples()) : std::optional<Gaps>();
-  const KeyingPlan plan{text, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, gaps};
+  const KeyingPlan plan = planOf(text, m_.unitSamples());
   // Nothing of a body that its header could not describe is written.
-  const std::optional<std::uint32_t> body =
-      bodyKeyer_ ? bodySize_(plan) : corpoWav(text, m_.unitBytes(), gaps);
-  if (!body) {
+  if (!bodyOf(plan)) {
     fits = false;
     return {};
   }
   FirstError errors;
+  std::int64_t keyed = 0;
   if (bodyKeyer_) {
-    bodyKeyer_(files_, hFile, plan, errors);
+    keyed = bodyKeyer_(files_, hFile, plan, errors);
   } else {
-    Keyer keyer(files_, hFile, buffers_, m_, gaps);
+    Keyer keyer(files_, hFile, buffers_, m_, plan.gaps);
     keyer.keyText(text);
     errors = keyer.errors();
+    keyed = keyer.totale();
   }
-  finalizza(files_, hFile, *body, errors);
+  // The header tells the body as it was keyed, which is the length counted
+  // before keying unless the keyer and its count disagree; a body that then
+  // turns out too long for the header is refused like one known beforehand.
+  if (keyed > kMaxCorpoWav) {
+    fits = false;
+    return errors;
+  }
+  finalizza(files_, hFile, static_cast<std::uint32_t>(keyed), errors);
   if (windows) windows->setGroupsLabel(text);
   m_.testogruppi = text;
   return errors;

@@ -76,10 +76,11 @@ class Generator {
   void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
 
   // Keys the text into the open file in place of the prebuilt elements (under
-  // band conditions, say) and returns the body's length in bytes, noting
-  // failed writes in `errors`; an empty function keeps the prebuilt elements.
-  // `size` tells the body's length in bytes before keying, when it fits one
-  // WAV file; a body that does not is not keyed.
+  // band conditions, say) and returns the body's length in bytes, which the
+  // header then tells, noting failed writes in `errors` (the keying goes on
+  // after them); an empty function keeps the prebuilt elements. `size` tells
+  // the body's length in bytes before keying, when it fits one WAV file; a
+  // body that does not is not keyed.
   using BodyKeyer =
       std::function<std::int64_t(FileApi&, FileHandle, const KeyingPlan&, FirstError& errors)>;
   using BodySize = std::function<std::optional<std::uint32_t>(const KeyingPlan&)>;
@@ -87,6 +88,12 @@ class Generator {
     bodyKeyer_ = std::move(keyer);
     bodySize_ = std::move(size);
   }
+
+  // Whether `text`, keyed at `cpm` characters a minute with the gap rule and
+  // the body keyer set now, fits one WAV file: the count generate() makes
+  // before keying, for a caller that wants to know before it starts. A speed
+  // out of range fits (generate() refuses it by its speed check).
+  bool fitsOneFile(std::string_view text, double cpm) const;
 
   // Checks the request's values, builds the elements, writes the exercise
   // into the audio file and hands it to the windows' player, keyboard queue
@@ -106,6 +113,10 @@ class Generator {
   // groups text on. Returns the first failed file operation, if any. A text
   // too long for one WAV file is not keyed at all: `fits` becomes false.
   FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows, bool& fits);
+  // What keying `text` with a unit of `unitSamples` takes, its gaps from the gap rule.
+  KeyingPlan planOf(std::string_view text, std::int32_t unitSamples) const;
+  // The body's length in bytes for `plan` when it fits one WAV file.
+  std::optional<std::uint32_t> bodyOf(const KeyingPlan& plan) const;
 
   Modulo1& m_;
   FileApi& files_;

@@ -2,17 +2,33 @@
 
 #include <array>
 
+#include "morse.h"
+
 namespace tikora {
 namespace {
 
 constexpr std::array<Sign, 21> kSigns = {{
-    {'.', ".", ".-.-.-"},        {',', ",", "--..--"},      {':', ":", "---..."},
-    {'?', "?", "..--.."},        {'\'', "'", ".----."},     {'-', "-", "-....-"},
-    {'/', "/", "-..-."},         {'(', "(", "-.--."},       {')', ")", "-.--.-"},
-    {'"', "\"", ".-..-."},       {'=', "=", "-...-"},       {'+', "+", ".-.-."},
-    {'@', "@", ".--.-."},        {'\x17', "×", "-..-"},     {'\x10', "<AR>", ".-.-."},
-    {'\x11', "<SK>", "...-.-"},  {'\x12', "<BT>", "-...-"}, {'\x13', "<KN>", "-.--."},
-    {'\x14', "<BK>", "-...-.-"}, {'\x15', "<SN>", "...-."}, {'\x16', "<CT>", "-.-.-"},
+    {'.', ".", ".-.-.-", "punto"},
+    {',', ",", "--..--", "virgola"},
+    {':', ":", "---...", "due punti"},
+    {'?', "?", "..--..", "punto interrogativo"},
+    {'\'', "'", ".----.", "apostrofo"},
+    {'-', "-", "-....-", "trattino"},
+    {'/', "/", "-..-.", "barra"},
+    {'(', "(", "-.--.", "parentesi aperta"},
+    {')', ")", "-.--.-", "parentesi chiusa"},
+    {'"', "\"", ".-..-.", "virgolette"},
+    {'=', "=", "-...-", "uguale"},
+    {'+', "+", ".-.-.", "più"},
+    {'@', "@", ".--.-.", "chiocciola"},
+    {'\x17', "×", "-..-", "per"},
+    {'\x10', "<AR>", ".-.-.", "segno A R"},
+    {'\x11', "<SK>", "...-.-", "segno S K"},
+    {'\x12', "<BT>", "-...-", "segno B T"},
+    {'\x13', "<KN>", "-.--.", "segno K N"},
+    {'\x14', "<BK>", "-...-.-", "segno B K"},
+    {'\x15', "<SN>", "...-.", "segno S N"},
+    {'\x16', "<CT>", "-.-.-", "segno C T"},
 }};
 
 constexpr std::string_view kTimes = "\xC3\x97";  // × in UTF-8
@@ -42,6 +58,14 @@ const Sign* signOf(char code) {
 std::string_view signElements(char code) {
   const Sign* s = signOf(code);
   return s ? s->elements : std::string_view{};
+}
+
+char soundTwin(char code) {
+  const Sign* sign = static_cast<unsigned char>(code) < 0x20 ? signOf(code) : nullptr;
+  if (sign == nullptr) return 0;
+  for (char c = ' '; c < '\x7f'; ++c)
+    if (morse(c) == sign->elements) return c;
+  return 0;
 }
 
 char prosignCode(std::string_view name) {

@@ -15,11 +15,16 @@ struct Sign {
   char code;                 // the byte in a keyed text
   std::string_view written;  // how a text writes it: "." or "×" or "<AR>"
   std::string_view elements;
+  std::string_view spoken;  // how a screen reader is to say it, in Italian
 };
 
 // Every sign, punctuation first, then the prosigns.
 std::string_view signElements(char code);
 const Sign* signOf(char code);
+
+// The letter or punctuation that is keyed exactly as sign `code` is: "+" for
+// <AR>, "=" for <BT>, "(" for <KN>, "X" for "×"; 0 for any other.
+char soundTwin(char code);
 
 // The prosigns' written names, in the table's order: "AR", "SK", ...
 inline constexpr std::string_view kProsignNames[] = {"AR", "SK", "BT", "KN", "BK", "SN", "CT"};

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <vector>
 
+#include "signs.h"
+
 namespace tikora {
 
 std::string spokenGroups(const std::string& testogruppi) {
@@ -22,6 +24,23 @@ std::string spokenGroups(const std::string& testogruppi) {
     spoken += '.';
   }
   return spoken;
+}
+
+std::string spokenText(const std::string& keyed) {
+  std::string spoken;
+  bool inItem = false;
+  for (const char c : keyed) {
+    if (c == ' ') {
+      if (inItem) spoken += '.';
+      inItem = false;
+      continue;
+    }
+    if (!spoken.empty()) spoken += ' ';
+    const Sign* sign = signOf(c);
+    spoken += sign ? std::string(sign->spoken) : std::string(1, c);
+    inItem = true;
+  }
+  return inItem ? spoken + '.' : spoken;
 }
 
 }  // namespace tikora

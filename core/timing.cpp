@@ -9,7 +9,7 @@ Tempi calcolaTempi(double cpm, double frequenza, double salitaMs, std::int32_t f
   Tempi t;
   // The tone's constant is 6.282, so it sounds 0.019 % below the request.
   t.omega = (frequenza * 6.282) / fcamp;
-  const double unit = 5.25 / cpm;
+  const double unit = kUnitSecondsAtOneCpm / cpm;
   t.punto = static_cast<std::int32_t>(std::floor(unit * fcamp));
   const double ramp = std::floor((salitaMs * 0.001) * fcamp);
   // Negative ramps and ramps beyond 32 bits never fit a dot.

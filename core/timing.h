@@ -4,6 +4,10 @@
 
 namespace tikora {
 
+// One unit of the code (a dot) lasts this many seconds divided by the speed
+// in characters per minute: 5.25 / cpm seconds, 5250 / cpm milliseconds.
+inline constexpr double kUnitSecondsAtOneCpm = 5.25;
+
 struct Tempi {
   double omega = 0;          // phase step of the tone, radians per sample
   std::int32_t punto = 0;    // one unit (a dot), in samples

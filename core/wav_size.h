@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "conditions/keying_track.h"
 #include "keyer.h"
 
 namespace tikora {
@@ -15,6 +16,10 @@ inline constexpr std::int64_t kMaxCorpoWav = std::int64_t{0xFFFFFFFF} - 36;
 // What the status line says when an exercise does not fit one WAV file.
 inline constexpr std::string_view kStatoTroppoLungo =
     "Stato: esercizio troppo lungo per un file WAV";
+
+// The length of all that `source` hands out, `bytesPerStep` bytes to each of
+// its steps, when it fits one WAV file's body; empty when it does not.
+std::optional<std::uint32_t> fittingBody(SegmentSource& source, std::int32_t bytesPerStep);
 
 // The body bytes of `text` as the Keyer writes it with a unit of `puntoBytes`
 // bytes and `gaps` (in samples; without them, three and seven units), when

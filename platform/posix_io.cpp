@@ -10,11 +10,17 @@
 #include <vector>
 
 namespace tikora {
+namespace {
+
+// The errno value that tells why a file of this mode is not a regular one:
+// ELOOP for a symbolic link, EISDIR for a directory, ENXIO for anything else.
 int notRegularError(mode_t mode) {
   if (S_ISLNK(mode)) return ELOOP;
   if (S_ISDIR(mode)) return EISDIR;
   return ENXIO;
 }
+
+}  // namespace
 
 bool writeFullyGathered(int fd, std::span<const Piece> pieces) {
   std::vector<iovec> left;

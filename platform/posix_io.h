@@ -25,10 +25,6 @@ bool writeFullyGathered(int fd, std::span<const Piece> pieces);
 // symbolic link, EISDIR for a directory, ENXIO for any other kind of file.
 int openRegularFile(const std::string& name, int flags, struct stat& st);
 
-// The errno value that tells why a file of this mode is not a regular one:
-// ELOOP for a symbolic link, EISDIR for a directory, ENXIO for anything else.
-int notRegularError(mode_t mode);
-
 // Deletes `name` when it is a regular file; anything else is left alone.
 bool removeRegularFile(const std::string& name);
 

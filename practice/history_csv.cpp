@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kHeader =
     "data_utc,caratteri,cpm_carattere,cpm_effettivi,gruppi_richiesti,frequenza_hz,"
     "salita_discesa_ms,inviati,corretti,sostituiti,mancanti,in_piu,gruppi,gruppi_perfetti,"
-    "tasso_errore,errori_per_carattere";
+    "tasso_errore,errori_per_carattere,materiale,condizioni,snr_db,qsb_profondita_db,"
+    "qsb_periodo_s,qrm_scarto_hz,qrm_livello_db,qrm_cpm,manipolazione_percento";
 
 std::string number(double value) {
   char text[32];
@@ -50,7 +51,11 @@ void writeHistoryCsv(std::ostream& out, const std::vector<PracticeRecord>& histo
         << number(s.frequencyHz) << ',' << number(s.riseFallMs) << ',' << c.sent << ',' << c.correct
         << ',' << c.substituted << ',' << c.dropped << ',' << c.extra << ',' << c.groups << ','
         << c.perfectGroups << ',' << number(r.errorRate) << ',' << csvField(tallies(r.characters))
-        << "\r\n";
+        << ',' << materialName(s.material) << ',' << conditionsKindName(s.conditions.kind);
+    // A condition that was off leaves its values empty.
+    for (const std::optional<double>& value : conditionColumns(s.conditions.band))
+      out << ',' << (value ? number(*value) : std::string());
+    out << "\r\n";
   }
 }
 

@@ -15,7 +15,9 @@ namespace tikora {
 std::string csvField(std::string_view text);
 
 // The history as CSV: a header row, then one row per exercise, oldest first;
-// rows end with CR LF, text is UTF-8, numbers use a full stop.
+// rows end with CR LF, text is UTF-8, numbers use a full stop. The material
+// (groups, words, calls, qcodes, qso) is the last column, after those that
+// exports from before materials had, so that their readers still find theirs.
 void writeHistoryCsv(std::ostream& out, const std::vector<PracticeRecord>& history);
 
 // The same as one text.

@@ -11,6 +11,9 @@
 #include "history_read.h"
 #include "history_schema.h"
 #include "history_sql.h"
+#include "practice_conditions.h"
+#include "sending_history.h"
+#include "signs.h"
 
 namespace tikora {
 namespace {
@@ -61,8 +64,10 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
   if (!session.prepare(QStringLiteral(
           "INSERT INTO sessions (date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
           "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, substituted, "
-          "dropped, extra, group_count, perfect_groups, error_rate, material) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+          "dropped, extra, group_count, perfect_groups, error_rate, material, conditions, snr_db, "
+          "qsb_depth_db, qsb_period_s, qrm_offset_hz, qrm_level_db, qrm_cpm, hand_percent) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+          "?)"))) {
     return sqlFailure(session.lastError());
   }
   for (const QVariant& value :
@@ -77,6 +82,10 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
                                      qsizetype(materialName(s.material).size())))}) {
     session.addBindValue(value);
   }
+  const std::string_view kind = conditionsKindName(s.conditions.kind);
+  session.addBindValue(QString::fromLatin1(kind.data(), qsizetype(kind.size())));
+  for (const std::optional<double>& value : conditionColumns(s.conditions.band))
+    session.addBindValue(value ? QVariant(*value) : QVariant());
   if (!session.exec()) return sqlFailure(session.lastError());
   id = session.lastInsertId();
   QSqlQuery tally(db);
@@ -94,10 +103,12 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
   return {};
 }
 
-// Whether the history already holds the result with this id.
-HistoryStatus alreadyTaken(QSqlDatabase db, const std::string& id, bool& taken) {
+// Whether the history already holds the result (or drill) with this id, in
+// `table` ("taken_results" or "taken_drills") whose id column is `column`.
+HistoryStatus alreadyTaken(QSqlDatabase db, const QString& table, const QString& column,
+                           const std::string& id, bool& taken) {
   QSqlQuery query(db);
-  if (!query.prepare(QStringLiteral("SELECT 1 FROM taken_results WHERE result_id = ?"))) {
+  if (!query.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, column))) {
     return sqlFailure(query.lastError());
   }
   query.addBindValue(QString::fromStdString(id));
@@ -106,10 +117,11 @@ HistoryStatus alreadyTaken(QSqlDatabase db, const std::string& id, bool& taken) 
   return {};
 }
 
-HistoryStatus insertTaken(QSqlDatabase db, const std::string& id, const QVariant& sessionId) {
+HistoryStatus insertTaken(QSqlDatabase db, const QString& table, const QString& column,
+                          const std::string& id, const QVariant& sessionId) {
   QSqlQuery query(db);
   if (!query.prepare(
-          QStringLiteral("INSERT INTO taken_results (result_id, session_id) VALUES (?, ?)"))) {
+          QStringLiteral("INSERT INTO %1 (%2, session_id) VALUES (?, ?)").arg(table, column))) {
     return sqlFailure(query.lastError());
   }
   query.addBindValue(QString::fromStdString(id));
@@ -118,48 +130,87 @@ HistoryStatus insertTaken(QSqlDatabase db, const std::string& id, const QVariant
   return {};
 }
 
-HistoryStatus insertResult(QSqlDatabase db, const PendingResult& result, std::size_t& added) {
-  if (!result.id.empty()) {
+// Inserts `item` with `insertOne` unless the history took its id; the id
+// goes into `table` with it.
+template <typename Item, typename Insert>
+HistoryStatus insertOnce(QSqlDatabase db, const QString& table, const QString& column,
+                         const Item& item, Insert insertOne, std::size_t& added) {
+  if (!item.id.empty()) {
     bool taken = false;
-    if (HistoryStatus status = alreadyTaken(db, result.id, taken); !status.ok() || taken) {
+    if (HistoryStatus status = alreadyTaken(db, table, column, item.id, taken);
+        !status.ok() || taken) {
       return status;
     }
   }
   QVariant sessionId;
-  if (HistoryStatus status = insert(db, result.record, sessionId); !status.ok()) return status;
+  if (HistoryStatus status = insertOne(sessionId); !status.ok()) return status;
   ++added;
-  return result.id.empty() ? HistoryStatus{} : insertTaken(db, result.id, sessionId);
+  return item.id.empty() ? HistoryStatus{} : insertTaken(db, table, column, item.id, sessionId);
 }
 
-HistoryStatus insertRecognition(QSqlDatabase db, const RecognitionSession& session) {
+HistoryStatus insertResult(QSqlDatabase db, const PendingResult& result, std::size_t& added) {
+  return insertOnce(
+      db, QStringLiteral("taken_results"), QStringLiteral("result_id"), result,
+      [&](QVariant& id) { return insert(db, result.record, id); }, added);
+}
+
+QString written(std::string_view keyed) { return QString::fromStdString(writtenSigns(keyed)); }
+
+HistoryStatus insertRecognition(QSqlDatabase db, const RecognitionSession& session, QVariant& id) {
   QSqlQuery query(db);
   if (!query.prepare(QStringLiteral("INSERT INTO recognition_sessions (date_utc, characters, "
                                     "trouble) VALUES (?, ?, ?)")))
     return sqlFailure(query.lastError());
-  for (const std::string& text : {session.dateTimeUtc, session.characters, session.trouble})
-    query.addBindValue(QString::fromStdString(text));
+  query.addBindValue(QString::fromStdString(session.dateTimeUtc));
+  query.addBindValue(written(session.characters));
+  query.addBindValue(written(session.trouble));
   if (!query.exec()) return sqlFailure(query.lastError());
-  const QVariant id = query.lastInsertId();
+  id = query.lastInsertId();
   if (!query.prepare(QStringLiteral("INSERT INTO recognition_answers (session_id, position, sent, "
                                     "typed, ms) VALUES (?, ?, ?, ?, ?)")))
     return sqlFailure(query.lastError());
   int position = 0;
   for (const RecognitionAnswer& a : session.answers) {
     for (const QVariant& value :
-         {id, QVariant(position++), QVariant(QString::fromLatin1(&a.sent, 1)),
-          QVariant(QString::fromLatin1(&a.typed, a.typed ? 1 : 0)), QVariant(a.ms)})
+         {id, QVariant(position++), QVariant(written(std::string_view(&a.sent, 1))),
+          QVariant(written(std::string_view(&a.typed, a.typed ? 1 : 0))), QVariant(a.ms)})
       query.addBindValue(value);
     if (!query.exec()) return sqlFailure(query.lastError());
   }
   return {};
 }
 
+// Inserts every item with `insertItem` in one transaction, all or nothing;
+// `added` (if given) counts those stored.
+template <typename Item, typename InsertItem>
+HistoryStatus insertAll(QSqlDatabase db, const std::vector<Item>& items, InsertItem insertItem,
+                        std::size_t* added) {
+  std::size_t stored = 0;
+  const HistoryStatus status = inTransaction(db, "BEGIN IMMEDIATE", [&] {
+    for (const Item& item : items) {
+      if (HistoryStatus s = insertItem(item, stored); !s.ok()) return s;
+    }
+    return HistoryStatus{};
+  });
+  if (added && status.ok()) *added = stored;
+  return status;
+}
+
 }  // namespace
 
-HistoryStatus HistoryDatabase::saveRecognition(const RecognitionSession& session) {
+HistoryStatus HistoryDatabase::saveDrills(const std::vector<PendingDrill>& drills,
+                                          std::size_t* added) {
+  if (added) *added = 0;
   if (HistoryStatus status = open(); !status.ok()) return status;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  return inTransaction(db, "BEGIN IMMEDIATE", [&] { return insertRecognition(db, session); });
+  return insertAll(
+      db, drills,
+      [&](const PendingDrill& drill, std::size_t& stored) {
+        return insertOnce(
+            db, QStringLiteral("taken_drills"), QStringLiteral("drill_id"), drill,
+            [&](QVariant& id) { return insertRecognition(db, drill.session, id); }, stored);
+      },
+      added);
 }
 
 HistoryDatabase::HistoryDatabase(const QString& path, int busyTimeoutMs)
@@ -204,17 +255,34 @@ HistoryStatus HistoryDatabase::save(const PracticeRecord& record) {
 }
 
 HistoryStatus HistoryDatabase::save(const std::vector<PendingResult>& results, std::size_t* added) {
-  std::size_t stored = 0;
   if (added) *added = 0;
   if (HistoryStatus status = open(); !status.ok()) return status;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  const HistoryStatus status = inTransaction(db, "BEGIN IMMEDIATE", [&] {
-    for (const PendingResult& result : results) {
-      if (HistoryStatus s = insertResult(db, result, stored); !s.ok()) return s;
+  return insertAll(
+      db, results,
+      [&](const PendingResult& result, std::size_t& stored) {
+        return insertResult(db, result, stored);
+      },
+      added);
+}
+
+HistoryStatus HistoryDatabase::saveSendings(const std::vector<SendingRecord>& sendings) {
+  if (HistoryStatus status = open(); !status.ok()) return status;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  return inTransaction(db, "BEGIN IMMEDIATE", [&] {
+    for (const SendingRecord& sending : sendings) {
+      if (HistoryStatus s = insertSending(db, sending); !s.ok()) return s;
     }
     return HistoryStatus{};
   });
-  if (added && status.ok()) *added = stored;
+}
+
+HistoryStatus HistoryDatabase::loadSendings(std::vector<SendingRecord>& sendings) {
+  std::vector<SendingRecord> read;
+  if (HistoryStatus status = open(); !status.ok()) return status;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  const HistoryStatus status = inTransaction(db, "BEGIN", [&] { return readSendings(db, read); });
+  if (status.ok()) sendings = std::move(read);
   return status;
 }
 

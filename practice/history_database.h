@@ -7,6 +7,7 @@
 #include "pending_results.h"
 #include "practice_record.h"
 #include "recognition_drill.h"
+#include "sending_record.h"
 
 namespace tikora {
 
@@ -40,13 +41,19 @@ class HistoryDatabase {
   HistoryStatus open();
   // Stores one record and its character counts, all or nothing.
   HistoryStatus save(const PracticeRecord& record);
-  // Stores a finished recognition drill, in one transaction.
-  HistoryStatus saveRecognition(const RecognitionSession& session);
+  // Stores finished recognition drills as save() stores results: in one
+  // transaction, all or nothing, passing over a drill whose id the history
+  // already took. The characters are stored as written (signs.h): <AR>.
+  HistoryStatus saveDrills(const std::vector<PendingDrill>& drills, std::size_t* added = nullptr);
   // Stores the results in one transaction, oldest first, all or nothing. A
   // result with an id is stored with it, and passed over when the history
   // already took that id. `added` (if given) counts the results stored.
   HistoryStatus save(const std::vector<PendingResult>& results, std::size_t* added = nullptr);
+  // Stores scored sendings in one transaction, oldest first, all or nothing.
+  HistoryStatus saveSendings(const std::vector<SendingRecord>& sendings);
   HistoryLoad load();
+  // Every stored sending, oldest first.
+  HistoryStatus loadSendings(std::vector<SendingRecord>& sendings);
 
  private:
   QString connection_;

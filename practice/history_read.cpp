@@ -30,6 +30,10 @@ class Statement {
   int step() { return sqlite3_step(statement_); }
   std::int64_t integer(int column) { return sqlite3_column_int64(statement_, column); }
   double real(int column) { return sqlite3_column_double(statement_, column); }
+  std::optional<double> maybeReal(int column) {
+    if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
+    return real(column);
+  }
   std::string text(int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     return bytes ? std::string(bytes,
@@ -45,13 +49,28 @@ HistoryStatus failure(sqlite3* db) {
   return {problemOfSqliteCode(sqlite3_extended_errcode(db)), sqlite3_errmsg(db)};
 }
 
+// The band conditions from column 19 on: the choice's name, then the values.
+HistoryStatus readConditions(Statement& query, PracticeConditions& conditions) {
+  constexpr int kFirst = 19;
+  const std::optional<ConditionsKind> kind = conditionsKindFromName(query.text(kFirst));
+  if (!kind) return damagedHistory("conditions " + query.text(kFirst));
+  ConditionColumns columns;
+  for (std::size_t k = 0; k < kConditionColumns; ++k)
+    columns[k] = query.maybeReal(kFirst + 1 + static_cast<int>(k));
+  const std::optional<BandConditions> band = conditionsOfColumns(columns);
+  if (!band) return damagedHistory("conditions' values");
+  conditions = {*kind, *band};
+  return {};
+}
+
 HistoryStatus readSessions(sqlite3* db, std::vector<PracticeRecord>& records,
                            std::vector<std::int64_t>& ids) {
   Statement query(db,
                   "SELECT id, date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
                   "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, "
-                  "substituted, dropped, extra, group_count, perfect_groups, error_rate, material "
-                  "FROM sessions ORDER BY id");
+                  "substituted, dropped, extra, group_count, perfect_groups, error_rate, material, "
+                  "conditions, snr_db, qsb_depth_db, qsb_period_s, qrm_offset_hz, qrm_level_db, "
+                  "qrm_cpm, hand_percent FROM sessions ORDER BY id");
   if (!query.ready()) return failure(db);
   int rc;
   while ((rc = query.step()) == SQLITE_ROW) {
@@ -77,6 +96,7 @@ HistoryStatus readSessions(sqlite3* db, std::vector<PracticeRecord>& records,
     const std::optional<MaterialKind> material = materialKind(query.text(18));
     if (!material) return damagedHistory("material " + query.text(18));
     r.settings.material = *material;
+    if (HistoryStatus read = readConditions(query, r.settings.conditions); !read.ok()) return read;
     ids.push_back(query.integer(0));
     records.push_back(std::move(r));
   }

@@ -1,5 +1,7 @@
 #include "journal_messages.h"
 
+#include <QCoreApplication>
+
 namespace tikora {
 namespace {
 
@@ -87,6 +89,23 @@ QString notKeptMessage(std::size_t count, const QString& where) {
              "Impossibile conservare %1 in %2: se chiudi senza esportare la "
              "cronologia in CSV, andrà perso ciò che non è nella storia.")
       .arg(results(count), where);
+}
+
+QString sendingsHeldMessage(const HistoryStatus& status, std::size_t count,
+                            const QString& history) {
+  return problemWith(status, history) + QLatin1Char(' ') +
+         QCoreApplication::translate("PracticeJournal",
+                                     "Trasmissioni non ancora salvate: %1. Restano qui e saranno "
+                                     "salvate con la prossima o alla chiusura.")
+             .arg(count);
+}
+
+QString sendingsLostMessage(std::size_t count, const QString& history) {
+  return QCoreApplication::translate("PracticeJournal",
+                                     "Trasmissioni che la storia %1 non ha potuto ricevere e che "
+                                     "andranno perse alla chiusura: %2.")
+      .arg(history)
+      .arg(count);
 }
 
 }  // namespace tikora

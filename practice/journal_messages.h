@@ -16,5 +16,8 @@ QString mergedMessage(std::size_t count, const QString& pending);
 QString pendingUnreadableMessage(const QString& pending);
 QString pendingKeptMessage(std::size_t count, const QString& pending);
 QString notKeptMessage(std::size_t count, const QString& where);
+// Sendings the history could not take: held in the window, or lost at close.
+QString sendingsHeldMessage(const HistoryStatus& status, std::size_t count, const QString& history);
+QString sendingsLostMessage(std::size_t count, const QString& history);
 
 }  // namespace tikora

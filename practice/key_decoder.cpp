@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "morse.h"
+#include "signs.h"
 
 namespace tikora {
 namespace {
@@ -56,8 +57,8 @@ struct Reader {
 
   void closeCharacter() {
     if (code.empty()) return;
-    const char c = characterOfCode(code);
-    out.push_back(c == '\0' ? '*' : c);
+    const std::string_view written = writtenOfCode(code);
+    out += written.empty() ? std::string_view("*") : written;
     code.clear();
   }
   void read(KeyedKind kind) {
@@ -83,12 +84,18 @@ struct Reader {
 
 }  // namespace
 
-char characterOfCode(const std::string& elements) {
-  static const std::string kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  for (const char c : kCharacters) {
-    if (morse(c) == elements) return c;
+std::string_view writtenOfCode(std::string_view elements) {
+  static constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (std::size_t i = 0; i < kCharacters.size(); ++i) {
+    if (morse(kCharacters[i]) == elements) return kCharacters.substr(i, 1);
   }
-  return '\0';
+  // The prosigns' bytes come before the punctuation's: a code that is both
+  // reads as the prosign (the copy check takes them as one character).
+  for (int byte = 1; byte < 0x80; ++byte) {
+    const Sign* sign = signOf(static_cast<char>(byte));
+    if (sign != nullptr && sign->elements == elements) return sign->written;
+  }
+  return {};
 }
 
 KeyDecoder::KeyDecoder(double firstUnitMs) : unitMs_(firstUnitMs) {}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tikora {
@@ -32,9 +33,9 @@ class KeyDecoder {
   // Ends the sending: the last character is read, everything settles.
   void finish();
 
-  // The text read so far (capitals and digits, a space between words, '*'
-  // for a character of no known code). `nowMs` closes the character being
-  // sent once the key has been up long enough to end it.
+  // The text read so far (capitals, digits, punctuation and prosigns written
+  // as "<AR>", a space between words, '*' for a character of no known code). `nowMs` closes the
+  // character being sent once the key has been up long enough to end it.
   std::string text(double nowMs) const;
   std::string text() const { return settled_ + readTail(false); }
 
@@ -63,7 +64,10 @@ class KeyDecoder {
   std::vector<KeyedElement> elements_;
 };
 
-// The character whose code is `elements` ('.' and '-'), or '\0' for none.
-char characterOfCode(const std::string& elements);
+// How the character whose code is `elements` ('.' and '-') is written: a
+// letter or digit, a punctuation mark, or a prosign as "<AR>" (a prosign
+// is one character: its elements keyed without a character's space between
+// them). Empty for a code of no character.
+std::string_view writtenOfCode(std::string_view elements);
 
 }  // namespace tikora

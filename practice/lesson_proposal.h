@@ -3,11 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "koch.h"
 #include "practice_record.h"
 
 namespace tikora {
 
-inline constexpr int kLastKochLesson = 36;
+// The last lesson of the extended Koch order: after the 36 letters and
+// digits come its punctuation and prosigns.
+inline constexpr int kLastKochLesson = static_cast<int>(kExtendedKochOrder.size());
 
 // Whether an exercise counts as passed for the next lesson: something was
 // sent and at most 10 % of it went wrong.

@@ -56,19 +56,19 @@ PendingRead readPendingFile(const std::string& path) {
   }
   ::close(fd);
   if (!read.status.ok()) return read;
-  if (auto results = parsePendingText(text)) {
-    read.results = std::move(*results);
+  if (auto pending = parsePendingText(text)) {
+    read.pending = std::move(*pending);
   } else {
     read.status = {HistoryProblem::Damaged, path + ": not a pending-results file"};
   }
   return read;
 }
 
-HistoryStatus writePendingFile(const std::string& path, const std::vector<PendingResult>& results) {
+HistoryStatus writePendingFile(const std::string& path, const PendingSet& pending) {
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return systemFailure(temporary);
-  const bool written = writeAll(fd, pendingText(results)) && ::fsync(fd) == 0;
+  const bool written = writeAll(fd, pendingText(pending)) && ::fsync(fd) == 0;
   const HistoryStatus failed = written ? HistoryStatus{} : systemFailure(temporary);
   if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
     const HistoryStatus status = failed.ok() ? systemFailure(path) : failed;

@@ -8,18 +8,19 @@
 
 namespace tikora {
 
-// The small file beside the history that keeps results the history could
-// not take when the window closed, until the next start adds them.
+// The small file beside the history that keeps results and recognition
+// drills the history could not take when the window closed, until the next
+// start adds them.
 struct PendingRead {
   HistoryStatus status;  // Unavailable or Damaged when there is a file that cannot be used
-  std::vector<PendingResult> results;  // empty when there is no file
+  PendingSet pending;    // empty when there is no file
 };
 PendingRead readPendingFile(const std::string& path);
 
 // Replaces the file whole: the results go to a new file in the same folder,
 // which is flushed to the disk and then renamed over the old one, so that a
 // crash leaves either the old file or the new one, never a part.
-HistoryStatus writePendingFile(const std::string& path, const std::vector<PendingResult>& results);
+HistoryStatus writePendingFile(const std::string& path, const PendingSet& pending);
 
 // Removes the file; a file that is not there is no failure.
 HistoryStatus removePendingFile(const std::string& path);

@@ -3,13 +3,24 @@
 #include <charconv>
 #include <cstdint>
 #include <random>
+#include <span>
 
 namespace tikora {
 namespace {
 
 constexpr std::string_view kHeader = "tikora-allenamento risultati in attesa 1";
-// A line of the first layout has no material field (groups).
-constexpr std::size_t kFields = 21;
+// The second format adds the recognition drills' lines.
+constexpr std::string_view kHeaderWithDrills = "tikora-allenamento risultati in attesa 2";
+// A line of the first layout has no material field (groups), and one of the
+// second no band conditions (none): the choice's name, then its values,
+// each empty when its condition is off.
+constexpr std::size_t kFields = 29;
+constexpr std::size_t kMaterialFields = 21;
+constexpr std::size_t kFirstFields = 20;
+constexpr std::size_t kConditionsField = 20;
+// A drill's line: its mark, id, date, characters, trouble, answers and ".".
+constexpr std::string_view kDrillMark = "riconoscimento";
+constexpr std::size_t kDrillFields = 7;
 
 // Text fields are written with their tab, line end and percent bytes as %XX.
 std::string escaped(std::string_view text) {
@@ -85,30 +96,33 @@ std::string line(const PendingResult& result) {
     tallies += number(static_cast<int>(static_cast<unsigned char>(t.character))) + ':' +
                number(t.sent) + ':' + number(t.errors);
   }
-  const std::string fields[kFields] = {escaped(result.id),
-                                       escaped(r.dateTimeUtc),
-                                       std::string(kindName(s.characters.kind)),
-                                       number(s.characters.kochLesson),
-                                       escaped(s.characters.custom),
-                                       number(s.characterCpm),
-                                       number(s.effectiveCpm),
-                                       number(s.groups),
-                                       number(s.frequencyHz),
-                                       number(s.riseFallMs),
-                                       number(c.sent),
-                                       number(c.correct),
-                                       number(c.substituted),
-                                       number(c.dropped),
-                                       number(c.extra),
-                                       number(c.groups),
-                                       number(c.perfectGroups),
-                                       number(r.errorRate),
-                                       tallies,
-                                       std::string(materialName(s.material)),
-                                       "."};
+  const std::string fields[kConditionsField + 1] = {
+      escaped(result.id),
+      escaped(r.dateTimeUtc),
+      std::string(kindName(s.characters.kind)),
+      number(s.characters.kochLesson),
+      escaped(s.characters.custom),
+      number(s.characterCpm),
+      number(s.effectiveCpm),
+      number(s.groups),
+      number(s.frequencyHz),
+      number(s.riseFallMs),
+      number(c.sent),
+      number(c.correct),
+      number(c.substituted),
+      number(c.dropped),
+      number(c.extra),
+      number(c.groups),
+      number(c.perfectGroups),
+      number(r.errorRate),
+      tallies,
+      std::string(materialName(s.material)),
+      std::string(conditionsKindName(s.conditions.kind))};
+  const ConditionColumns columns = conditionColumns(s.conditions.band);
   std::string out;
   for (const std::string& field : fields) out += (out.empty() ? "" : "\t") + field;
-  return out;
+  for (const std::optional<double>& value : columns) out += '\t' + (value ? number(*value) : "");
+  return out + "\t.";
 }
 
 bool readTallies(std::string_view text, std::vector<CharacterTally>& tallies) {
@@ -127,9 +141,28 @@ bool readTallies(std::string_view text, std::vector<CharacterTally>& tallies) {
   return true;
 }
 
+// The band conditions' fields: the choice's name, then the values.
+bool readConditions(std::span<const std::string_view> f, PracticeConditions& conditions) {
+  const std::optional<ConditionsKind> kind = conditionsKindFromName(f[0]);
+  if (!kind) return false;
+  ConditionColumns columns;
+  for (std::size_t k = 0; k < kConditionColumns; ++k) {
+    if (f[1 + k].empty()) continue;
+    double value = 0;
+    if (!parse(f[1 + k], value)) return false;
+    columns[k] = value;
+  }
+  const std::optional<BandConditions> band = conditionsOfColumns(columns);
+  if (!band) return false;
+  conditions = {*kind, *band};
+  return true;
+}
+
 std::optional<PendingResult> readLine(std::string_view text) {
   const std::vector<std::string_view> f = split(text, '\t');
-  if ((f.size() != kFields && f.size() != kFields - 1) || f.back() != ".") return std::nullopt;
+  if ((f.size() != kFields && f.size() != kMaterialFields && f.size() != kFirstFields) ||
+      f.back() != ".")
+    return std::nullopt;
   PendingResult result;
   PracticeRecord& r = result.record;
   PracticeSettings& s = r.settings;
@@ -149,12 +182,66 @@ std::optional<PendingResult> readLine(std::string_view text) {
       parse(f[14], c.extra) && parse(f[15], c.groups) && parse(f[16], c.perfectGroups) &&
       parse(f[17], r.errorRate) && readTallies(f[18], r.characters);
   if (!ok) return std::nullopt;
-  if (f.size() == kFields) {
-    const std::optional<MaterialKind> material = materialKind(f[kFields - 2]);
+  if (f.size() >= kMaterialFields) {
+    const std::optional<MaterialKind> material = materialKind(f[19]);
     if (!material) return std::nullopt;
     s.material = *material;
   }
+  if (f.size() == kFields &&
+      !readConditions(std::span<const std::string_view>(f).subspan(kConditionsField), s.conditions))
+    return std::nullopt;
   return result;
+}
+
+std::string byte(char c) { return number(static_cast<int>(static_cast<unsigned char>(c))); }
+
+bool readByte(std::string_view text, char& c) {
+  int value = 0;
+  if (!parse(text, value) || value < 0 || value > 255) return false;
+  c = static_cast<char>(value);
+  return true;
+}
+
+// Each answer as "sent:typed:ms", the characters as byte values.
+std::string drillLine(const PendingDrill& drill) {
+  const RecognitionSession& s = drill.session;
+  std::string answers;
+  for (const RecognitionAnswer& a : s.answers) {
+    if (!answers.empty()) answers += ' ';
+    answers += byte(a.sent) + ':' + byte(a.typed) + ':' + number(a.ms);
+  }
+  const std::string fields[kDrillFields] = {std::string(kDrillMark),
+                                            escaped(drill.id),
+                                            escaped(s.dateTimeUtc),
+                                            escaped(s.characters),
+                                            escaped(s.trouble),
+                                            answers,
+                                            "."};
+  std::string out;
+  for (const std::string& field : fields) out += (out.empty() ? "" : "\t") + field;
+  return out;
+}
+
+std::optional<PendingDrill> readDrillLine(std::string_view text) {
+  const std::vector<std::string_view> f = split(text, '\t');
+  if (f.size() != kDrillFields || f.front() != kDrillMark || f.back() != ".") return std::nullopt;
+  PendingDrill drill;
+  RecognitionSession& s = drill.session;
+  if (!unescaped(f[1], drill.id) || drill.id.empty() || !unescaped(f[2], s.dateTimeUtc) ||
+      !unescaped(f[3], s.characters) || !unescaped(f[4], s.trouble)) {
+    return std::nullopt;
+  }
+  if (f[5].empty()) return drill;
+  for (std::string_view item : split(f[5], ' ')) {
+    const std::vector<std::string_view> parts = split(item, ':');
+    RecognitionAnswer a;
+    if (parts.size() != 3 || !readByte(parts[0], a.sent) || !readByte(parts[1], a.typed) ||
+        !parse(parts[2], a.ms)) {
+      return std::nullopt;
+    }
+    s.answers.push_back(a);
+  }
+  return drill;
 }
 
 }  // namespace
@@ -170,25 +257,33 @@ std::string newResultId() {
   return id;
 }
 
-std::string pendingText(const std::vector<PendingResult>& results) {
-  std::string text(kHeader);
+std::string pendingText(const PendingSet& pending) {
+  std::string text(pending.drills.empty() ? kHeader : kHeaderWithDrills);
   text += '\n';
-  for (const PendingResult& result : results) text += line(result) + '\n';
+  for (const PendingResult& result : pending.results) text += line(result) + '\n';
+  for (const PendingDrill& drill : pending.drills) text += drillLine(drill) + '\n';
   return text;
 }
 
-std::optional<std::vector<PendingResult>> parsePendingText(std::string_view text) {
+std::optional<PendingSet> parsePendingText(std::string_view text) {
   if (text.empty() || text.back() != '\n') return std::nullopt;
   text.remove_suffix(1);
   const std::vector<std::string_view> lines = split(text, '\n');
-  if (lines.front() != kHeader) return std::nullopt;
-  std::vector<PendingResult> results;
+  const bool drills = lines.front() == kHeaderWithDrills;
+  if (lines.front() != kHeader && !drills) return std::nullopt;
+  PendingSet pending;
   for (std::size_t k = 1; k < lines.size(); ++k) {
+    if (drills && lines[k].starts_with(kDrillMark)) {
+      std::optional<PendingDrill> drill = readDrillLine(lines[k]);
+      if (!drill) return std::nullopt;
+      pending.drills.push_back(std::move(*drill));
+      continue;
+    }
     std::optional<PendingResult> result = readLine(lines[k]);
     if (!result) return std::nullopt;
-    results.push_back(std::move(*result));
+    pending.results.push_back(std::move(*result));
   }
-  return results;
+  return pending;
 }
 
 }  // namespace tikora

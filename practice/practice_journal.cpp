@@ -41,19 +41,24 @@ QString PracticeJournal::open() {
 }
 
 QString PracticeJournal::mergePending() {
-  PendingRead pending = readPendingFile(pendingPath().toStdString());
-  if (!pending.status.ok()) {
+  PendingRead read = readPendingFile(pendingPath().toStdString());
+  if (!read.status.ok()) {
     pendingUnreadable_ = true;
     return pendingUnreadableMessage(pendingPath());
   }
-  if (pending.results.empty()) return {};
+  if (read.pending.empty()) return {};
   std::size_t added = 0;
-  if (database_->save(pending.results, &added).ok()) {
-    dropFromPending(pending.results);
-    return added == 0 ? QString() : mergedMessage(added, pendingPath());
+  std::size_t drills = 0;
+  // The results first: drills left alone when they fail, to stay together.
+  if (database_->save(read.pending.results, &added).ok() &&
+      database_->saveDrills(read.pending.drills, &drills).ok()) {
+    dropFromPending(read.pending);
+    return added + drills == 0 ? QString() : mergedMessage(added + drills, pendingPath());
   }
   // Still not possible: they stay held, and in their file, until they are.
-  held_ = std::move(pending.results);
+  // (Results stored just now are passed over by their ids next time.)
+  held_ = std::move(read.pending.results);
+  heldDrills_ = std::move(read.pending.drills);
   pendingHeld_ = true;
   return {};
 }
@@ -66,6 +71,11 @@ bool PracticeJournal::load(QString& message) {
   }
   loaded_ = true;
   rebuild(std::move(load.records));
+  std::vector<SendingRecord> stored;
+  if (database_->loadSendings(stored).ok()) {
+    sendings_ = std::move(stored);
+    sendings_.insert(sendings_.end(), heldSendings_.begin(), heldSendings_.end());
+  }
   return true;
 }
 
@@ -73,6 +83,7 @@ void PracticeJournal::rebuild(std::vector<PracticeRecord> stored) {
   records_ = std::move(stored);
   series_ = {};
   recent_ = RecentErrors();
+  conditions_ = ConditionErrors();
   for (const PracticeRecord& record : records_) follow(record);
   for (const PendingResult& result : held_) append(result.record);
 }
@@ -85,6 +96,7 @@ void PracticeJournal::append(const PracticeRecord& record) {
 void PracticeJournal::follow(const PracticeRecord& record) {
   addToSeries(series_, record);
   recent_.add(record);
+  conditions_.add(record);
 }
 
 QString PracticeJournal::add(const PracticeRecord& record) {
@@ -95,17 +107,39 @@ QString PracticeJournal::add(const PracticeRecord& record) {
 }
 
 QString PracticeJournal::addRecognition(const RecognitionSession& session) {
+  heldDrills_.push_back({{}, session});
+  closed_.reset();  // a close asked before this drill must be asked again
+  return storeHeld();
+}
+
+QString PracticeJournal::addSending(const SendingRecord& sending) {
+  heldSendings_.push_back(sending);
+  sendings_.push_back(sending);
+  closed_.reset();
+  return storeSendings();
+}
+
+QString PracticeJournal::storeSendings() {
+  if (heldSendings_.empty()) return {};
   if (!database_) return unusableFolderMessage(folder_, folderProblem_);
-  const HistoryStatus status = database_->saveRecognition(session);
-  return status.ok() ? QString() : QString::fromStdString(status.message());
+  const HistoryStatus status = database_->saveSendings(heldSendings_);
+  if (!status.ok()) return sendingsHeldMessage(status, heldSendings_.size(), historyPath());
+  heldSendings_.clear();
+  return {};
 }
 
 QString PracticeJournal::storeHeld() {
   if (!database_) return unusableFolderMessage(folder_, folderProblem_);
-  const HistoryStatus status = database_->save(held_);
+  HistoryStatus status = database_->save(held_);
+  // Results stored, drills not: the results leave the held ones at once.
+  if (status.ok()) {
+    if (pendingHeld_) dropFromPending({held_, {}});
+    held_.clear();
+    status = database_->saveDrills(heldDrills_);
+  }
   if (!status.ok()) return heldMessage(status, historyPath(), pendingPath());
-  if (pendingHeld_) dropFromPending(held_);
-  held_.clear();
+  if (pendingHeld_) dropFromPending({{}, heldDrills_});
+  heldDrills_.clear();
   pendingHeld_ = false;
   // A history that could not be read at the start can be now: it holds
   // more than this run's results.
@@ -114,7 +148,30 @@ QString PracticeJournal::storeHeld() {
   return {};
 }
 
-void PracticeJournal::dropFromPending(const std::vector<PendingResult>& stored) {
+namespace {
+
+// The items of `items` whose ids are not in `ids`.
+template <typename Item>
+std::vector<Item> without(std::vector<Item> items, const std::unordered_set<std::string>& ids) {
+  std::erase_if(items, [&](const Item& item) { return ids.contains(item.id); });
+  return items;
+}
+
+template <typename Item>
+void addIds(std::unordered_set<std::string>& ids, const std::vector<Item>& items) {
+  for (const Item& item : items) ids.insert(item.id);
+}
+
+// Gives each held item an id when it has none yet.
+template <typename Item>
+void giveIds(std::vector<Item>& items) {
+  for (Item& item : items)
+    if (item.id.empty()) item.id = newResultId();
+}
+
+}  // namespace
+
+void PracticeJournal::dropFromPending(const PendingSet& stored) {
   // Other runs may have added their own results to the file meanwhile: only
   // the stored ones leave it. (One left by mistake would be harmless: the
   // history passes over an id it has taken.)
@@ -122,10 +179,10 @@ void PracticeJournal::dropFromPending(const std::vector<PendingResult>& stored) 
   PendingRead there = readPendingFile(path);
   if (!there.status.ok()) return;
   std::unordered_set<std::string> ids;
-  for (const PendingResult& result : stored) ids.insert(result.id);
-  std::vector<PendingResult> rest;
-  for (PendingResult& result : there.results)
-    if (!ids.contains(result.id)) rest.push_back(std::move(result));
+  addIds(ids, stored.results);
+  addIds(ids, stored.drills);
+  const PendingSet rest = {without(std::move(there.pending.results), ids),
+                           without(std::move(there.pending.drills), ids)};
   if (rest.empty())
     removePendingFile(path);
   else
@@ -137,15 +194,15 @@ HistoryStatus PracticeJournal::keepPending() {
   // Another run may have left its own results there since the start.
   PendingRead there = readPendingFile(path);
   if (!there.status.ok()) return there.status;
+  giveIds(held_);
+  giveIds(heldDrills_);
   std::unordered_set<std::string> ids;
-  for (PendingResult& result : held_) {
-    if (result.id.empty()) result.id = newResultId();
-    ids.insert(result.id);
-  }
-  std::vector<PendingResult> all;
-  for (PendingResult& result : there.results)
-    if (!ids.contains(result.id)) all.push_back(std::move(result));
-  all.insert(all.end(), held_.begin(), held_.end());
+  addIds(ids, held_);
+  addIds(ids, heldDrills_);
+  PendingSet all = {without(std::move(there.pending.results), ids),
+                    without(std::move(there.pending.drills), ids)};
+  all.results.insert(all.results.end(), held_.begin(), held_.end());
+  all.drills.insert(all.drills.end(), heldDrills_.begin(), heldDrills_.end());
   return writePendingFile(path, all);
 }
 
@@ -155,8 +212,19 @@ JournalClose PracticeJournal::close() {
 }
 
 JournalClose PracticeJournal::closeOnce() {
-  if (held_.empty()) return {};
-  const std::size_t count = held_.size();
+  JournalClose closed = closeExercises();
+  // Sendings have no pending file: those the history still cannot take are
+  // named, so that the learner decides.
+  if (!storeSendings().isEmpty()) {
+    closed.kept = false;
+    addLine(closed.message, sendingsLostMessage(heldSendings_.size(), historyPath()));
+  }
+  return closed;
+}
+
+JournalClose PracticeJournal::closeExercises() {
+  if (held_.empty() && heldDrills_.empty()) return {};
+  const std::size_t count = held_.size() + heldDrills_.size();
   if (!database_) return {false, notKeptMessage(count, folder_)};
   if (storeHeld().isEmpty()) return {};
   if (pendingUnreadable_ || !keepPending().ok()) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "condition_errors.h"
 #include "history_database.h"
 #include "pending_results.h"
 #include "practice_record.h"
@@ -19,11 +20,11 @@ struct JournalClose {
   QString message;   // Italian; what the learner must know, empty when nothing
 };
 
-// The learner's journal of checked exercises: the history in the data
-// folder, the results it could not take yet (held, and at the end of a run
-// kept in a pending file beside it), and what the window shows of them, kept
-// up to date one exercise at a time. Messages are Italian sentences for the
-// learner, empty when all went well.
+// The learner's journal of checked exercises and recognition drills: the
+// history in the data folder, the results and drills it could not take yet
+// (held, and at the end of a run kept in a pending file beside it), and what the window shows of
+// them, kept up to date one exercise at a time. Messages are Italian sentences for the learner,
+// empty when all went well.
 class PracticeJournal {
  public:
   explicit PracticeJournal(const QString& folder,
@@ -42,9 +43,14 @@ class PracticeJournal {
   // Keeps a newly checked exercise: stored with the held results before it,
   // or held with them.
   QString add(const PracticeRecord& record);
-  // Stores a finished recognition drill at once; the problem, or empty. A
-  // drill that cannot be stored is not held for later.
+  // Keeps a finished recognition drill as add() keeps an exercise: stored
+  // with whatever is held, or held with it (and at the end of the run kept
+  // in the pending file).
   QString addRecognition(const RecognitionSession& session);
+  // Keeps a scored sending: stored with the sendings held before it, or held
+  // with them until the history takes them (tried again with the next one
+  // and at the end of the run).
+  QString addSending(const SendingRecord& sending);
   // At the end of a run: the held results are tried once more, then kept in
   // the pending file. Closing again gives the same answer.
   JournalClose close();
@@ -52,9 +58,15 @@ class PracticeJournal {
   // Every exercise, stored then held, oldest first.
   const std::vector<PracticeRecord>& records() const { return records_; }
   std::size_t heldCount() const { return held_.size(); }
+  // Every sending, stored then held, oldest first.
+  const std::vector<SendingRecord>& sendings() const { return sendings_; }
+  std::size_t heldSendingCount() const { return heldSendings_.size(); }
+  std::size_t heldDrillCount() const { return heldDrills_.size(); }
   bool folderUsable() const { return database_ != nullptr; }
   const ProgressSeries& series() const { return series_; }
   std::vector<CharacterErrorRate> recentRates() const { return recent_.rates(); }
+  // The error rate of every exercise by the band conditions it was keyed under.
+  std::vector<ConditionErrorRate> conditionRates() const { return conditions_.rates(); }
   std::optional<int> proposal() const;
 
  private:
@@ -65,10 +77,13 @@ class PracticeJournal {
   bool load(QString& message);
   QString mergePending();
   QString storeHeld();
-  // Takes the stored results out of the pending file, leaving any others.
-  void dropFromPending(const std::vector<PendingResult>& stored);
+  // Takes the stored results and drills out of the pending file, leaving
+  // any others.
+  void dropFromPending(const PendingSet& stored);
   HistoryStatus keepPending();
   JournalClose closeOnce();
+  JournalClose closeExercises();
+  QString storeSendings();
 
   QString folder_;
   int busyTimeoutMs_;
@@ -80,8 +95,12 @@ class PracticeJournal {
   std::optional<JournalClose> closed_;
   std::vector<PracticeRecord> records_;
   std::vector<PendingResult> held_;
+  std::vector<SendingRecord> sendings_;
+  std::vector<SendingRecord> heldSendings_;
+  std::vector<PendingDrill> heldDrills_;
   ProgressSeries series_;
   RecentErrors recent_;
+  ConditionErrors conditions_;
 };
 
 }  // namespace tikora

@@ -14,7 +14,7 @@ namespace tikora {
 std::string alphabetFor(const CharacterSetChoice& choice) {
   switch (choice.kind) {
     case CharacterSetKind::Koch:
-      return std::string(kKochOrder.substr(0, static_cast<std::size_t>(choice.kochLesson)));
+      return std::string(kExtendedKochOrder.substr(0, static_cast<std::size_t>(choice.kochLesson)));
     case CharacterSetKind::Custom:
       return alphabetOf(choice.custom);
     case CharacterSetKind::All:
@@ -25,7 +25,7 @@ std::string alphabetFor(const CharacterSetChoice& choice) {
 
 ExerciseRecipe practiceRecipe(const PracticeSettings& settings,
                               std::vector<CharacterWeight> weights, std::int32_t rate,
-                              std::string& problem) {
+                              std::uint64_t conditionsSeed, std::string& problem) {
   ExerciseRecipe recipe;
   recipe.request = {settings.characterCpm, static_cast<double>(settings.groups),
                     settings.frequencyHz, settings.riseFallMs};
@@ -45,6 +45,8 @@ ExerciseRecipe practiceRecipe(const PracticeSettings& settings,
       return drawGroups(r, groups, alphabet);
     };
   }
+  recipe.conditions = settings.conditions.band;
+  recipe.conditions.seed = conditionsSeed;
   const double effective = settings.effectiveCpm;
   recipe.gaps = [rate, effective](std::string_view text, std::int32_t unitSamples) {
     return farnsworthGaps(text, unitSamples, effective, rate);
@@ -62,6 +64,10 @@ ExerciseFacts practiceFacts(const PracticeSettings& s) {
   if (s.characters.kind == CharacterSetKind::Custom) f.characters = s.characters.custom;
   f.effectiveCpm = s.effectiveCpm;
   if (s.material != MaterialKind::Groups) f.material = std::string(materialName(s.material));
+  f.conditions = s.conditions.band;
+  f.conditions.seed = 0;
+  if (s.conditions.kind != ConditionsKind::None && s.conditions.kind != ConditionsKind::Custom)
+    f.band = std::string(conditionsKindName(s.conditions.kind));
   return f;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "material.h"
+#include "practice_conditions.h"
 
 namespace tikora {
 
@@ -30,6 +31,7 @@ struct PracticeSettings {
   double frequencyHz = 0;
   double riseFallMs = 0;
   MaterialKind material = MaterialKind::Groups;  // what the exercise keys
+  PracticeConditions conditions{};               // the band conditions it was keyed under
   bool operator==(const PracticeSettings&) const = default;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "copy_text.h"
 #include "material.h"
+#include "signs.h"
 
 namespace tikora {
 
@@ -20,8 +22,29 @@ void RecognitionDrill::draw() {
 
 void RecognitionDrill::answer(char typed, double ms) {
   if (finished()) return;
+  typing_.clear();
   answers_.push_back({current_, typed, std::max(ms, 0.0)});
   if (!finished()) draw();
+}
+
+bool RecognitionAnswer::right() const {
+  return typed != 0 && copySymbolOf(sent) == copySymbolOf(typed);
+}
+
+bool RecognitionDrill::key(char typed, double ms) {
+  if (finished()) return false;
+  if (typed >= 'a' && typed <= 'z') typed = static_cast<char>(typed - 'a' + 'A');
+  if (typing_.empty() && typed != '<') {
+    answer(typed, ms);
+    return true;
+  }
+  if (typing_.empty()) typingMs_ = ms;
+  typing_ += typed;
+  if (typing_.size() < 4) return false;
+  const char prosign = prosignAt(typing_, 0);
+  typing_.clear();
+  answer(prosign != 0 ? prosign : '<', typingMs_);
+  return true;
 }
 
 std::string troubleCharacters(const std::vector<RecognitionAnswer>& answers) {

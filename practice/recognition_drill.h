@@ -9,12 +9,15 @@
 namespace tikora {
 
 // One character of a recognition drill: what was played, what the learner
-// typed, and how long after the character's end the key went down.
+// typed (keyed characters, signs.h), and how long after the character's end
+// the key went down.
 struct RecognitionAnswer {
   char sent = 0;
   char typed = 0;
   double ms = 0;
-  bool right() const { return sent == typed; }
+  // Right when the copy check reads both as the same character: "+" for
+  // <AR>, "=" for <BT>, "(" for <KN> are right too.
+  bool right() const;
   bool operator==(const RecognitionAnswer&) const = default;
 };
 
@@ -24,6 +27,7 @@ struct RecognitionSession {
   std::string characters;  // what the drill drew from
   std::vector<RecognitionAnswer> answers;
   std::string trouble;  // the characters that were slow or wrong, in order of play
+  bool operator==(const RecognitionSession&) const = default;
 };
 
 // Plays one character at a time, drawn evenly from `characters`, for
@@ -36,6 +40,15 @@ class RecognitionDrill {
   bool finished() const { return answers_.size() >= length_; }
   // Records the answer to the current character and draws the next one.
   void answer(char typed, double ms);
+  // Takes one key the learner typed, `ms` after the current character's
+  // end. A key answers at once, but "<" begins a prosign written as the
+  // copy takes it (<AR>, any case): its keys are gathered, and the answer
+  // counts from the first. Four keys that write no prosign answer "<".
+  // Whether the key gave an answer.
+  bool key(char typed, double ms);
+  // The keys of a prosign begun ("<A"), empty when none.
+  const std::string& typing() const { return typing_; }
+  void dropTyping() { typing_.clear(); }
   const std::vector<RecognitionAnswer>& answers() const { return answers_; }
   const std::string& characters() const { return characters_; }
 
@@ -47,6 +60,8 @@ class RecognitionDrill {
   RandomSource& rnd_;
   char current_ = 0;
   std::vector<RecognitionAnswer> answers_;
+  std::string typing_;
+  double typingMs_ = 0;
 };
 
 // An answer this much slower than the session's median is slow, and so is

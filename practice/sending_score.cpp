@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "timing.h"
+
 namespace tikora {
 namespace {
 
@@ -50,7 +52,7 @@ SendingFigures sendingFigures(const std::vector<KeyedElement>& elements) {
   add(f.characterGaps, 3);
   f.unitMs = over(ms, units);
   f.wpm = over(1200, f.unitMs);
-  f.cpm = over(5250, f.unitMs);
+  f.cpm = over(1000 * kUnitSecondsAtOneCpm, f.unitMs);
 
   const double dot = f.dots.meanMs;
   f.dashToDot = over(f.dashes.meanMs, dot);

@@ -16,6 +16,7 @@ struct Steadiness {
   std::int64_t count = 0;
   double meanMs = 0;
   double variation = 0;
+  bool operator==(const Steadiness&) const = default;
 };
 
 // Figures of a sending. The spacings are in dots (the mean dot is 1): the
@@ -34,6 +35,7 @@ struct SendingFigures {
   Steadiness elementGaps;
   Steadiness characterGaps;
   Steadiness wordGaps;
+  bool operator==(const SendingFigures&) const = default;
 };
 
 SendingFigures sendingFigures(const std::vector<KeyedElement>& elements);

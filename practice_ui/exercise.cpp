@@ -1,21 +1,28 @@
 #include "exercise.h"
 
+#include <random>
+
 namespace tikora {
 
 Exercise::Exercise(std::optional<std::uint64_t> seed)
     : own_(std::make_unique<QTemporaryDir>()),
-      audioPath_(own_->isValid() ? own_->filePath(QStringLiteral("esercizio.wav")) : QString()) {
+      audioPath_(own_->isValid() ? own_->filePath(QStringLiteral("esercizio.wav")) : QString()),
+      conditionsSeed_(
+          seed ? *seed : (std::uint64_t{std::random_device()()} << 32) | std::random_device()()) {
   if (seed) rnd_.seed(*seed);
 }
 
 Exercise::Exercise(const QString& folder, const QString& fileName)
-    : audioPath_(folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName) {}
+    : audioPath_(folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName),
+      conditionsSeed_(0) {}
 
 QString Exercise::audioPath() const { return audioPath_; }
 
 GenerateOutcome Exercise::generate(const PracticeSettings& settings,
                                    const std::vector<CharacterWeight>& weights, Player& player) {
-  const ExerciseRecipe recipe = practiceRecipe(settings, weights, shared_.fcamp, materialProblem_);
+  const bool conditions = settings.conditions.band.any();
+  const ExerciseRecipe recipe = practiceRecipe(
+      settings, weights, shared_.fcamp, conditions ? conditionsSeed_++ : 0, materialProblem_);
   if (!materialProblem_.empty()) {
     sent_.clear();
     return {GenerateProblem::FileCreation};
@@ -25,9 +32,11 @@ GenerateOutcome Exercise::generate(const PracticeSettings& settings,
 
 GenerateOutcome Exercise::generateText(const std::string& keyed, const PracticeSettings& settings,
                                        Player& player) {
-  // Only the speeds and the tone of the settings: the text is given.
+  // Only the speeds and the tone of the settings: the text is given, and
+  // keyed clean.
   std::string noMaterial;
-  ExerciseRecipe recipe = practiceRecipe(settings, {}, shared_.fcamp, noMaterial);
+  ExerciseRecipe recipe = practiceRecipe(settings, {}, shared_.fcamp, 0, noMaterial);
+  recipe.conditions = {};
   recipe.draw = [keyed](RandomSource&, double) { return keyed; };
   recipe.count = Generator::GroupCount::OwnText;
   return run(recipe, player);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "adaptive_weights.h"
+#include "conditions/band_conditions.h"
 #include "generator.h"
 #include "modulo1.h"
 #include "player.h"
@@ -28,12 +29,14 @@ class Exercise {
   Exercise(const QString& folder, const QString& fileName);
 
   // Generates the groups for `settings` (drawn with `weights` when they are
-  // given) and hands the file to `player` when the exercise is ready.
+  // given), under its band conditions when any is on, and hands the file to
+  // `player` when the exercise is ready. The conditions draw from their own
+  // seed: the groups are those of the same exercise without them.
   GenerateOutcome generate(const PracticeSettings& settings,
                            const std::vector<CharacterWeight>& weights, Player& player);
 
   // Keys `keyed` (keyed text, see signs.h) alone, with the settings' speeds
-  // and tone, and hands the file to `player`.
+  // and tone and no band conditions, and hands the file to `player`.
   GenerateOutcome generateText(const std::string& keyed, const PracticeSettings& settings,
                                Player& player);
 
@@ -51,6 +54,7 @@ class Exercise {
   Modulo1 shared_;
   PosixFileApi files_;
   Rnd rnd_;
+  std::uint64_t conditionsSeed_;  // the next exercise's conditions' seed
   std::string sent_;
   std::string materialProblem_;
 };

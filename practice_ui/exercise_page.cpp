@@ -154,9 +154,9 @@ void ExercisePage::showResult(const CopyComparison& comparison, bool endsExercis
   if (endsExercise) check_->setEnabled(false);
 }
 
-void ExercisePage::showAnswers(const QString& sent) {
+void ExercisePage::showAnswers(const QString& sent, const QString& spoken) {
   summary_->setText(QStringLiteral("Copia a mente: il testo trasmesso era questo."));
-  announcer_->announce(summary_->text() + QLatin1Char(' ') + sent);
+  announcer_->announce(summary_->text() + QLatin1Char(' ') + spoken);
   details_->clear();
   alignment_->setPlainText(sent);
   check_->setEnabled(false);

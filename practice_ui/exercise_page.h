@@ -44,7 +44,8 @@ class ExercisePage final : public QWidget {
   // Shows a check's result; `endsExercise` false for a copy checked against
   // a file, which leaves the exercise in the window as it is.
   void showResult(const CopyComparison& comparison, bool endsExercise = true);
-  void showAnswers(const QString& sent);
+  // Head copy's answers: `sent` shown, `spoken` said to a screen reader.
+  void showAnswers(const QString& sent, const QString& spoken);
   void setHistoryProblem(const QString& text);
 
   // What to bring into view after a check.

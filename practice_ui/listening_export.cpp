@@ -79,7 +79,8 @@ void ListeningExport::step() {
   if (job.speech.on) facts.speech = speechDetails(job.speech);
   job.description = describeExercise(facts);
   std::string materialProblem;
-  const ExerciseRecipe recipe = practiceRecipe(settings_, weights_, job.rate, materialProblem);
+  const ExerciseRecipe recipe =
+      practiceRecipe(settings_, weights_, job.rate, job.seed, materialProblem);
   if (!materialProblem.empty()) return end(false, QString::fromStdString(materialProblem));
   const ExportOutcome outcome = exportExercise(job, recipe);
   if (!outcome.ok()) return end(false, failure(outcome));

@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 
+#include "alsa_midi_source.h"
 #include "chart_points.h"
+#include "conditions/band_choice.h"
 #include "copy_record.h"
 #include "copy_text.h"
 #include "describe.h"
@@ -34,8 +36,10 @@
 #include "progress_page.h"
 #include "recognition_page.h"
 #include "sending_page.h"
+#include "sending_record.h"
 #include "settings_row.h"
 #include "signs.h"
+#include "spoken_groups.h"
 #include "widget_accessibility.h"
 #include "window_place.h"
 
@@ -43,10 +47,15 @@ namespace tikora {
 namespace {
 
 constexpr std::size_t kWeakestShown = 10;
+constexpr std::size_t kSendingsShown = 10;
 
 // Where the window keeps the learner's settings.
 constexpr char kSettingsOwner[] = "tikora";
 constexpr char kSettingsName[] = "tikora-allenamento";
+
+// The paddle keys: Qt's key and the window system's symbol of each.
+constexpr const char* kPaddleKeyNames[] = {"paletti/punto", "paletti/puntoSimbolo", "paletti/linea",
+                                           "paletti/lineaSimbolo"};
 
 QString nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
 
@@ -72,6 +81,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   progressPage_ = new ProgressPage;
   tabs_->addTab(scrolling(progressPage_), QStringLiteral("Pr&ogressi"));
   sendingPage_ = new SendingPage;
+  sendingPage_->setMidiSource(openAlsaMidiSource("Tikora Allenamento"));
   tabs_->addTab(scrolling(sendingPage_), QStringLiteral("Tras&missione"));
   if (seed) sendingRnd_.seed(*seed);
   recognitionPage_ = new RecognitionPage;
@@ -98,8 +108,15 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   const QSettings saved(kSettingsOwner, kSettingsName);
   exercisePage_->settings()->load(saved);
   exercisePage_->setAdaptiveGroups(saved.value("adattivi", false).toBool());
+  loadPaddleKeys(saved);
   placeWindow(this, saved);
   connect(sendingPage_, &SendingPage::newTargetRequested, this, &PracticeWindow::newSendingTarget);
+  connect(sendingPage_, &SendingPage::scored, this, [this] {
+    sendingPage_->setHistoryProblem(journal_.addSending(
+        sendingRecord(sendingPage_->score(), sendingPage_->target(),
+                      sendingPage_->decoded().toStdString(), nowUtc().toStdString())));
+    progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
+  });
   newSendingTarget();
   exercisePage_->setHistoryProblem(journal_.open());
   showProgress();
@@ -148,6 +165,10 @@ void PracticeWindow::start() {
     page.setStatus(QStringLiteral("Scegli almeno due lettere o cifre diverse."));
     return;
   }
+  if (const ConditionsOutcome band =
+          checkConditions(settings.conditions.band, settings.frequencyHz);
+      !band.ok())
+    return page.setStatus(QString::fromStdString(conditionsMessage(band)));
   {
     QSettings saved(kSettingsOwner, kSettingsName);
     page.settings()->save(saved);
@@ -254,7 +275,8 @@ void PracticeWindow::check() {
   if (sentText().empty()) return;
   ExercisePage& page = *exercisePage_;
   if (page.headCopy()) {
-    page.showAnswers(QString::fromStdString(writtenSigns(sentText())));
+    page.showAnswers(QString::fromStdString(writtenSigns(sentText())),
+                     QString::fromStdString(spokenText(sentText())));
     return page.setStatus(QStringLiteral("Testo mostrato. Premi Inizia per il prossimo."));
   }
   const std::string copy = page.copy().toStdString();
@@ -265,7 +287,9 @@ void PracticeWindow::check() {
         QStringLiteral("La copia è troppo lunga per un esercizio (più di %1 KiB): "
                        "togli ciò che non hai copiato da questo esercizio.")
             .arg(kMaxCopyTextBytes / 1024));
-  const CopyComparison cmp = compareCopy(sentText(), copy);
+  // Checked against the text as written, as tikora-verifica does: <AR> is
+  // "+" in a copy.
+  const CopyComparison cmp = compareCopy(writtenSigns(sentText()), copy);
   page.showResult(cmp);
   page.setHistoryProblem(
       journal_.add(practiceRecord(cmp, exerciseSettings_, nowUtc().toStdString())));
@@ -285,6 +309,8 @@ void PracticeWindow::newSendingTarget() {
 void PracticeWindow::showProgress() {
   progressPage_->showChart(chartPoints(journal_.series()));
   progressPage_->showWeakest(weakestCharacters(journal_.recentRates(), kWeakestShown));
+  progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
+  progressPage_->showConditions(journal_.conditionRates());
   progressPage_->showProposal(
       proposalFor(journal_.proposal(), exercisePage_->settings()->settings()));
 }
@@ -333,6 +359,20 @@ bool PracticeWindow::mayCloseWithHeldResults(const QString& message) {
   }
 }
 
+void PracticeWindow::loadPaddleKeys(const QSettings& saved) {
+  const auto value = [&](int i) { return saved.value(kPaddleKeyNames[i]); };
+  const PaddleKeys keys{{value(0).toInt(), value(1).toUInt()},
+                        {value(2).toInt(), value(3).toUInt()}};
+  // Never chosen (or not readable): the two Ctrl keys.
+  if (keys.dot.key != 0 && keys.dash.key != 0) sendingPage_->setPaddleKeys(keys);
+}
+
+void PracticeWindow::savePaddleKeys(QSettings& saved) const {
+  const PaddleKeys keys = sendingPage_->paddleKeys();
+  const QVariant values[] = {keys.dot.key, keys.dot.nativeKey, keys.dash.key, keys.dash.nativeKey};
+  for (int i = 0; i < 4; ++i) saved.setValue(kPaddleKeyNames[i], values[i]);
+}
+
 void PracticeWindow::finish() {
   if (finished_) return;
   finished_ = true;
@@ -340,6 +380,7 @@ void PracticeWindow::finish() {
   QSettings saved(kSettingsOwner, kSettingsName);
   exercisePage_->settings()->save(saved);
   saved.setValue("adattivi", exercisePage_->adaptiveGroups());
+  savePaddleKeys(saved);
   rememberPlace(this, saved);
 }
 

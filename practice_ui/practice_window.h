@@ -10,6 +10,7 @@
 #include "practice_journal.h"
 
 class QScrollArea;
+class QSettings;
 class QTabWidget;
 
 namespace tikora {
@@ -66,6 +67,8 @@ class PracticeWindow final : public QMainWindow {
   std::vector<CharacterWeight> drawWeights(const PracticeSettings& settings);
   bool mayCloseWithHeldResults(const QString& message);
   void finish();
+  void loadPaddleKeys(const QSettings& saved);
+  void savePaddleKeys(QSettings& saved) const;
 
   PracticeJournal journal_;
   Exercise exercise_;

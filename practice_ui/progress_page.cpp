@@ -54,6 +54,23 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
   describe(weakest_, "Caratteri più deboli", "I caratteri con più errori negli ultimi esercizi");
   layout->addWidget(buddyLabel("Caratteri più de&boli:", weakest_));
   layout->addWidget(weakest_, 1);
+  sendings_ = table("trasmissioni",
+                    {tr("Data (UTC)"), tr("Esatti %"), tr("Parole/min"), tr("Linea : punto"),
+                     tr("Spazi (ideale 1 : 3 : 7)"), tr("Variazione %")});
+  describe(sendings_, "Ultime trasmissioni",
+           "Per ogni trasmissione, dalla più recente: caratteri esatti, velocità, rapporto fra "
+           "linea e punto, spazi fra elementi, caratteri e parole in punti, variazione media");
+  layout->addWidget(buddyLabel("Ultime trasmissioni:", sendings_));
+  layout->addWidget(sendings_, 1);
+  conditions_ = table("perCondizione", {tr("Condizioni"), tr("Esercizi"), tr("Errori %")});
+  conditions_->setAccessibleName(tr("Errori per condizioni di banda"));
+  conditions_->setAccessibleDescription(
+      tr("La percentuale di errori di tutti gli esercizi, per scelta delle condizioni, per "
+         "rapporto segnale/rumore e senza o con evanescenza, interferenza e manipolazione a mano"));
+  auto* conditionsLabel = new QLabel(tr("Errori per condizioni di banda (&2):"));
+  conditionsLabel->setBuddy(conditions_);
+  layout->addWidget(conditionsLabel);
+  layout->addWidget(conditions_, 1);
   proposalText_ = wrappingLabel("proposta");
   takeProposal_ = new QPushButton;
   takeProposal_->setObjectName(QStringLiteral("passa"));
@@ -87,6 +104,67 @@ void ProgressPage::showWeakest(const std::vector<CharacterErrorRate>& weakest) {
             QString::fromStdString(percent(c.rate)) + QStringLiteral(" %"),
             QStringLiteral("%1 su %2").arg(c.errors).arg(c.sent)});
   }
+}
+
+void ProgressPage::showSendings(const std::vector<SendingProgressRow>& rows) {
+  sendings_->setRowCount(static_cast<int>(rows.size()));
+  int row = 0;
+  for (const SendingProgressRow& r : rows) {
+    setRow(sendings_, row++,
+           {QString::fromStdString(r.date), QString::fromStdString(percent(r.accuracy)),
+            oneDecimal(r.wpm), oneDecimal(r.dashToDot),
+            QStringLiteral("%1 : %2 : %3")
+                .arg(oneDecimal(r.elementSpacing), oneDecimal(r.characterSpacing),
+                     oneDecimal(r.wordSpacing)),
+            QString::fromStdString(percent(r.steadiness))});
+  }
+}
+
+void ProgressPage::showConditions(const std::vector<ConditionErrorRate>& rates) {
+  conditions_->setRowCount(static_cast<int>(rates.size()));
+  int row = 0;
+  for (const ConditionErrorRate& r : rates) {
+    setRow(conditions_, row++,
+           {bucketLabel(r.bucket), QString::number(r.exercises),
+            r.exercises == 0 ? tr("nessun esercizio")
+                             : QString::fromStdString(percent(r.rate)) + QStringLiteral(" %")});
+  }
+}
+
+QString ProgressPage::bucketLabel(ConditionBucket bucket) {
+  switch (bucket) {
+    case ConditionBucket::ChoiceNone:
+      return tr("Condizioni: nessuna");
+    case ConditionBucket::ChoiceGood:
+      return tr("Condizioni: buona");
+    case ConditionBucket::ChoiceMedium:
+      return tr("Condizioni: media");
+    case ConditionBucket::ChoiceHard:
+      return tr("Condizioni: difficile");
+    case ConditionBucket::ChoiceCustom:
+      return tr("Condizioni: valori a scelta");
+    case ConditionBucket::NoNoise:
+      return tr("Senza rumore");
+    case ConditionBucket::SnrHigh:
+      return tr("Rumore, S/N da +10 dB in su");
+    case ConditionBucket::SnrMiddle:
+      return tr("Rumore, S/N da +3 a meno di +10 dB");
+    case ConditionBucket::SnrLow:
+      return tr("Rumore, S/N sotto +3 dB");
+    case ConditionBucket::WithoutFading:
+      return tr("Senza evanescenza");
+    case ConditionBucket::WithFading:
+      return tr("Con evanescenza");
+    case ConditionBucket::WithoutInterference:
+      return tr("Senza interferenza");
+    case ConditionBucket::WithInterference:
+      return tr("Con interferenza");
+    case ConditionBucket::WithoutHand:
+      return tr("Manipolazione a macchina");
+    case ConditionBucket::WithHand:
+      break;
+  }
+  return tr("Manipolazione a mano");
 }
 
 void ProgressPage::showProposal(std::optional<int> lesson) {

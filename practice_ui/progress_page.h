@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "chart_points.h"
+#include "condition_errors.h"
 #include "recent_errors.h"
+#include "sending_record.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +18,8 @@ namespace tikora {
 class ProgressChart;
 
 // The practice window's progress page: the chart with its figures as a table
-// (what a screen reader reads of it), the weakest characters, and the next
+// (what a screen reader reads of it), the weakest characters, the last
+// sendings' figures, the error rate under each band condition, and the next
 // Koch lesson when the learner is ready for it.
 class ProgressPage final : public QWidget {
   Q_OBJECT
@@ -26,6 +29,9 @@ class ProgressPage final : public QWidget {
 
   void showChart(const ChartPoints& chart);
   void showWeakest(const std::vector<CharacterErrorRate>& weakest);
+  // The last sendings, newest first.
+  void showSendings(const std::vector<SendingProgressRow>& rows);
+  void showConditions(const std::vector<ConditionErrorRate>& rates);
   // The lesson to move on to, or nothing.
   void showProposal(std::optional<int> lesson);
   // The sentence that proposes the next lesson, empty when there is none.
@@ -35,9 +41,13 @@ class ProgressPage final : public QWidget {
   void proposalTaken(int lesson);
 
  private:
+  static QString bucketLabel(ConditionBucket bucket);
+
   ProgressChart* chart_;
   QTableWidget* figures_;
   QTableWidget* weakest_;
+  QTableWidget* sendings_;
+  QTableWidget* conditions_;
   QLabel* proposalText_;
   QPushButton* takeProposal_;
   std::optional<int> proposal_;

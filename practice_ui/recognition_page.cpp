@@ -17,6 +17,7 @@
 #include "morse.h"
 #include "page_widgets.h"
 #include "player_strip.h"
+#include "signs.h"
 
 namespace tikora {
 RecognitionPage::RecognitionPage(QWidget* parent) : QWidget(parent) {
@@ -47,12 +48,14 @@ RecognitionPage::RecognitionPage(QWidget* parent) : QWidget(parent) {
   answer_->setFrameShape(QFrame::StyledPanel);
   answer_->setMinimumHeight(80);
   answer_->setAlignment(Qt::AlignCenter);
+  answer_->setTextFormat(Qt::PlainText);  // a prosign begun, "<B", is no tag
   answer_->installEventFilter(this);
   describe(answer_, "Risposta", "Scrivi qui il carattere che senti, subito");
   page->addWidget(answer_);
   status_ = wrappingLabel("statoRiconoscimento");
   page->addWidget(status_);
   result_ = wrappingLabel("esitoRiconoscimento");
+  result_->setTextFormat(Qt::PlainText);  // prosigns are written <AR>
   page->addWidget(result_);
   page->addStretch(1);
   announcer_ = new Announcer(this);
@@ -109,8 +112,7 @@ void RecognitionPage::playCurrent() {
   end_ = clock_() + sound;
   ended_ = false;
   if (player_->hasAudioOutput()) endWatch_.start();
-  answer_->setText(
-      QStringLiteral("%1 di %2: quale carattere?").arg(drill_->answers().size() + 1).arg(kLength));
+  showQuestion();
 }
 
 void RecognitionPage::watchEnd() {
@@ -123,10 +125,21 @@ void RecognitionPage::watchEnd() {
 bool RecognitionPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == answer_ && event->type() == QEvent::KeyPress && drill_ && !drill_->finished()) {
     auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text().trimmed().toUpper();
-    if (text.size() == 1 && text[0].unicode() < 0x80 && !key->isAutoRepeat() &&
-        key->modifiers() == Qt::NoModifier) {
+    const QString text = key->text();
+    // Shift and the third level give punctuation; other modifiers make
+    // shortcuts, not answers.
+    const bool typed =
+        text.size() == 1 && text[0].unicode() > 0x20 && text[0].unicode() < 0x7F &&
+        !key->isAutoRepeat() &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed) {
       answer(key);
+      return true;
+    }
+    if (!drill_->typing().empty() &&
+        (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Escape)) {
+      drill_->dropTyping();
+      showQuestion();
       return true;
     }
   }
@@ -137,10 +150,18 @@ void RecognitionPage::answer(QKeyEvent* event) {
   const qint64 stamp = static_cast<qint64>(event->timestamp());
   const qint64 seen = stamp - clock_();
   offset_ = offset_ ? std::max(*offset_, seen) : seen;
-  const char typed = event->text().trimmed().toUpper().at(0).toLatin1();
-  drill_->answer(typed, static_cast<double>(stamp - *offset_ - end_));
+  const char typed = event->text().at(0).toLatin1();
+  if (!drill_->key(typed, static_cast<double>(stamp - *offset_ - end_))) return showQuestion();
   if (drill_->finished()) return finish();
   playCurrent();
+}
+
+void RecognitionPage::showQuestion() {
+  answer_->setText(QStringLiteral("%1 di %2: quale carattere? %3")
+                       .arg(drill_->answers().size() + 1)
+                       .arg(kLength)
+                       .arg(QString::fromLatin1(drill_->typing()))
+                       .trimmed());
 }
 
 void RecognitionPage::finish() {
@@ -157,7 +178,8 @@ void RecognitionPage::finish() {
     total += a.ms;
   }
   QString trouble;
-  for (char c : session.trouble) trouble += QLatin1Char(c) + QStringLiteral(" ");
+  for (char c : session.trouble)
+    trouble += QString::fromStdString(writtenSigns(std::string(1, c))) + QStringLiteral(" ");
   const QString text =
       QStringLiteral("%1 giusti su %2, in media %3 ms dopo la fine del carattere. %4")
           .arg(right)

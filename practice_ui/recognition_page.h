@@ -26,7 +26,9 @@ class PlayerStrip;
 // (from the lesson, or the weakest characters), played in the page's own
 // strip; the learner types it in the answer area, and the next one comes at
 // once. The time counted is from the character's end to the key press, read
-// from the key event's own timestamp. A drill ends with the characters that
+// from the key event's own timestamp. Punctuation is typed as it is, and a
+// prosign as the copy takes it ("+" or <AR>, timed from its first key;
+// Backspace or Esc drops one begun). A drill ends with the characters that
 // were slow or wrong.
 class RecognitionPage final : public QWidget {
   Q_OBJECT
@@ -66,6 +68,8 @@ class RecognitionPage final : public QWidget {
  private:
   void playCurrent();
   void answer(QKeyEvent* event);
+  // Which character is asked for, and the keys of a prosign begun.
+  void showQuestion();
   void watchEnd();
   void finish();
 

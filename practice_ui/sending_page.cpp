@@ -16,6 +16,8 @@
 #include "exercise.h"
 #include "groups.h"
 #include "key_pad.h"
+#include "koch.h"
+#include "midi_key_input.h"
 #include "page_widgets.h"
 #include "result_text.h"
 
@@ -41,7 +43,8 @@ constexpr int kMostTargetGroups = 10;
 
 std::string sendingTarget(RandomSource& rnd, const PracticeSettings& settings) {
   const double groups = std::clamp(settings.groups, 1, kMostTargetGroups);
-  const std::string alphabet = alphabetFor(settings.characters);
+  // The sending target keeps to letters and digits.
+  const std::string alphabet = alphabetOf(alphabetFor(settings.characters));
   std::string text =
       alphabet.empty() ? estraiGruppi(rnd, groups) : drawGroups(rnd, groups, alphabet);
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -79,10 +82,24 @@ SendingPage::SendingPage(QWidget* parent)
   connect(pad_, &KeyPad::paddle, this, &SendingPage::paddle);
   connect(pad_, &KeyPad::finishRequested, this, &SendingPage::finish);
   connect(pad_, &KeyPad::released, this, &SendingPage::released);
+  connect(chooseKeys_, &QPushButton::clicked, this, &SendingPage::chooseKeys);
+  connect(pad_, &KeyPad::paddleKeyWanted, this, [this](Paddle paddle) {
+    keysStatus_->setText(paddle == Paddle::Dot
+                             ? tr("Premi sulla tastiera il tasto dei punti (Esc annulla).")
+                             : tr("Premi il tasto delle linee."));
+    announcer_->announce(keysStatus_->text());
+  });
+  connect(pad_, &KeyPad::paddleKeysLearnt, this, [this] {
+    showPaddleKeys();
+    announcer_->announce(keysStatus_->text());
+    emit paddleKeysChosen();
+  });
   setTabOrder(newTarget_, input_);
-  setTabOrder(input_, speed_);
+  setTabOrder(input_, chooseKeys_);
+  setTabOrder(chooseKeys_, speed_);
   setTabOrder(speed_, pad_);
   setTabOrder(pad_, finish_);
+  showPaddleKeys();
   chooseInput(0);
 }
 
@@ -119,9 +136,14 @@ QWidget* SendingPage::buildKeyColumn() {
   speed_->setRange(20, 250);
   speed_->setValue(kFirstKeyerCpm);
   describe(speed_, "Velocità del keyer", "Caratteri al minuto dei punti e delle linee dei paletti");
+  chooseKeys_ = new QPushButton(tr("Tasti dei paletti…"));
+  chooseKeys_->setObjectName(QStringLiteral("tastiPaletti"));
+  chooseKeys_->setAccessibleDescription(
+      tr("Sceglie i due tasti della tastiera dei paletti: si premono uno dopo l'altro"));
   auto* row = new QHBoxLayout;
   row->addWidget(buddyLabel("Str&umento:", input_));
   row->addWidget(input_, 1);
+  row->addWidget(chooseKeys_);
   row->addWidget(buddyLabel("Velocità del ke&yer:", speed_));
   row->addWidget(speed_);
   layout->addLayout(row);
@@ -130,6 +152,10 @@ QWidget* SendingPage::buildKeyColumn() {
   pad_->setObjectName(QStringLiteral("tasto"));
   layout->addWidget(buddyLabel("Tasto, premi &qui:", pad_));
   layout->addWidget(pad_);
+  keysStatus_ = wrappingLabel("statoPaletti");
+  layout->addWidget(keysStatus_);
+  midiStatus_ = wrappingLabel("midi");
+  layout->addWidget(midiStatus_);
   layout->addWidget(new QLabel(QStringLiteral("Decodificato:")));
   decoded_ = wrappingLabel("decodificato");
   decoded_->setFont(fixed);
@@ -139,6 +165,9 @@ QWidget* SendingPage::buildKeyColumn() {
   describe(finish_, nullptr,
            "Termina la trasmissione e mostra il punteggio (anche Invio sul tasto)");
   layout->addWidget(finish_, 0, Qt::AlignLeft);
+  historyProblem_ = wrappingLabel("storiaTrasmissione");
+  historyProblem_->setVisible(false);
+  layout->addWidget(historyProblem_);
   layout->addStretch(1);
   return column;
 }
@@ -169,13 +198,13 @@ void SendingPage::chooseInput(int index) {
   pad_->setInput(inputs[index]);
   keyer_.setMode(index == 4 ? IambicMode::B : IambicMode::A);
   speed_->setEnabled(inputs[index] == KeyInput::Paddles);
-  const char* how[] = {
-      "Tieni premuto Spazio o il pulsante del mouse per il tono",
-      "Tieni premuto Ctrl sinistro o il pulsante del mouse per il tono",
-      "Tieni premuto Ctrl destro o il pulsante del mouse per il tono",
-      "Ctrl sinistro o pulsante sinistro punti, Ctrl destro o pulsante destro linee",
-      "Ctrl sinistro o pulsante sinistro punti, Ctrl destro o pulsante destro linee"};
-  describe(pad_, "Tasto", how[index]);
+  const char* how[] = {"Tieni premuto Spazio o il pulsante del mouse per il tono",
+                       "Tieni premuto Ctrl sinistro o il pulsante del mouse per il tono",
+                       "Tieni premuto Ctrl destro o il pulsante del mouse per il tono"};
+  if (inputs[index] != KeyInput::Paddles) return describe(pad_, "Tasto", how[index]);
+  const PaddleKeys& keys = pad_->paddleKeys();
+  pad_->setAccessibleDescription(tr("%1 o pulsante sinistro punti, %2 o pulsante destro linee")
+                                     .arg(paddleKeyName(keys.dot), paddleKeyName(keys.dash)));
 }
 
 void SendingPage::keyerSpeed(int cpm) { keyer_.setUnitMs(unitOfCpm(cpm)); }
@@ -252,7 +281,54 @@ void SendingPage::showDecoded(double ms) {
   if (!added.isEmpty()) announcer_->announce(added);
 }
 
+PaddleKeys SendingPage::paddleKeys() const { return pad_->paddleKeys(); }
+
+void SendingPage::setPaddleKeys(const PaddleKeys& keys) {
+  pad_->setPaddleKeys(keys);
+  showPaddleKeys();
+}
+
+void SendingPage::chooseKeys() {
+  if (pad_->input() != KeyInput::Paddles) input_->setCurrentIndex(3);
+  pad_->setFocus(Qt::OtherFocusReason);
+  pad_->learnPaddleKeys();
+}
+
+void SendingPage::showPaddleKeys() {
+  const PaddleKeys& keys = pad_->paddleKeys();
+  const QString dot = paddleKeyName(keys.dot);
+  const QString dash = paddleKeyName(keys.dash);
+  input_->setItemText(3, tr("Paletti giambici, modo A (%1 punto, %2 linea)").arg(dot, dash));
+  input_->setItemText(4, tr("Paletti giambici, modo B (%1 punto, %2 linea)").arg(dot, dash));
+  keysStatus_->setText(tr("Paletti: %1 i punti, %2 le linee.").arg(dot, dash));
+  if (pad_->input() == KeyInput::Paddles) chooseInput(input_->currentIndex());
+}
+
+void SendingPage::setMidiSource(std::unique_ptr<MidiSource> source) {
+  auto* midi = new MidiKeyInput(std::move(source), this);
+  midiStatus_->setText(midi->available()
+                           ? tr("Tasto MIDI: %1.").arg(midi->description())
+                           : tr("Nessun tasto MIDI: si trasmette con la tastiera o il mouse."));
+  connect(midi, &MidiKeyInput::action, this, &SendingPage::midiAction);
+}
+
+// A MIDI adapter of one note is a straight key, of two notes paddles: the
+// instrument follows what it turns out to be.
+void SendingPage::midiAction(const MidiKeyAction& action) {
+  const bool paddles = pad_->input() == KeyInput::Paddles;
+  if (action.paddles != paddles) input_->setCurrentIndex(action.paddles ? 3 : 0);
+  action.paddles ? paddle(action.paddle, action.down, action.ms)
+                 : straightKey(action.down, action.ms);
+}
+
+void SendingPage::setHistoryProblem(const QString& problem) {
+  historyProblem_->setText(problem);
+  historyProblem_->setVisible(!problem.isEmpty());
+}
+
 void SendingPage::finish() {
+  pad_->passHeldRelease();
+  const bool keyed = sending_;
   if (sending_) {
     released();
     // The keyer ends the element it has begun.
@@ -271,6 +347,7 @@ void SendingPage::finish() {
   alignment_->setHtml(alignmentHtml(score_.comparison));
   announcer_->announce(summary_->text() + QStringLiteral(". ") +
                        figures_->text().section(QLatin1Char('\n'), 0, 0));
+  if (keyed && !decoder_.elements().empty()) emit scored();
 }
 
 }  // namespace tikora

@@ -3,10 +3,14 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "iambic_keyer.h"
 #include "key_decoder.h"
+#include "key_pad.h"
+#include "midi_key_mapper.h"
+#include "midi_source.h"
 #include "practice_record.h"
 #include "random_source.h"
 #include "sending_score.h"
@@ -20,7 +24,6 @@ class QTextBrowser;
 namespace tikora {
 
 class Announcer;
-class KeyPad;
 
 // The sending page: the learner keys a target text with a straight key or
 // iambic paddles, sees (and hears from a screen reader) what was read as it
@@ -39,9 +42,20 @@ class SendingPage final : public QWidget {
   // Ends the sending and shows its score.
   void finish();
   const SendingScore& score() const { return score_; }
+  // The keys of the dot and dash paddles.
+  PaddleKeys paddleKeys() const;
+  void setPaddleKeys(const PaddleKeys& keys);
+  // Listens to a MIDI key adapter, and says quietly whether there is one.
+  void setMidiSource(std::unique_ptr<MidiSource> source);
+  // Whether the history took the last sending (empty) or why not.
+  void setHistoryProblem(const QString& problem);
 
  signals:
   void newTargetRequested();
+  // A sending with keying in it was scored.
+  void scored();
+  // The learner chose other paddle keys.
+  void paddleKeysChosen();
 
  private:
   QWidget* buildKeyColumn();
@@ -50,6 +64,9 @@ class SendingPage final : public QWidget {
   void straightKey(bool down, double ms);
   void paddle(Paddle paddle, bool pressed, double ms);
   void keyerSpeed(int cpm);
+  void midiAction(const MidiKeyAction& action);
+  void chooseKeys();
+  void showPaddleKeys();
   // Passes the keyer's transitions due by `ms` to the decoder.
   void runKeyer(double ms);
   void released();
@@ -78,6 +95,10 @@ class SendingPage final : public QWidget {
   QLabel* decoded_;
   QPushButton* finish_;
   QLabel* summary_;
+  QLabel* historyProblem_;
+  QLabel* midiStatus_;
+  QPushButton* chooseKeys_;
+  QLabel* keysStatus_;
   QLabel* figures_;
   QTextBrowser* alignment_;
   Announcer* announcer_;

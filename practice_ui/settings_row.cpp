@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QSpinBox>
 
+#include "conditions_row.h"
 #include "describe.h"
 #include "farnsworth.h"
 #include "koch.h"
@@ -57,7 +58,8 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   const Field fields[] = {
       {kind_, "C&aratteri:", "Caratteri", "Da quali caratteri estrarre i gruppi"},
       {koch_, "Lezione &Koch:", "Lezione Koch",
-       "Quanti caratteri dell'ordine Koch usare, da 2 a 36"},
+       "Quanti caratteri dell'ordine Koch usare, da 2 a 45: dopo le 36 lettere e cifre "
+       "vengono . , ? / = e i segni AR SK KN BK"},
       {material_, "C&he cosa ascoltare:", "Materiale",
        "Che cosa trasmettere: gruppi casuali, parole, nominativi, codici Q o un QSO"},
       {custom_, "Sc&elti:", "Caratteri scelti", "Le lettere e le cifre da cui estrarre i gruppi"},
@@ -86,19 +88,23 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   words_ = new QLabel;
   words_->setObjectName(QStringLiteral("paroleAlMinuto"));
   grid->addWidget(words_, 3, 0, 1, 6);
+  conditions_ = new ConditionsRow;
+  grid->addWidget(conditions_, 4, 0, 1, 6);
+  setTabOrder(riseFall_, conditions_->firstField());
 
   connect(kind_, &QComboBox::currentIndexChanged, this, &SettingsRow::showKind);
   // The effective speed is at most the character speed.
   connect(cpm_, &QSpinBox::valueChanged, this, [this](int cpm) {
     effective_->setMaximum(cpm);
     showWordsPerMinute();
+    conditions_->setExerciseCpm(cpm);
   });
   connect(effective_, &QSpinBox::valueChanged, this, &SettingsRow::showWordsPerMinute);
   setSettings({{CharacterSetKind::Koch, 2, "KMURESNAPT"}, 100, 60, 20, 700, 5});
 }
 
 QWidget* SettingsRow::firstField() const { return kind_; }
-QWidget* SettingsRow::lastField() const { return riseFall_; }
+QWidget* SettingsRow::lastField() const { return conditions_->lastField(); }
 
 void SettingsRow::showWordsPerMinute() {
   const auto wpm = [](const QSpinBox* box) {
@@ -125,6 +131,7 @@ PracticeSettings SettingsRow::settings() const {
   s.groups = groups_->value();
   s.frequencyHz = frequency_->value();
   s.riseFallMs = riseFall_->value();
+  s.conditions = conditions_->conditions(s.characterCpm);
   return s;
 }
 
@@ -164,6 +171,7 @@ void SettingsRow::load(const QSettings& store) {
   s.frequencyHz = store.value("frequenza", now.frequencyHz).toDouble();
   s.riseFallMs = store.value("salita", now.riseFallMs).toDouble();
   setSettings(s);
+  conditions_->load(store);
 }
 
 void SettingsRow::save(QSettings& store) const {
@@ -176,6 +184,7 @@ void SettingsRow::save(QSettings& store) const {
   store.setValue("gruppi", groups_->value());
   store.setValue("frequenza", frequency_->value());
   store.setValue("salita", riseFall_->value());
+  conditions_->save(store);
 }
 
 }  // namespace tikora

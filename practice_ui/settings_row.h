@@ -12,11 +12,14 @@ class QSpinBox;
 
 namespace tikora {
 
+class ConditionsRow;
+
 // The exercise's settings at the top of the practice window: the characters
 // (all, a Koch lesson, or a set of one's own), the material (groups, words,
 // callsigns, Q-codes, a QSO), the character and effective
-// speeds, the groups, the tone frequency and the rise and fall time. Each
-// field has a label with an access key.
+// speeds, the groups, the tone frequency and the rise and fall time; below
+// them the band conditions. Each field has a label, the choices with an
+// access key.
 class SettingsRow final : public QWidget {
   Q_OBJECT
 
@@ -49,6 +52,7 @@ class SettingsRow final : public QWidget {
   QSpinBox* frequency_;
   QSpinBox* riseFall_;
   QLabel* words_;
+  ConditionsRow* conditions_;
 };
 
 }  // namespace tikora

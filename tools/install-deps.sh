@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libpulse-dev libgl-dev fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libpulse-dev libasound2-dev libgl-dev fonts-dejavu-core fonts-liberation2
   libsqlite3-dev qt6-translations-l10n
   libsndfile1-dev libespeak-ng-dev espeak-ng-data
   pulseaudio pulseaudio-utils pipewire wireplumber pipewire-pulse

@@ -11,6 +11,7 @@ namespace tikora {
 struct FadingSettings {
   double depthDb = 0;
   double periodSeconds = 10;
+  bool operator==(const FadingSettings&) const = default;
 };
 
 // A second station (QRM) at `offsetHz` from the wanted tone, at `levelDb`
@@ -20,6 +21,7 @@ struct InterferenceSettings {
   double offsetHz = 0;
   double levelDb = 0;
   double cpm = 35;
+  bool operator==(const InterferenceSettings&) const = default;
 };
 
 // The band conditions of an exercise, each one off unless given. With none,
@@ -37,6 +39,7 @@ struct BandConditions {
   std::uint64_t seed = 0;
 
   bool any() const { return snrDb || fading || interference || handPercent; }
+  bool operator==(const BandConditions&) const = default;
 };
 
 }  // namespace tikora

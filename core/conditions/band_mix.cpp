@@ -123,10 +123,7 @@ std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
   if (conditions.handPercent) hand.emplace(*conditions.handPercent, plan.rate, conditions.seed);
   KeyingTrack track(plan.unitSamples, gapsOf(plan), hand ? &*hand : nullptr);
   track.setText(std::string(plan.text));
-  constexpr std::int64_t kMostSamples = kMaxCorpoWav / kBytesPerSample;
-  for (Segment segment; track.next(segment);)
-    if (track.position() > kMostSamples) return std::nullopt;
-  return static_cast<std::uint32_t>(track.position() * kBytesPerSample);
+  return fittingBody(track, kBytesPerSample);
 }
 
 void keyUnderConditions(Generator& generator, const BandConditions& conditions) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "timing.h"
+
 namespace tikora {
 namespace {
 
@@ -14,7 +16,8 @@ constexpr std::array<std::string_view, 14> kWords = {"CQ", "DE",  "K",  "TU",  "
                                                      "UR", "RST", "73", "QTH", "OP",  "BK",  "QSL"};
 
 std::int64_t unitOf(double cpm, std::int32_t rate) {
-  return std::max<std::int64_t>(2, static_cast<std::int64_t>(std::floor(5.25 / cpm * rate)));
+  return std::max<std::int64_t>(
+      2, static_cast<std::int64_t>(std::floor(kUnitSecondsAtOneCpm / cpm * rate)));
 }
 
 }  // namespace

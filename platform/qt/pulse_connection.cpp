@@ -30,7 +30,6 @@ void PulseOutput::connectServer() {
   if (!context_ || (pa_context_set_state_callback(context_, &PulseOutput::onContextState, this),
                     pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)) {
     dropContext();
-    report(&PulseOutput::unavailable, &PulseOutput::attempt_);
     return;
   }
   timeval when{};
@@ -42,7 +41,6 @@ void PulseOutput::connectServer() {
 void PulseOutput::onSilence(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
   auto* out = static_cast<PulseOutput*>(self);
   out->dropContext();
-  out->report(&PulseOutput::unavailable, &PulseOutput::attempt_);
 }
 
 // Lock held. Fades still playing end with their context.
@@ -80,10 +78,7 @@ void PulseOutput::onContextState(pa_context* context, void* self) {
   } else if (!PA_CONTEXT_IS_GOOD(state)) {
     if (out->silence_) pa_threaded_mainloop_get_api(out->loop_)->time_free(out->silence_);
     out->silence_ = nullptr;
-    if (out->ready_)
-      out->report(&PulseOutput::lost, &PulseOutput::generation_);
-    else
-      out->report(&PulseOutput::unavailable, &PulseOutput::attempt_);
+    if (out->ready_) out->report(&PulseOutput::lost, &PulseOutput::generation_);
     out->ready_ = false;
   }
 }

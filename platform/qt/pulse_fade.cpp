@@ -16,6 +16,16 @@ double fadeInGain(std::int64_t k, std::int64_t length) {
   return 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(k) / length);
 }
 
+std::int16_t scaledSample(std::int16_t value, double gain) {
+  return static_cast<std::int16_t>(std::lround(value * gain));
+}
+
+void putScaledSample(unsigned char* at, std::int16_t value, double gain) {
+  const std::int16_t scaled = scaledSample(value, gain);
+  at[0] = static_cast<unsigned char>(scaled & 0xFF);
+  at[1] = static_cast<unsigned char>((scaled >> 8) & 0xFF);
+}
+
 std::vector<std::int16_t> streamSamples(const PcmFile& file, std::int64_t first,
                                         std::int64_t leadIn, std::int64_t length, std::int64_t from,
                                         std::int64_t to) {
@@ -26,7 +36,7 @@ std::vector<std::int16_t> streamSamples(const PcmFile& file, std::int64_t first,
                                static_cast<std::int64_t>(samples.size() - skip));
   for (long k = 0; k < got; ++k) {
     auto& value = samples[skip + static_cast<std::size_t>(k)];
-    value = static_cast<std::int16_t>(std::lround(value * fadeInGain(sound + k - leadIn, length)));
+    value = scaledSample(value, fadeInGain(sound + k - leadIn, length));
   }
   return samples;
 }
@@ -77,14 +87,10 @@ void StreamFade::fade(std::int64_t readAt) {
     return;
   }
   std::vector<unsigned char> bytes(static_cast<std::size_t>(end - at) * 2);
-  for (std::int64_t s = at; s < end; ++s) {
-    const double gain = 1.0 - fadeInGain(s - at, length_);
-    const auto value = static_cast<std::int16_t>(
-        std::lround(content_[static_cast<std::size_t>(s - from_)] * gain));
-    const auto k = static_cast<std::size_t>(s - at) * 2;
-    bytes[k] = static_cast<unsigned char>(value & 0xFF);
-    bytes[k + 1] = static_cast<unsigned char>((value >> 8) & 0xFF);
-  }
+  for (std::int64_t s = at; s < end; ++s)
+    putScaledSample(&bytes[static_cast<std::size_t>(s - at) * 2],
+                    content_[static_cast<std::size_t>(s - from_)],
+                    1.0 - fadeInGain(s - at, length_));
   pa_stream_write(stream_, bytes.data(), bytes.size(), nullptr, at * 2, PA_SEEK_ABSOLUTE);
   pa_operation* op = pa_stream_drain(stream_, &StreamFade::onDrained, this);
   if (op)

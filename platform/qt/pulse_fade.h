@@ -13,6 +13,13 @@ namespace tikora {
 // before it and 1 after it.
 double fadeInGain(std::int64_t k, std::int64_t length);
 
+// `value` times `gain`, rounded to the nearest sample.
+std::int16_t scaledSample(std::int16_t value, double gain);
+
+// `value` times `gain`, rounded, stored as a little-endian 16-bit sample at
+// `at`: how the fades write into a stream.
+void putScaledSample(unsigned char* at, std::int16_t value, double gain);
+
 class PcmFile;
 
 // What a stream plays at its samples [from, to) when it holds `leadIn`

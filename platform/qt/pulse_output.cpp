@@ -3,7 +3,6 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "pcm_file.h"
 #include "pulse_fade.h"
@@ -31,10 +30,7 @@ constexpr std::int64_t kLeadInUsec = kFadeDelayUsec + kFadeUsec + 5000;
 
 // Scales one little-endian 16-bit sample in place.
 void scaleSample(unsigned char* at, double gain) {
-  const auto value = static_cast<std::int16_t>(at[0] | at[1] << 8);
-  const auto scaled = static_cast<std::int16_t>(std::lround(value * gain));
-  at[0] = static_cast<unsigned char>(scaled & 0xFF);
-  at[1] = static_cast<unsigned char>((scaled >> 8) & 0xFF);
+  putScaledSample(at, static_cast<std::int16_t>(at[0] | at[1] << 8), gain);
 }
 
 // A linear factor as the server's volume of a mono stream (the same factor).

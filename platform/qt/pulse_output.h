@@ -30,7 +30,8 @@ class PulseOutput final : public QObject {
   ~PulseOutput() override;
 
   // Asks for a connection to the server unless one is made or on its way;
-  // the answer comes as connected() or unavailable().
+  // a server that answers is told by connected(); without one (none, or one
+  // that does not answer in time) nothing is told, and the owner asks again.
   void connectServer();
   // Starts a stream that reads `file` from its current sample; false when
   // there is no connection. The file must stay open until stop().
@@ -44,11 +45,10 @@ class PulseOutput final : public QObject {
   void setVolume(float volume);
 
  signals:
-  void connected();    // the server answered
-  void unavailable();  // no server, or one that does not answer in time
-  void finished();     // the whole file has been heard
-  void lost();         // the server went away or dropped the stream
-  void unreadable();   // the file could not be read while playing
+  void connected();   // the server answered
+  void finished();    // the whole file has been heard
+  void lost();        // the server went away or dropped the stream
+  void unreadable();  // the file could not be read while playing
 
  private:
   void dropContext();

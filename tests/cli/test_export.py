@@ -90,6 +90,29 @@ class ExportTest(unittest.TestCase):
                     for part in ("6 gruppi", "lezione Koch 9", "seme 41", "750 Hz"):
                         self.assertIn(part, comment)
 
+    def test_band_conditions_are_named_in_the_tags_and_the_key(self):
+        media = ["rumore a 10 dB S/N", "evanescenza di 8 dB ogni 8 s",
+                 "interferenza a +400 Hz, -10 dB, 60 car/min", "manipolazione a mano 10 %"]
+        for args, named, parts in ((["--band", "media"], "banda media", media),
+                                   (["--snr", "6", "--qrm", "-300,-6,80"], "condizioni di banda",
+                                    ["rumore a 6 dB S/N", "interferenza a -300 Hz, -6 dB, 80"]),
+                                   ([], None, [])):
+            with self.subTest(args=args):
+                self.gen("--seed", "4", "--groups", "3", "--cpm", "60", *args, "--out", "b.flac")
+                (_, _, _, title, comment), _ = self.read("b.flac")
+                with open(self.path("b.chiave.txt"), encoding="utf-8") as f:
+                    head = f.read().split("\n")[:2]
+                if named is None:
+                    for text in (title, comment, *head):
+                        self.assertNotIn("condizioni", text)
+                        self.assertNotIn("banda", text)
+                    continue
+                self.assertTrue(title.endswith(", " + named), title)
+                self.assertIn(named + ": chiave di b.flac", head[0])
+                for part in parts:
+                    self.assertIn(part, comment)
+                    self.assertIn(part, head[1])
+
     def test_flac_holds_the_samples_of_the_wav_of_the_same_seed(self):
         for args in (["--seed", "5"], ["--seed", "9", "--rate", "44100", "--cpm", "120",
                                        "--amp", "32767"]):

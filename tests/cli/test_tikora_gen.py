@@ -318,8 +318,9 @@ class GenTest(unittest.TestCase):
         self.assertFalse(os.path.lexists(self.path("elsewhere.wav")))
 
     def test_text_too_long_for_one_file_is_a_refused_value(self):
-        # 1000 groups of "00000" at 20 cpm and 44100 Hz would need 2.6 GB
-        out = self.run_gen("--text", "00000 " * 1000, "--cpm", "20", "--rate", "44100")
+        # 2000 groups of "00000" at 20 cpm and 44100 Hz would need 5.3 GB,
+        # past the 4 GiB that a WAV header's unsigned 32-bit sizes can tell
+        out = self.run_gen("--text", "00000 " * 2000, "--cpm", "20", "--rate", "44100")
         self.assertEqual(out.returncode, 1)
         self.assertEqual(out.stderr, "tikora-gen: --text is too long for one WAV file\n")
         self.assertEqual(out.stdout, "")

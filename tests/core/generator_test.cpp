@@ -13,6 +13,7 @@
 #include "morse.h"
 #include "recording_view.h"
 #include "scripted_random.h"
+#include "wav_size.h"
 
 namespace tikora {
 namespace {
@@ -185,6 +186,77 @@ TEST_F(GeneratorTest, HooksThatChangeNothingWriteTheSameFile) {
   ASSERT_EQ(view.status, "Stato: pronto");
   EXPECT_GT(files.contents("plain.wav").size(), 44u);
   EXPECT_EQ(files.contents("plain.wav"), files.contents("hooked.wav"));
+}
+
+// Asked before generating, the engine tells whether a text fits one WAV file
+// as generate() then finds it, whatever shapes the body: the standard
+// keying, a gap rule or a body keyer's count.
+TEST_F(GeneratorTest, AFittingTextIsKnownBeforeGenerating) {
+  const std::string text = "PARIS ";
+  generator.setGroupDraw([&](RandomSource&, double) { return text; },
+                         Generator::GroupCount::OwnText);
+  const auto noBody = [](FileApi&, FileHandle, const KeyingPlan&, FirstError&) {
+    return std::int64_t{0};
+  };
+  const struct {
+    const char* name;
+    std::optional<Gaps> gaps;
+    bool keyer;                              // a body keyer that counts `keyerSize`
+    std::optional<std::uint32_t> keyerSize;  // (its writing is not the point)
+    bool fits;
+  } cases[] = {
+      {"plain", std::nullopt, false, {}, true},
+      {"a_gap_past_4_gib", Gaps{3, kMaxCorpoWav / 2 + 1}, false, {}, false},
+      {"a_keyer_that_fits", std::nullopt, true, 100, true},
+      {"a_keyer_past_4_gib", std::nullopt, true, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    generator.setGapRule([&c](std::string_view, std::int32_t) { return c.gaps; });
+    generator.setBodyKeyer(c.keyer ? Generator::BodyKeyer(noBody) : nullptr,
+                           [&c](const KeyingPlan&) { return c.keyerSize; });
+    EXPECT_EQ(generator.fitsOneFile(text, 35), c.fits) << c.name;
+    generator.trx_Click(view);
+    EXPECT_EQ(view.status == kStatoTroppoLungo, !c.fits) << c.name << ": " << view.status;
+  }
+  // The limit is the header's unsigned 32 bits: 3 GiB fit (not generated
+  // here), and a speed out of range is left to the speed check.
+  generator.setBodyKeyer(nullptr, nullptr);
+  generator.setGapRule([](std::string_view, std::int32_t) { return Gaps{3, 3LL << 29}; });
+  EXPECT_TRUE(generator.fitsOneFile(text, 35));
+  generator.setGapRule([](std::string_view, std::int32_t) { return Gaps{3, 1LL << 31}; });
+  EXPECT_FALSE(generator.fitsOneFile(text, 35));
+  EXPECT_TRUE(generator.fitsOneFile(text, 19));
+}
+
+// A keyer that writes another length than counted before keying: the header
+// tells what it wrote, and a length no header can tell is refused.
+TEST_F(GeneratorTest, TheHeaderTellsTheBodyAsKeyed) {
+  const struct {
+    std::int64_t written;
+    std::int64_t told;  // what the keyer says it wrote
+    const char* status;
+  } cases[] = {{10, 10, "Stato: pronto"},
+               {4000, 4000, "Stato: pronto"},
+               {10, kMaxCorpoWav + 1, "Stato: esercizio troppo lungo per un file WAV"}};
+  for (const auto& c : cases) {
+    log.clear();
+    generator.setBodyKeyer(
+        [&c](FileApi& api, FileHandle handle, const KeyingPlan&, FirstError& errors) {
+          const std::vector<char> body(static_cast<std::size_t>(c.written), 1);
+          errors.note(api.write(handle, body.data(), body.size()), api);
+          return c.told;
+        },
+        [](const KeyingPlan&) { return std::optional<std::uint32_t>(1000); });
+    generator.trx_Click(view);
+    EXPECT_EQ(view.status, c.status) << c.told;
+    if (c.told == c.written) {
+      EXPECT_EQ(files.contents(kAudioFile).size(), 44 + c.written);
+      EXPECT_EQ(dword(40), c.written);
+      EXPECT_EQ(dword(4), 36 + c.written);
+    } else {
+      EXPECT_TRUE(logged("remove drupo.wav"));
+    }
+  }
 }
 
 // A failed file operation, or an exercise too long for one WAV file: what

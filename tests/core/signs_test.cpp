@@ -131,6 +131,26 @@ TEST(Signs, TheCopyCheckReadsAProsignAsOneCharacter) {
   EXPECT_EQ(prosignSymbol("AR"), 0u);  // AR is "+"
 }
 
+// One keyed character as the copy check reads it: a prosign as the
+// punctuation keyed the same, or as a character of its own.
+TEST(Signs, AKeyedCharacterIsReadAsItsWrittenFormInACopy) {
+  const std::pair<char, char32_t> cases[] = {
+      {'\x10', U'+'},      {'+', U'+'},         {'\x12', U'='},      {'=', U'='},
+      {'\x13', U'('},      {'\x17', U'X'},      {'x', U'X'},         {'K', U'K'},
+      {'\x11', U'\uE000'}, {'\x14', U'\uE001'}, {'\x15', U'\uE002'}, {'\x16', U'\uE003'},
+      {'.', U'.'},         {'<', U'<'},
+  };
+  for (const auto& [keyed, symbol] : cases) EXPECT_EQ(copySymbolOf(keyed), symbol) << int{keyed};
+  // Exactly the prosigns keyed as a punctuation mark (and × as X) have a twin.
+  std::string twins;
+  for (char c : kExtendedKochOrder.substr(kKochOrder.size()))
+    if (soundTwin(c) != 0) twins += soundTwin(c);
+  EXPECT_EQ(twins, "+(");
+  EXPECT_EQ(soundTwin('\x12'), '=');
+  EXPECT_EQ(soundTwin('\x17'), 'X');
+  EXPECT_EQ(soundTwin('+'), 0);
+}
+
 TEST(Signs, TheAlignedReportKeepsItsColumnsUnderAProsign) {
   const CopyComparison cmp = compareCopy("CQ <SK> K", "CQ S K");
   const std::string report = textReport(cmp);

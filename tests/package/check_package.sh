@@ -77,7 +77,7 @@ lintian --pedantic --display-info --display-experimental --fail-on error,warning
 cat "$work/lintian.log"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libpulse0 libqt6charts6 libqt6sql6-sqlite; do
+for needed in libqt6widgets6 libpulse0 libqt6charts6 libqt6sql6-sqlite libasound2; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 # The player sends the samples straight to the sound server: no media framework.

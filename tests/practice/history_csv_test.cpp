@@ -44,15 +44,23 @@ std::vector<PracticeRecord> sampleHistory() {
   custom.settings.characters.custom = "K,\"M\"";
   custom.settings.riseFallMs = 2.5;
   custom.counts.perfectGroups = 2;
+  custom.settings.material = MaterialKind::Qso;
+  // Values of one's own: noise and the second station on, fading and hand off.
+  custom.settings.conditions.kind = ConditionsKind::Custom;
+  custom.settings.conditions.band.snrDb = -2.5;
+  custom.settings.conditions.band.interference = InterferenceSettings{-300, -6, 80};
   return {koch, custom};
 }
 
 const char* const kSampleCsv =
     "data_utc,caratteri,cpm_carattere,cpm_effettivi,gruppi_richiesti,frequenza_hz,"
     "salita_discesa_ms,inviati,corretti,sostituiti,mancanti,in_piu,gruppi,gruppi_perfetti,"
-    "tasso_errore,errori_per_carattere\r\n"
-    "2026-12-16T20:15:00Z,Koch 12,100,62.5,10,700,5,50,46,3,1,2,10,7,0.12,K 1/5 5 0/3\r\n"
-    "2026-12-17T02:30:00Z,\"K,\"\"M\"\"\",100,60,2,700,2.5,10,10,0,0,0,2,2,0,\r\n";
+    "tasso_errore,errori_per_carattere,materiale,condizioni,snr_db,qsb_profondita_db,"
+    "qsb_periodo_s,qrm_scarto_hz,qrm_livello_db,qrm_cpm,manipolazione_percento\r\n"
+    "2026-12-16T20:15:00Z,Koch 12,100,62.5,10,700,5,50,46,3,1,2,10,7,0.12,K 1/5 5 0/3,"
+    "groups,nessuna,,,,,,,\r\n"
+    "2026-12-17T02:30:00Z,\"K,\"\"M\"\"\",100,60,2,700,2.5,10,10,0,0,0,2,2,0,,"
+    "qso,personalizzate,-2.5,,,-300,-6,80,\r\n";
 
 TEST(HistoryCsv, OneHeaderRowThenOneRowPerExercise) {
   std::ostringstream out;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdlib>
@@ -32,10 +33,17 @@ std::vector<PracticeRecord> sampleRecords() {
   koch.counts.perfectGroups = 7;
   koch.characters = {{'K', 5, 1}, {'5', 3, 0}, {'A', 7, 2}};
   koch.settings.material = MaterialKind::Words;
+  koch.settings.conditions.kind = ConditionsKind::Custom;
+  koch.settings.conditions.band.snrDb = -2.5;
+  koch.settings.conditions.band.interference = InterferenceSettings{-300, 1.0 / 3, 80};
   PracticeRecord custom = test::exercise(-1, 10, 0);
   custom.settings.characters.custom = "àK,\"M\"";
   custom.errorRate = 0.1234567890123;
   custom.settings.material = MaterialKind::Qso;
+  custom.settings.conditions.kind = ConditionsKind::Hard;
+  custom.settings.conditions.band.snrDb = 3;
+  custom.settings.conditions.band.fading = FadingSettings{15, 5};
+  custom.settings.conditions.band.handPercent = 15;
   PracticeRecord all = test::exercise(0, 500, 0, 0, 1);
   all.settings.frequencyHz = 2000;
   all.characters = {{'Z', 1, 1}};
@@ -70,7 +78,8 @@ TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
   QStringList expected = GetParam().otherTables;
   expected << QStringLiteral("session_characters") << QStringLiteral("sessions")
            << QStringLiteral("taken_results") << QStringLiteral("recognition_sessions")
-           << QStringLiteral("recognition_answers");
+           << QStringLiteral("recognition_answers") << QStringLiteral("sending_sessions")
+           << QStringLiteral("taken_drills");
   QStringList tables = probe.tables();
   tables.sort();
   expected.sort();
@@ -98,6 +107,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("notes")}}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+// Saves a new exercise (with a material and band conditions) into the
+// older history at `path`, whose one exercise of Koch lesson 5 is of
+// `material`, and reads both back: the old one as it was, without
+// conditions, and the new one whole.
+void expectTheOldExerciseAndANewOne(const QString& path, MaterialKind material) {
+  HistoryDatabase history(path, kBusyTimeoutMs);
+  ASSERT_TRUE(history.save(sampleRecords()[1]).ok());
+  const HistoryLoad load = history.load();
+  ASSERT_TRUE(load.status.ok()) << load.status.detail;
+  ASSERT_EQ(load.records.size(), 2u);
+  PracticeRecord old = test::exercise(5, 50, 3);
+  old.dateTimeUtc = "2026-12-01T10:00:00Z";
+  old.counts.perfectGroups = 8;
+  old.characters = {{'K', 12, 2}};
+  old.settings.material = material;
+  EXPECT_EQ(load.records[0], old);
+  EXPECT_EQ(load.records[0].settings.conditions, PracticeConditions{});
+  EXPECT_EQ(load.records[1], sampleRecords()[1]);
+  EXPECT_EQ(load.records[1].settings.material, MaterialKind::Qso);
+  EXPECT_EQ(load.records[1].settings.conditions.kind, ConditionsKind::Hard);
+}
+
 // A history of the layout before exercises had a material, made by this
 // program's own steps: its exercises are groups, its tallies stay, and
 // new exercises keep their material.
@@ -122,18 +153,142 @@ TEST_F(HistoryFile, AHistoryWithoutMaterialGainsItsColumn) {
     ASSERT_TRUE(
         probe.exec(QStringLiteral("INSERT INTO session_characters VALUES (1, 'K', 12, 2)")));
   }
-  HistoryDatabase history(path, kBusyTimeoutMs);
-  ASSERT_TRUE(history.save(sampleRecords()[1]).ok());
-  const HistoryLoad load = history.load();
+  expectTheOldExerciseAndANewOne(path, MaterialKind::Groups);
+}
+
+// A history of version 3, the layout before exercises had band conditions,
+// written with SQL as that layout stood: it opens, its sessions gain the
+// columns, its exercises read as keyed without conditions, and new ones
+// keep theirs.
+TEST_F(HistoryFile, AVersion3HistoryGainsTheConditionsColumns) {
+  {
+    test::SqlProbe probe(path);
+    for (const char* sql :
+         {"CREATE TABLE sessions (id INTEGER PRIMARY KEY, date_utc TEXT NOT NULL, "
+          "set_kind TEXT NOT NULL CHECK (set_kind IN ('tutti', 'koch', 'scelti')), "
+          "koch_lesson INTEGER NOT NULL, custom_set TEXT NOT NULL, character_cpm REAL NOT "
+          "NULL, effective_cpm REAL NOT NULL, groups_set INTEGER NOT NULL, frequency_hz REAL "
+          "NOT NULL, rise_fall_ms REAL NOT NULL, sent INTEGER NOT NULL, correct INTEGER NOT "
+          "NULL, substituted INTEGER NOT NULL, dropped INTEGER NOT NULL, extra INTEGER NOT "
+          "NULL, group_count INTEGER NOT NULL, perfect_groups INTEGER NOT NULL, error_rate "
+          "REAL NOT NULL, material TEXT NOT NULL DEFAULT 'groups')",
+          "CREATE TABLE session_characters (session_id INTEGER NOT NULL REFERENCES sessions "
+          "(id) ON DELETE CASCADE, character TEXT NOT NULL, sent INTEGER NOT NULL, errors "
+          "INTEGER NOT NULL, PRIMARY KEY (session_id, character))",
+          "CREATE TABLE taken_results (result_id TEXT PRIMARY KEY, session_id INTEGER NOT "
+          "NULL REFERENCES sessions (id) ON DELETE CASCADE)",
+          "CREATE TABLE recognition_sessions (id INTEGER PRIMARY KEY, date_utc TEXT NOT "
+          "NULL, characters TEXT NOT NULL, trouble TEXT NOT NULL)",
+          "CREATE TABLE recognition_answers (session_id INTEGER NOT NULL REFERENCES "
+          "recognition_sessions (id) ON DELETE CASCADE, position INTEGER NOT NULL, sent TEXT "
+          "NOT NULL, typed TEXT NOT NULL, ms REAL NOT NULL, PRIMARY KEY (session_id, "
+          "position))",
+          "INSERT INTO sessions VALUES (1, '2026-12-01T10:00:00Z', 'koch', 5, '', 100, 60, "
+          "10, 700, 5, 50, 47, 3, 0, 0, 10, 8, 0.06, 'calls')",
+          "INSERT INTO session_characters VALUES (1, 'K', 12, 2)", "PRAGMA user_version = 3"})
+      ASSERT_TRUE(probe.exec(QString::fromLatin1(sql))) << sql;
+  }
+  expectTheOldExerciseAndANewOne(path, MaterialKind::Calls);
+
+  test::SqlProbe probe(path);
+  EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), latestSchemaVersion());
+  EXPECT_EQ(probe.value(QStringLiteral("SELECT conditions FROM sessions WHERE id = 1")).toString(),
+            QStringLiteral("nessuna"));
+  for (const char* column : {"snr_db", "qsb_depth_db", "qsb_period_s", "qrm_offset_hz",
+                             "qrm_level_db", "qrm_cpm", "hand_percent"}) {
+    EXPECT_TRUE(probe
+                    .value(QStringLiteral("SELECT %1 IS NULL FROM sessions WHERE id = 1")
+                               .arg(QLatin1String(column)))
+                    .toBool())
+        << column;
+  }
+  EXPECT_EQ(
+      probe.value(QStringLiteral("SELECT qsb_period_s FROM sessions WHERE id = 2")).toDouble(),
+      5.0);
+}
+
+// Values that name no choice, or a condition with part of its values, are a
+// damaged history: nothing is read as if it were right.
+TEST_F(HistoryFile, ConditionsThatCannotBeReadAreADamagedHistory) {
+  const char* const damages[] = {
+      "UPDATE sessions SET conditions = 'ottima'",
+      "UPDATE sessions SET qsb_period_s = NULL",
+      "UPDATE sessions SET qrm_cpm = 35",
+  };
+  for (const char* damage : damages) {
+    QFile::remove(path);
+    {
+      HistoryDatabase history(path, kBusyTimeoutMs);
+      ASSERT_TRUE(history.save(sampleRecords()[1]).ok());
+    }
+    {
+      test::SqlProbe probe(path);
+      ASSERT_TRUE(probe.exec(QString::fromLatin1(damage))) << damage;
+    }
+    HistoryDatabase history(path, kBusyTimeoutMs);
+    const HistoryLoad load = history.load();
+    EXPECT_EQ(load.status.problem, HistoryProblem::Damaged) << damage;
+    EXPECT_TRUE(load.records.empty()) << damage;
+  }
+}
+
+SendingRecord sampleSending() {
+  SendingRecord s;
+  s.dateTimeUtc = "2026-12-17T09:30:00Z";
+  s.target = "KM5AR <AR>";
+  s.decoded = "KM5R <AR>";
+  s.counts = {10, 9, 0, 1, 0, 2, 1};
+  SendingFigures& f = s.figures;
+  f = {61.25,
+       19.59,
+       85.71,
+       3.25,
+       1.125,
+       2.875,
+       7.5,
+       {12, 60.5, 0.0625},
+       {9, 196.75, 0.125},
+       {13, 66, 0.2},
+       {6, 175, 0.3},
+       {1, 450, 0}};
+  return s;
+}
+
+// A history of version 3 (the layout before the sendings, made by this
+// program's own steps) keeps its exercises and takes sendings, which come
+// back whole, oldest first.
+TEST_F(HistoryFile, AVersionThreeHistoryTakesSendings) {
+  {
+    test::SqlProbe probe(path);
+    for (const SchemaStep& step : schemaSteps()) {
+      if (step.version > 3) break;
+      for (std::string_view sql : step.statements)
+        ASSERT_TRUE(probe.exec(QString::fromUtf8(sql.data(), qsizetype(sql.size())))) << sql;
+    }
+    probe.exec(QStringLiteral("PRAGMA user_version = 3"));
+    ASSERT_TRUE(probe.exec(QStringLiteral(
+        "INSERT INTO sessions VALUES (1, '2026-12-01T10:00:00Z', 'koch', 5, '', 100, 60, 10, "
+        "700, 5, 50, 47, 3, 0, 0, 10, 8, 0.06, 'groups')")));
+  }
+  SendingRecord second = sampleSending();
+  second.dateTimeUtc = "2026-12-17T09:45:00Z";
+  second.target = "àè";  // whatever the learner typed as a free text
+  second.figures.wordGaps = {};
+  {
+    HistoryDatabase history(path, kBusyTimeoutMs);
+    ASSERT_TRUE(history.saveSendings({sampleSending()}).ok());
+    ASSERT_TRUE(history.saveSendings({second}).ok());
+  }
+  test::SqlProbe probe(path);
+  EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), latestSchemaVersion());
+  HistoryDatabase again(path, kBusyTimeoutMs);
+  const HistoryLoad load = again.load();
   ASSERT_TRUE(load.status.ok()) << load.status.detail;
-  ASSERT_EQ(load.records.size(), 2u);
-  PracticeRecord old = test::exercise(5, 50, 3);
-  old.dateTimeUtc = "2026-12-01T10:00:00Z";
-  old.counts.perfectGroups = 8;
-  old.characters = {{'K', 12, 2}};
-  EXPECT_EQ(load.records[0], old);
-  EXPECT_EQ(load.records[1], sampleRecords()[1]);
-  EXPECT_EQ(load.records[1].settings.material, MaterialKind::Qso);
+  ASSERT_EQ(load.records.size(), 1u);
+  EXPECT_EQ(load.records[0].counts.correct, 47);
+  std::vector<SendingRecord> sendings;
+  ASSERT_TRUE(again.loadSendings(sendings).ok());
+  EXPECT_EQ(sendings, (std::vector<SendingRecord>{sampleSending(), second}));
 }
 
 TEST(HistorySchema, EachStepRaisesTheVersionByOne) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "copy_score.h"
 #include "keying.h"
+#include "signs.h"
 
 namespace tikora {
 namespace {
@@ -98,6 +101,44 @@ TEST(KeyDecoder, ShowsACharacterOnceTheKeyHasBeenUpLongEnough) {
       KeyedKind::Dash, KeyedKind::ElementGap, KeyedKind::Dot};
   ASSERT_EQ(decoder.elements().size(), kinds.size());
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(decoder.elements()[i].kind, kinds[i]);
+}
+
+// The engine keys a prosign as one character, its elements without a
+// character's space between them: each is read as one, written <AR>, at
+// every speed and with a hand's jitter; its letters with the space between
+// them are two characters.
+TEST(KeyDecoder, ReadsProsignsAsOneCharacter) {
+  std::string refused;
+  const std::optional<std::string> keyed =
+      readSigns("CQ <AR> <SK> DE <BT> I2ABC <KN> <BK> <SN> <CT> AR 73", true, refused);
+  ASSERT_TRUE(keyed) << refused;
+  for (const double wpm : {5, 20, 40}) {
+    for (const double jitter : {0.0, 0.15}) {
+      SCOPED_TRACE(testing::Message() << wpm << " wpm, jitter " << jitter);
+      const double unit = test::engineUnitMs(test::cpmOfWpm(wpm));
+      EXPECT_EQ(decode(test::keyingOf(*keyed, unit, {jitter, 0, 9})),
+                "CQ <AR> <SK> DE <BT> I2ABC <KN> <BK> <SN> <CT> AR 73");
+    }
+  }
+}
+
+// Every code of the table reads back as the character it keys: letters,
+// digits and punctuation as themselves (but those that sound as a prosign),
+// prosigns written whole.
+TEST(KeyDecoder, EveryCodeReadsBackAsItsCharacter) {
+  for (int byte = 1; byte < 0x80; ++byte) {
+    const char c = static_cast<char>(byte);
+    if (morse(c).empty()) continue;
+    SCOPED_TRACE(byte);
+    const std::string written = writtenSigns(std::string(1, c));
+    const std::string_view read = writtenOfCode(morse(c));
+    // Characters that sound the same read as one: "+" is <AR>, "=" <BT>,
+    // "(" <KN>, "×" X.
+    EXPECT_EQ(compareCopy(written, read).score.correct, 1) << written << " read " << read;
+  }
+  EXPECT_EQ(writtenOfCode(".-.-."), "<AR>");
+  EXPECT_EQ(writtenOfCode(".-.-.-"), ".");
+  EXPECT_EQ(writtenOfCode("........"), "");
 }
 
 TEST(KeyDecoder, MarksAnUnknownCode) {

@@ -38,7 +38,7 @@ inline double engineUnitMs(double cpm) {
 }
 
 // Words per minute (PARIS) as characters per minute of the program's unit.
-inline double cpmOfWpm(double wpm) { return wpm * 5.25 / 1.2; }
+inline double cpmOfWpm(double wpm) { return wpm * kUnitSecondsAtOneCpm / 1.2; }
 
 inline std::vector<KeyEdge> keyingOf(std::string_view text, double unitMs, HandStyle hand = {}) {
   std::mt19937 random(hand.seed);

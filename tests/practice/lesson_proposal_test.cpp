@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt},
         ProposalCase{"nothing_sent", {{5, 0, 0, 0, 0}, {5, 0, 0, 0, 0}}, std::nullopt},
         ProposalCase{"lesson_35_to_36", {{35, 50, 0, 0, 0}, {35, 50, 0, 0, 0}}, 36},
-        ProposalCase{"last_lesson", {{36, 50, 0, 0, 0}, {36, 50, 0, 0, 0}}, std::nullopt}),
+        ProposalCase{"on_to_the_signs", {{36, 50, 0, 0, 0}, {36, 50, 0, 0, 0}}, 37},
+        ProposalCase{"last_lesson", {{45, 50, 0, 0, 0}, {45, 50, 0, 0, 0}}, std::nullopt}),
     [](const testing::TestParamInfo<ProposalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,13 +32,20 @@ PracticeRecord numbered(int n) {
   return r;
 }
 
+RecognitionSession drill(int n) {
+  return {"2026-12-17T05:" + std::to_string(10 + n) + ":00Z",
+          "KM\x10",
+          {{'K', 'K', 300.5 + n}, {'\x10', '+', 900}, {'M', 'E', 400}},
+          "M"};
+}
+
 class Journal : public testing::Test {
  protected:
   QString folder() const { return QString::fromStdString((dir.path() / "dati").string()); }
   QString history() const { return HistoryDatabase::fileIn(folder()); }
-  int storedCount() {
+  int storedCount(const char* table = "sessions") {
     test::SqlProbe probe(history());
-    return probe.value(QStringLiteral("SELECT count(*) FROM sessions")).toInt();
+    return probe.value(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table)).toInt();
   }
   void store(int count) {
     ASSERT_TRUE(QDir().mkpath(folder()));
@@ -49,8 +56,9 @@ class Journal : public testing::Test {
   test::TempWorkingDir dir;
 };
 
-// A history held by another program: the result is held and shown, stored
-// with the next one once the history is free, in order.
+// A history held by another program: the result (and a recognition drill)
+// is held and shown, stored with the next one once the history is free, in
+// order.
 TEST_F(Journal, HeldResultsAreStoredWithTheNextOnceTheHistoryIsFree) {
   store(1);
   PracticeJournal journal(folder(), kBusyTimeoutMs);
@@ -63,16 +71,65 @@ TEST_F(Journal, HeldResultsAreStoredWithTheNextOnceTheHistoryIsFree) {
     EXPECT_TRUE(message.contains(history())) << message.toStdString();
     EXPECT_EQ(journal.heldCount(), 1u);
     EXPECT_EQ(journal.records().size(), 2u);
+    EXPECT_TRUE(journal.addRecognition(drill(0)).contains(QStringLiteral("in uso")));
+    EXPECT_EQ(journal.heldDrillCount(), 1u);
   }
   EXPECT_EQ(journal.add(numbered(2)), QString());
   EXPECT_EQ(journal.heldCount(), 0u);
+  EXPECT_EQ(journal.heldDrillCount(), 0u);
+  EXPECT_EQ(storedCount("recognition_sessions"), 1);
   HistoryDatabase check(history(), kBusyTimeoutMs);
   EXPECT_EQ(check.load().records, (std::vector{numbered(0), numbered(1), numbered(2)}));
   EXPECT_EQ(journal.records(), check.load().records);
 }
 
+SendingRecord sending(int n) {
+  SendingRecord s;
+  s.dateTimeUtc = "2026-12-17T04:" + std::to_string(10 + n) + ":00Z";
+  s.target = "KM5";
+  s.decoded = n % 2 ? "KM5" : "KM";
+  s.counts = {3, n % 2 ? 3 : 2, 0, n % 2 ? 0 : 1, 0, 1, n % 2};
+  s.figures.wpm = 10 + n;
+  return s;
+}
+
+// A sending the history cannot take while another program holds it is held
+// and named, stored with the next one once the history is free; one still
+// held at the end of the run is named in the close's answer, not dropped
+// without a word.
+TEST_F(Journal, SendingsAreHeldUntilTheHistoryTakesThemAndNeverLostSilently) {
+  store(1);
+  {
+    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    EXPECT_EQ(journal.open(), QString());
+    {
+      test::SqlProbe other(history());
+      ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+      const QString message = journal.addSending(sending(0));
+      EXPECT_TRUE(message.contains(QStringLiteral("in uso"))) << message.toStdString();
+      EXPECT_EQ(journal.heldSendingCount(), 1u);
+    }
+    EXPECT_EQ(journal.addSending(sending(1)), QString());
+    EXPECT_EQ(journal.heldSendingCount(), 0u);
+    EXPECT_TRUE(journal.close().kept);
+  }
+  PracticeJournal reopened(folder(), kBusyTimeoutMs);
+  EXPECT_EQ(reopened.open(), QString());
+  EXPECT_EQ(reopened.sendings(), (std::vector{sending(0), sending(1)}));
+
+  test::SqlProbe other(history());
+  ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+  EXPECT_NE(reopened.addSending(sending(2)), QString());
+  EXPECT_EQ(reopened.sendings().size(), 3u);  // shown though not stored
+  const JournalClose closed = reopened.close();
+  EXPECT_FALSE(closed.kept);
+  EXPECT_TRUE(closed.message.contains(QStringLiteral("Trasmissioni")))
+      << closed.message.toStdString();
+}
+
 // Still held when the run ends: kept in the pending file, which the next
-// start adds to the history once; a second start adds nothing.
+// start adds to the history once; a second start adds nothing. A
+// recognition drill is kept with them, its answers stored as written (<AR>).
 TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
   store(1);
   {
@@ -81,28 +138,45 @@ TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
     PracticeJournal journal(folder(), kBusyTimeoutMs);
     EXPECT_FALSE(journal.open().isEmpty());  // the history could not be read
     journal.add(numbered(1));
+    journal.addRecognition(drill(2));
     journal.add(numbered(2));
     const JournalClose closed = journal.close();
     EXPECT_TRUE(closed.kept);
     EXPECT_TRUE(closed.message.contains(journal.pendingPath())) << closed.message.toStdString();
+    EXPECT_TRUE(closed.message.contains(QStringLiteral("3 risultati")))
+        << closed.message.toStdString();
     EXPECT_TRUE(QFileInfo::exists(journal.pendingPath()));
   }
   const std::string pending = test::readAll((dir.path() / "dati/risultati-in-attesa.txt"));
   {
     PracticeJournal journal(folder(), kBusyTimeoutMs);
     const QString message = journal.open();
-    EXPECT_TRUE(message.contains(QStringLiteral("Aggiunti alla storia 2 risultati")))
+    EXPECT_TRUE(message.contains(QStringLiteral("Aggiunti alla storia 3 risultati")))
         << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(journal.pendingPath()));
     EXPECT_EQ(journal.records(), (std::vector{numbered(0), numbered(1), numbered(2)}));
   }
   EXPECT_EQ(storedCount(), 3);
+  EXPECT_EQ(storedCount("recognition_sessions"), 1);
+  {
+    test::SqlProbe probe(history());
+    const QString newest = QStringLiteral(
+        "(SELECT id FROM recognition_sessions WHERE date_utc = '2026-12-17T05:12:00Z')");
+    EXPECT_EQ(probe.value("SELECT characters FROM recognition_sessions WHERE id = " + newest),
+              QStringLiteral("KM<AR>"));
+    EXPECT_EQ(probe.value("SELECT group_concat(sent || '=' || typed || '@' || ms, ' ') FROM "
+                          "(SELECT * FROM recognition_answers WHERE session_id = " +
+                          newest + " ORDER BY position)"),
+              QStringLiteral("K=K@302.5 <AR>=+@900.0 M=E@400.0"));
+  }
+
   // A run ended between adding them and removing the file: the same file
   // again adds nothing.
   test::writeFile(dir.path() / "dati/risultati-in-attesa.txt", pending);
   PracticeJournal again(folder(), kBusyTimeoutMs);
   EXPECT_EQ(again.open(), QString());
   EXPECT_EQ(storedCount(), 3);
+  EXPECT_EQ(storedCount("recognition_sessions"), 1);
   EXPECT_FALSE(QFileInfo::exists(again.pendingPath()));
 }
 

@@ -50,7 +50,7 @@ TEST(PracticeRecipe, DrawsTheLessonsGroups) {
   std::string problem;
   const PracticeSettings s{
       {CharacterSetKind::Koch, 2, {}}, 100, 60, 4, 700, 5, MaterialKind::Groups};
-  const ExerciseRecipe recipe = practiceRecipe(s, {}, 11025, problem);
+  const ExerciseRecipe recipe = practiceRecipe(s, {}, 11025, 0, problem);
   EXPECT_EQ(problem, "");
   EXPECT_EQ(recipe.request.groups, 4);
   Rnd rnd;

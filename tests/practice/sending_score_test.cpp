@@ -75,6 +75,21 @@ TEST(SendingScore, FindsADroppedCharacterALongDashAndShortSpaces) {
   EXPECT_EQ(rushed.figures.wordGaps.count, 2);
 }
 
+// A prosign keyed whole is one character of the target; its letters keyed
+// apart are a character too many and one wrong.
+TEST(SendingScore, AlignsAProsignAsOneCharacter) {
+  const std::string_view target = "QRV <AR> <KN>";
+  const SendingScore whole = sendAndScore(target, "QRV \x10 \x13", {});
+  EXPECT_EQ(whole.comparison.score.sent, 5);
+  EXPECT_EQ(whole.comparison.score.correct, 5);
+  EXPECT_EQ(whole.comparison.score.perfectGroups, 3);
+
+  const SendingScore apart = sendAndScore(target, "QRV AR \x13", {});
+  EXPECT_EQ(apart.comparison.score.correct, 4);
+  EXPECT_EQ(apart.comparison.score.substituted + apart.comparison.score.extra, 2);
+  EXPECT_EQ(apart.comparison.score.perfectGroups, 2);
+}
+
 TEST(SendingScore, APauseBetweenWordsDoesNotSlowTheSpeed) {
   test::HandStyle pausing;
   pausing.wordGap = 20;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "conditions/band_choice.h"
+#include "conditions/band_mix.h"
 #include "farnsworth.h"
 #include "fields_view.h"
 #include "files.h"
@@ -28,7 +30,8 @@ class LoadLog : public Player {
 // What the main program's engine writes from the four fields' texts, with
 // the same seed and the same draw and spacing as the exercise's.
 std::string fromTheFields(std::uint64_t seed, const std::array<std::string, 4>& fields,
-                          const std::string& alphabet, double effectiveCpm, std::string& groups) {
+                          const std::string& alphabet, double effectiveCpm, std::string& groups,
+                          const BandConditions& conditions = {}) {
   test::TempWorkingDir dir;
   Modulo1 shared;
   PosixFileApi files;
@@ -41,6 +44,7 @@ std::string fromTheFields(std::uint64_t seed, const std::array<std::string, 4>& 
   generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
     return farnsworthGaps(text, unitSamples, effectiveCpm, shared.fcamp);
   });
+  keyUnderConditions(generator, conditions);
   FieldsView view(fields);
   generator.trx_Click(view);
   EXPECT_EQ(view.status, "Stato: pronto");
@@ -72,6 +76,32 @@ TEST(Exercise, ItsNumbersWriteWhatTheSameFieldsWrite) {
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(exercise.sentText(), groups) << c.fields[0];
     EXPECT_TRUE(test::readAll(audio) == expected) << c.fields[0];
+  }
+}
+
+// Under band conditions the exercise keys what tikora-gen's engine path
+// keys with the same seed: the same groups as without them, the noise,
+// fading, second station and hand drawn from the seed's own streams.
+TEST(Exercise, UnderConditionsItKeysWhatTheEngineKeysWithTheSameSeed) {
+  PracticeSettings settings{{CharacterSetKind::Koch, 5, {}}, 120, 90, 6, 700, 5};
+  std::string plainGroups;
+  const std::string plain = fromTheFields(23, {"120", "6", "700", "5"},
+                                          alphabetFor(settings.characters), 90, plainGroups);
+  for (ConditionsKind kind : {ConditionsKind::Good, ConditionsKind::Medium, ConditionsKind::Hard}) {
+    settings.conditions = practiceConditions(kind, {}, settings.characterCpm);
+    Exercise exercise(23);
+    LoadLog player;
+    ASSERT_TRUE(exercise.generate(settings, {}, player).ok());
+    BandConditions band = *bandPreset(conditionsKindName(kind), 120);
+    band.seed = 23;
+    std::string groups;
+    const std::string expected = fromTheFields(23, {"120", "6", "700", "5"},
+                                               alphabetFor(settings.characters), 90, groups, band);
+    const std::string audio = test::readAll(exercise.audioPath().toStdString());
+    EXPECT_EQ(exercise.sentText(), plainGroups);
+    EXPECT_EQ(groups, plainGroups);
+    EXPECT_TRUE(audio == expected) << conditionsKindName(kind);
+    EXPECT_FALSE(audio == plain) << conditionsKindName(kind);
   }
 }
 

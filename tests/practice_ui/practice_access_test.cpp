@@ -57,9 +57,10 @@ class PracticeAccessTest : public QObject {
   // the order they are read; disabled fields are passed over.
   void focusFollowsTheReadingOrder() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("caratteri"));
-    QCOMPARE(focusChain(13), (QStringList{"caratteri", "lezione", "materiale", "velocita",
-                                          "effettiva", "gruppi", "frequenza", "salita", "adattivi",
-                                          "aMente", "inizia", "lettore", "copia"}));
+    QCOMPARE(focusChain(14),
+             (QStringList{"caratteri", "lezione", "materiale", "velocita", "effettiva", "gruppi",
+                          "frequenza", "salita", "condizioni", "adattivi", "aMente", "inizia",
+                          "lettore", "copia"}));
   }
 
   // Every access key is used once, and each takes the learner to its field.

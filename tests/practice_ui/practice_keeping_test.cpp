@@ -10,6 +10,7 @@
 
 #include "../practice/sql_probe.h"
 #include "history_database.h"
+#include "recognition_page.h"
 #include "window_driver.h"
 
 using namespace tikora;
@@ -29,6 +30,17 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
   void checkAPerfectCopy() {
     QVERIFY2(startExercise(), qPrintable(status()));
     typeAndCheck(w->sentText());
+  }
+  // A recognition drill answered right throughout; the characters played.
+  std::string runADrill() {
+    QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+    auto* page = w->findChild<RecognitionPage*>();
+    std::string played;
+    while (page->drill() && !page->drill()->finished()) {
+      played += page->drill()->current();
+      QTest::keyClick(page->answerArea(), static_cast<Qt::Key>(played.back()), Qt::NoModifier);
+    }
+    return played;
   }
   QStringList databasesUnder(const QString& folder) {
     QStringList found;
@@ -89,7 +101,8 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
   }
 
   // The history held by another program through a whole run, closing
-  // included, and let go before the next start: every result is there once.
+  // included, and let go before the next start: every result is there once,
+  // a recognition drill's too.
   void aHistoryHeldWhileClosingGetsItsResultsAtTheNextStart() {
     QVERIFY(QDir().mkpath(dataFolder_));
     {
@@ -107,6 +120,10 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     QVERIFY2(problem().contains(QStringLiteral("in uso")), qPrintable(problem()));
     checkAPerfectCopy();
     QCOMPARE(w->journal().heldCount(), std::size_t{2});
+    const std::string played = runADrill();
+    const QString said = find<QLabel>("statoRiconoscimento")->text();
+    QVERIFY2(said.contains(QStringLiteral("in uso")), qPrintable(said));
+    QCOMPARE(w->journal().heldDrillCount(), std::size_t{1});
     const QString pending = w->journal().pendingPath();
     QVERIFY(w->close());  // no question: the results are kept
     w.reset();
@@ -114,7 +131,7 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     holder.reset();
 
     open(dataFolder_);
-    QVERIFY2(problem().contains(QStringLiteral("Aggiunti alla storia 2 risultati")),
+    QVERIFY2(problem().contains(QStringLiteral("Aggiunti alla storia 3 risultati")),
              qPrintable(problem()));
     QCOMPARE(w->journal().records().size(), std::size_t{3});
     QVERIFY(!QFileInfo::exists(pending));
@@ -122,6 +139,14 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     open(dataFolder_);
     QCOMPARE(problem(), QString());
     QCOMPARE(storedCount(), 3);
+    w.reset();
+    test::SqlProbe probe(HistoryDatabase::fileIn(dataFolder_));
+    QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM recognition_sessions")).toInt(), 1);
+    QCOMPARE(probe
+                 .value(QStringLiteral("SELECT group_concat(sent, '') FROM (SELECT sent FROM "
+                                       "recognition_answers ORDER BY position)"))
+                 .toString(),
+             QString::fromStdString(played));
   }
 
   // Inizia with a copy not yet checked asks first; No keeps the copy and the

@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <map>
 
+#include "announcer.h"
+#include "exercise_page.h"
 #include "history_database.h"
 #include "signs.h"
 #include "window_driver.h"
@@ -21,6 +24,35 @@ namespace {
 
 QStringList writtenItems(const std::string& keyed) {
   return QString::fromStdString(writtenSigns(keyed)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// What a screen reader is to say of written items: each spelled, the signs
+// by the names written out here.
+QString spokenItems(const QStringList& items) {
+  const std::map<QString, QString> names = {
+      {QStringLiteral("<AR>"), QStringLiteral("segno A R")},
+      {QStringLiteral("<SK>"), QStringLiteral("segno S K")},
+      {QStringLiteral("<KN>"), QStringLiteral("segno K N")},
+      {QStringLiteral("<BT>"), QStringLiteral("segno B T")},
+      {QStringLiteral("<BK>"), QStringLiteral("segno B K")},
+      {QStringLiteral("?"), QStringLiteral("punto interrogativo")},
+      {QStringLiteral("/"), QStringLiteral("barra")},
+      {QStringLiteral("."), QStringLiteral("punto")},
+      {QStringLiteral(","), QStringLiteral("virgola")},
+      {QStringLiteral("="), QStringLiteral("uguale")},
+  };
+  QStringList spoken;
+  for (const QString& item : items) {
+    QStringList characters;
+    for (qsizetype k = 0; k < item.size();) {
+      const qsizetype length = item[k] == QLatin1Char('<') ? 4 : 1;
+      const QString c = item.mid(k, length);
+      characters << (names.count(c) ? names.at(c) : c);
+      k += length;
+    }
+    spoken << characters.join(QLatin1Char(' ')) + QLatin1Char('.');
+  }
+  return spoken.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -93,8 +125,9 @@ class PracticeMaterialTest : public QObject, test::WindowDriver {
     QCOMPARE(load.records.back().counts.correct, load.records.back().counts.sent);
   }
 
-  // Head copy hides the copy box; Verifica then shows the sent text and
-  // stores nothing; the box comes back when head copy is turned off.
+  // Head copy hides the copy box; Verifica then shows the sent text, has a
+  // screen reader say it spelled, and stores nothing; the box comes back
+  // when head copy is turned off.
   void headCopyHidesTheCopyAndShowsTheAnswers() {
     const QString folder = home_.filePath(QStringLiteral("aMente"));
     open(folder);
@@ -110,12 +143,52 @@ class PracticeMaterialTest : public QObject, test::WindowDriver {
     QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
     QCOMPARE(find<QTextBrowser>("allineamento")->toPlainText(),
              QString::fromStdString(writtenSigns(w->sentText())));
+    auto* announcer =
+        w->findChild<ExercisePage*>()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    const QString said = QStringLiteral("Copia a mente: il testo trasmesso era questo. ");
+    QCOMPARE(announcer->text(), said + spokenItems(writtenItems(w->sentText())));
     QVERIFY(!find<QPushButton>("verifica")->isEnabled());
+    // A contact, with its prosigns and punctuation, is said by their names.
+    find<QComboBox>("materiale")->setCurrentIndex(static_cast<int>(MaterialKind::Qso));
+    QVERIFY2(startExercise(), qPrintable(status()));
+    QVERIFY(w->sentText().find_first_of("\x10\x11\x13?") != std::string::npos);
+    QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
+    QCOMPARE(announcer->text(), said + spokenItems(writtenItems(w->sentText())));
     find<QCheckBox>("aMente")->setChecked(false);
     QVERIFY(copy->isVisible());
     w.reset();
     HistoryDatabase history(HistoryDatabase::fileIn(folder));
     QVERIFY(history.load().records.empty());
+  }
+
+  // A Koch lesson past the 36 goes on in the extended order: its groups
+  // hold punctuation and prosigns, and a copy that writes them as the copy
+  // check takes them (<AR> or "+", <KN> or "(") is a perfect copy.
+  void anExtendedLessonsGroupsAreCheckedAsWritten() {
+    const QString folder = home_.filePath(QStringLiteral("estesa"));
+    open(folder);
+    setUpLesson(45);
+    find<QComboBox>("materiale")->setCurrentIndex(static_cast<int>(MaterialKind::Groups));
+    find<QSpinBox>("gruppi")->setValue(20);
+    QVERIFY2(startExercise(), qPrintable(status()));
+    const QStringList items = writtenItems(w->sentText());
+    QCOMPARE(items.size(), 20);
+    const QRegularExpression group(QStringLiteral("^([A-Z0-9.,?/=]|<AR>|<SK>|<KN>|<BK>){5}$"));
+    for (const QString& item : items) QVERIFY2(group.match(item).hasMatch(), qPrintable(item));
+    QString copy = items.join(QLatin1Char(' '));
+    QVERIFY2(copy.contains(QLatin1Char('<')), qPrintable(copy));
+    copy.replace(QStringLiteral("<AR>"), QStringLiteral("+"));
+    copy.replace(QStringLiteral("<KN>"), QStringLiteral("<kn>"));
+    typeAndCheck(copy.toStdString());
+    QCOMPARE(find<QLabel>("sintesi")->text(),
+             QStringLiteral("100 per cento corretto; nessun errore"));
+    w.reset();
+    HistoryDatabase history(HistoryDatabase::fileIn(folder));
+    const HistoryLoad load = history.load();
+    QCOMPARE(load.records.size(), std::size_t{1});
+    QCOMPARE(load.records.front().counts.sent, 100);
+    QCOMPARE(load.records.front().counts.correct, 100);
+    QCOMPARE(load.records.front().settings.characters.kochLesson, 45);
   }
 
   // The speeds also in words per minute on PARIS (50 units a word).

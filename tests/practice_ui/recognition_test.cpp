@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "../practice/records.h"
 #include "../practice/sql_probe.h"
@@ -100,6 +103,86 @@ class RecognitionTest : public QObject, test::WindowDriver {
              1200.0);
     QCOMPARE(probe.value(QStringLiteral("SELECT characters FROM recognition_sessions")).toString(),
              QStringLiteral("KMURE"));
+  }
+
+  // A lesson of the extended order drills its punctuation and prosigns too;
+  // each is answered in a form the copy check takes (Shift held where a
+  // keyboard needs it), a prosign typed out timed from its first key, and
+  // the history keeps them as written.
+  void drillsTheExtendedLessonsSignsInTheFormsTheCopyTakes() {
+    const QString folder = home_.filePath(QStringLiteral("segni"));
+    open(folder, 5);
+    setUpLesson(45);
+    auto* page = w->findChild<RecognitionPage*>();
+    qint64 now = 1000;
+    page->setClock([&now] { return now; });
+    // Written out here: each sign's keyed byte, how it is written, and the
+    // forms typed for it in turn.
+    struct Sign {
+      char keyed;
+      const char* written;
+      std::vector<std::string> forms;
+    };
+    const Sign signs[] = {
+        {'.', ".", {"."}},          {',', ",", {","}},
+        {'?', "?", {"?"}},          {'/', "/", {"/"}},
+        {'=', "=", {"=", "<bt>"}},  {'\x10', "<AR>", {"+", "<ar>", "<AR>"}},
+        {'\x11', "<SK>", {"<sk>"}}, {'\x13', "<KN>", {"(", "<KN>"}},
+        {'\x14', "<BK>", {"<Bk>"}},
+    };
+    QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+    QVERIFY(page->drill() != nullptr);
+    QCOMPARE(QString::fromStdString(page->drill()->characters()),
+             QStringLiteral("KMURESNAPTLWIJZFOYVG5Q92H38B47C1D60X") +
+                 QString::fromLatin1(".,?/=\x10\x11\x13\x14"));
+    constexpr qint64 kEventClock = 700000;
+    QStringList written;
+    int signCount = 0;
+    std::map<char, int> turn;
+    for (int k = 0; k < RecognitionPage::kLength; ++k) {
+      const char c = page->drill()->current();
+      const auto sign = std::find_if(std::begin(signs), std::end(signs),
+                                     [c](const Sign& s) { return s.keyed == c; });
+      std::string keys(1, static_cast<char>(std::tolower(c)));
+      if (sign != std::end(signs)) {
+        keys = sign->forms[static_cast<std::size_t>(turn[c]++) % sign->forms.size()];
+        written << QString::fromLatin1(sign->written);
+        ++signCount;
+      } else {
+        written << QString(QLatin1Char(c));
+      }
+      const qint64 end = page->characterEnd();
+      const qint64 reaction = 400 + 20 * k;
+      for (std::size_t n = 0; n < keys.size(); ++n) {
+        const char key = keys[n];
+        const bool punctuation = !std::isalnum(static_cast<unsigned char>(key));
+        now = end + reaction + 90 * static_cast<qint64>(n);
+        QKeyEvent press(QEvent::KeyPress, std::toupper(key),
+                        punctuation ? Qt::ShiftModifier : Qt::NoModifier,
+                        QString(QLatin1Char(key)));
+        press.setTimestamp(static_cast<quint64>(kEventClock + now));
+        QApplication::sendEvent(page->answerArea(), &press);
+        QCOMPARE(page->drill()->answers().size(),
+                 static_cast<std::size_t>(n + 1 == keys.size() ? k + 1 : k));
+      }
+      const RecognitionAnswer& a = page->drill()->answers().back();
+      QVERIFY2(a.right(), keys.c_str());
+      QVERIFY2(std::abs(a.ms - static_cast<double>(reaction)) <= 1,
+               qPrintable(QStringLiteral("%1: %2 ms").arg(k).arg(a.ms)));
+    }
+    QVERIFY2(signCount >= 3, qPrintable(written.join(QLatin1Char(' '))));
+    const QString result = find<QLabel>("esitoRiconoscimento")->text();
+    QVERIFY2(result.startsWith(QStringLiteral("20 giusti su 20")), qPrintable(result));
+
+    w.reset();
+    test::SqlProbe probe(HistoryDatabase::fileIn(folder));
+    QCOMPARE(probe.value(QStringLiteral("SELECT characters FROM recognition_sessions")).toString(),
+             QStringLiteral("KMURESNAPTLWIJZFOYVG5Q92H38B47C1D60X.,?/=<AR><SK><KN><BK>"));
+    QCOMPARE(probe
+                 .value(QStringLiteral("SELECT group_concat(sent, ' ') FROM (SELECT sent FROM "
+                                       "recognition_answers ORDER BY position)"))
+                 .toString(),
+             written.join(QLatin1Char(' ')));
   }
 
   // The weakest characters are those with recent errors, highest rate

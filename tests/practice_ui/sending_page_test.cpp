@@ -18,6 +18,11 @@
 #include "sending_page.h"
 #include "window_driver.h"
 
+#include <unistd.h>
+
+#include <QTableWidget>
+#include <utility>
+
 using namespace tikora;
 
 namespace {
@@ -42,6 +47,33 @@ void sendMouse(QWidget* to, bool press, Qt::MouseButton button, double ms) {
   event.setTimestamp(static_cast<quint64>(ms));
   QApplication::sendEvent(to, &event);
 }
+
+// A MIDI adapter played by the test: the notes wait in a queue, and a byte
+// in a pipe wakes the page's reader as a sequencer's descriptor would.
+class FakeMidiSource final : public MidiSource {
+ public:
+  FakeMidiSource(bool available, std::vector<MidiNote>* notes) : notes_(notes) {
+    if (available && pipe(fds_) != 0) fds_[0] = fds_[1] = -1;
+  }
+  ~FakeMidiSource() override {
+    for (const int fd : fds_)
+      if (fd >= 0) close(fd);
+  }
+  bool available() const override { return fds_[0] >= 0; }
+  std::string description() const override { return available() ? "Adattatore:0" : "none"; }
+  int descriptor() const override { return fds_[0]; }
+  std::vector<MidiNote> take() override {
+    char byte;
+    while (read(fds_[0], &byte, 1) != 1) {
+    }
+    return std::exchange(*notes_, {});
+  }
+  int wakeFd() const { return fds_[1]; }
+
+ private:
+  std::vector<MidiNote>* notes_;
+  int fds_[2] = {-1, -1};
+};
 
 struct PaddleEvent {
   double ms;
@@ -160,6 +192,28 @@ class SendingPageTest : public QObject {
     QCOMPARE(page_->decoded(), QStringLiteral("MOTO"));
   }
 
+  // X11 without detectable auto-repeat sends a held key as releases and
+  // presses of one timestamp, unmarked: still one tone, a T. A release and
+  // the next press at another time are the hand's: an I.
+  void anUnmarkedRepeatOfXIsOneTone() {
+    sendKey(pad(), true, Qt::Key_Space, 0, 1000);
+    for (double ms = 1660; ms < 1900; ms += 40) {
+      sendKey(pad(), false, Qt::Key_Space, 0, ms);
+      sendKey(pad(), true, Qt::Key_Space, 0, ms);
+    }
+    sendKey(pad(), false, Qt::Key_Space, 0, 2000);
+    pressEnter(2100);
+    QCOMPARE(page_->decoded(), QStringLiteral("T"));
+    QCOMPARE(page_->score().figures.dashes.count, 1);
+
+    sendKey(pad(), true, Qt::Key_Space, 0, 5000);
+    sendKey(pad(), false, Qt::Key_Space, 0, 5080);
+    sendKey(pad(), true, Qt::Key_Space, 0, 5160);
+    sendKey(pad(), false, Qt::Key_Space, 0, 5240);
+    QTest::mouseClick(page_->findChild<QPushButton*>("fine"), Qt::LeftButton);
+    QCOMPARE(page_->decoded(), QStringLiteral("I"));
+  }
+
   // The same paddle sequence in modes A and B: squeezed for a dot and a
   // dash and let go while the dash sounds, mode B adds a dot (R instead of
   // A). Then the dot memory: a dot tapped while a dash sounds follows it.
@@ -189,6 +243,117 @@ class SendingPageTest : public QObject {
     for (const PaddleEvent& e : events) sendKey(pad(), e.press, Qt::Key_Control, e.paddle, e.ms);
     pressEnter(3200);
     QCOMPARE(page_->decoded(), expected);
+  }
+
+  // A MIDI adapter of one note keys as a straight key; one of two notes
+  // turns out to be paddles (the lower note the dots), and the instrument
+  // follows. Without an adapter the page says so and keys as before.
+  void aMidiAdapterKeysByItsNotes() {
+    QCOMPARE(page_->findChild<QLabel*>("midi")->text(), QString());
+    std::vector<MidiNote> waiting;
+    auto source = std::make_unique<FakeMidiSource>(true, &waiting);
+    const int wake = source->wakeFd();
+    page_->setMidiSource(std::move(source));
+    QCOMPARE(page_->findChild<QLabel*>("midi")->text(),
+             QStringLiteral("Tasto MIDI: Adattatore:0."));
+    const auto play = [&](const std::vector<MidiNote>& notes) {
+      waiting = notes;
+      QVERIFY(write(wake, "x", 1) == 1);
+      QTRY_VERIFY(waiting.empty());
+    };
+    std::vector<MidiNote> straight;
+    for (const test::KeyEdge& edge : test::keyingOf("PARIS", 60, {0.1, 0, 3}))
+      straight.push_back({72, edge.down, 500 + edge.ms});
+    play(straight);
+    pressEnter(0);
+    QCOMPARE(page_->decoded(), QStringLiteral("PARIS"));
+    auto* input = page_->findChild<QComboBox*>("strumento");
+    QCOMPARE(input->currentIndex(), 0);
+
+    // Paddles at the keyer's 87.5 ms: a dash (higher note) alone, then a dot.
+    page_->findChild<QSpinBox*>("velocitaKeyer")->setValue(60);
+    play({{74, true, 10000}, {74, false, 10100}, {72, true, 10500}, {72, false, 10550}});
+    QCOMPARE(input->currentIndex(), 3);
+    pressEnter(0);
+    QCOMPARE(page_->decoded(), QStringLiteral("TE"));
+
+    SendingPage without;
+    without.setMidiSource(std::make_unique<FakeMidiSource>(false, &waiting));
+    QCOMPARE(without.findChild<QLabel*>("midi")->text(),
+             QStringLiteral("Nessun tasto MIDI: si trasmette con la tastiera o il mouse."));
+  }
+
+  // A scored sending goes into the history, and the progress page shows it
+  // beside the copies; the next start shows it again from the history, and
+  // has the paddle keys the last run had.
+  void aSendingIsKeptAndShownOnTheProgressPage() {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    for (int run = 0; run < 2; ++run) {
+      test::WindowDriver driver;
+      driver.open(home.filePath("dati"));
+      auto* table = driver.find<QTableWidget>("trasmissioni");
+      QCOMPARE(table->rowCount(), run);
+      auto* page = driver.w->findChild<SendingPage*>();
+      const PaddleKeys chosen{{Qt::Key_Shift, 0xffe1}, {Qt::Key_Shift, 0xffe2}};
+      if (run == 1) {
+        // The paddle keys chosen in the first run, and its sending.
+        QCOMPARE(page->paddleKeys(), chosen);
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("20,0"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("3,0"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("1,0 : 3,0 : 7,0"));
+        break;
+      }
+      QCOMPARE(page->paddleKeys(), PaddleKeys{});
+      page->setPaddleKeys(chosen);
+      page->setTarget("PARIS PARIS");
+      auto* key = driver.find<KeyPad>("tasto");
+      for (const test::KeyEdge& edge : test::keyingOf("PARIS PARIS", 60))
+        sendKey(key, edge.down, Qt::Key_Space, 0, 1000 + edge.ms);
+      QTest::mouseClick(driver.find<QPushButton>("fine"), Qt::LeftButton);
+      QCOMPARE(table->rowCount(), 1);
+      QCOMPARE(table->item(0, 1)->text(), QStringLiteral("100,0"));
+      QCOMPARE(driver.find<QLabel>("storiaTrasmissione")->text(), QString());
+    }
+  }
+
+  // Other paddle keys: the button asks for the dot's key, then the dash's;
+  // they key from then on and the Ctrl keys no longer do; the instrument's
+  // name says them. Escape while choosing keeps the keys there were.
+  void thePaddleKeysCanBeChosen() {
+    constexpr quint32 kZ = 0x7a;
+    constexpr quint32 kX = 0x78;
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+    QTest::mouseClick(page_->findChild<QPushButton*>("tastiPaletti"), Qt::LeftButton);
+    auto* input = page_->findChild<QComboBox*>("strumento");
+    QCOMPARE(input->currentIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), pad());
+    QCOMPARE(said(), QStringLiteral("Premi sulla tastiera il tasto dei punti (Esc annulla)."));
+    sendKey(pad(), true, Qt::Key_Z, kZ, 100);
+    sendKey(pad(), false, Qt::Key_Z, kZ, 150);
+    QCOMPARE(said(), QStringLiteral("Premi il tasto delle linee."));
+    sendKey(pad(), true, Qt::Key_X, kX, 300);
+    sendKey(pad(), false, Qt::Key_X, kX, 350);
+    QCOMPARE(said(), QStringLiteral("Paletti: Z i punti, X le linee."));
+    QCOMPARE(input->currentText(), QStringLiteral("Paletti giambici, modo A (Z punto, X linea)"));
+    QCOMPARE(page_->paddleKeys(), (PaddleKeys{{Qt::Key_Z, kZ}, {Qt::Key_X, kX}}));
+    QCOMPARE(page_->decoded(), QString());  // choosing keyed nothing
+
+    page_->findChild<QSpinBox*>("velocitaKeyer")->setValue(60);
+    sendKey(pad(), true, Qt::Key_Control, kRightCtrl, 1000);  // no longer a paddle
+    sendKey(pad(), false, Qt::Key_Control, kRightCtrl, 1100);
+    sendKey(pad(), true, Qt::Key_X, kX, 2000);  // a dash
+    sendKey(pad(), false, Qt::Key_X, kX, 2100);
+    sendKey(pad(), true, Qt::Key_Z, kZ, 2400);  // a dot
+    sendKey(pad(), false, Qt::Key_Z, kZ, 2450);
+    pressEnter(3000);
+    QCOMPARE(page_->decoded(), QStringLiteral("N"));
+
+    QTest::mouseClick(page_->findChild<QPushButton*>("tastiPaletti"), Qt::LeftButton);
+    sendKey(pad(), true, Qt::Key_A, 0x61, 4000);
+    sendKey(pad(), true, Qt::Key_Escape, 0xff1b, 4100);
+    QCOMPARE(page_->paddleKeys(), (PaddleKeys{{Qt::Key_Z, kZ}, {Qt::Key_X, kX}}));
   }
 
   // The page in the window: its tab and access key, and its groups drawn

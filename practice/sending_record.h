@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "practice_record.h"
+#include "sending_score.h"
+
+namespace tikora {
+
+// One scored sending, as the history keeps it: the text to send, what was
+// read of the keying, how they compared and the figures of the hand.
+struct SendingRecord {
+  std::string dateTimeUtc;  // ISO 8601, e.g. "2026-12-17T02:30:00Z"
+  std::string target;
+  std::string decoded;
+  PracticeCounts counts;
+  SendingFigures figures;
+  bool operator==(const SendingRecord&) const = default;
+};
+
+SendingRecord sendingRecord(const SendingScore& score, std::string target, std::string decoded,
+                            std::string dateTimeUtc);
+
+// A line of the progress page's table of sendings.
+struct SendingProgressRow {
+  std::string date;             // "2026-12-17 02:30" (UTC)
+  double accuracy = 0;          // the share of the target's characters read right, 0 to 1
+  double wpm = 0;               // words per minute
+  double dashToDot = 0;         // ideal 3
+  double elementSpacing = 0;    // ideal 1
+  double characterSpacing = 0;  // ideal 3
+  double wordSpacing = 0;       // ideal 7
+  double steadiness = 0;        // mean variation of dots, dashes, element and character spaces
+};
+
+// The last `count` sendings, newest first.
+std::vector<SendingProgressRow> recentSendings(const std::vector<SendingRecord>& sendings,
+                                               std::size_t count);
+
+}  // namespace tikora
