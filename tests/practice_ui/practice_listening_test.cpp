@@ -24,6 +24,7 @@
 #include "key_check_dialog.h"
 #include "listening_dialog.h"
 #include "practice_window.h"
+#include "settings_row.h"
 #include "window_driver.h"
 
 using namespace tikora;
@@ -122,10 +123,12 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("speech");  // in the dialog's list: none, after each group, at the end
     QTest::addColumn<QString>("spoken");  // as the key tells it
-    QTest::newRow("WAV") << 4 << "wav" << 11025 << 0 << "";
-    QTest::newRow("FLAC") << 3 << "flac" << 11025 << 0 << "";
-    QTest::newRow("Opus") << 2 << "opus" << 24000 << 0 << "";
-    QTest::newRow("MP3 spoken") << 0 << "mp3" << 11025 << 1 << "(it) dopo ogni gruppo";
+    QTest::addColumn<int>("band");        // in the window's list: none, good, medium, hard
+    QTest::newRow("WAV") << 4 << "wav" << 11025 << 0 << "" << 0;
+    QTest::newRow("FLAC") << 3 << "flac" << 11025 << 0 << "" << 0;
+    QTest::newRow("Opus") << 2 << "opus" << 24000 << 0 << "" << 0;
+    QTest::newRow("FLAC, medium band") << 3 << "flac" << 11025 << 0 << "" << 2;
+    QTest::newRow("MP3 spoken") << 0 << "mp3" << 11025 << 1 << "(it) dopo ogni gruppo" << 0;
   }
   // Three exercises of the window's settings through the dialog: each sound
   // reads back, and each key tells the settings and the date and holds
@@ -136,10 +139,13 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     QFETCH(int, rate);
     QFETCH(int, speech);
     QFETCH(QString, spoken);
-    const QString folder = home_.filePath(QStringLiteral("ascolto-") + extension);
+    QFETCH(int, band);
+    const QString folder =
+        home_.filePath(QStringLiteral("ascolto-") + QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
     open();
     setUpLesson();
+    find<QComboBox>("condizioni")->setCurrentIndex(band);
     QSignalSpy finished(w.get(), &PracticeWindow::listeningExportFinished);
     onNextDialog<ListeningDialog>([&](ListeningDialog* d) {
       QCOMPARE(d->findChild<QSpinBox*>("quantiEsercizi")->value(), 7);
@@ -175,6 +181,13 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
       QCOMPARE(head.facts.kochLesson, std::optional<int>(5));
       QVERIFY(head.facts.dateTimeUtc.has_value());
       QCOMPARE(QString::fromStdString(head.facts.speech.value_or("")), spoken);
+      // The window's conditions, told in the key as the history keeps them.
+      QCOMPARE(head.facts.conditions.any(), band != 0);
+      if (band != 0) {
+        BandConditions told = head.facts.conditions;
+        told.seed = 0;
+        QCOMPARE(told, w->findChild<SettingsRow*>()->settings().conditions.band);
+      }
       const CopyText sent = readSentText(key);
       QCOMPARE(sent.groups(), 10);
       for (char32_t c : sent.symbols)
