@@ -117,6 +117,11 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
                       sendingPage_->decoded().toStdString(), nowUtc().toStdString())));
     progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
   });
+  // The sidetone sounds as the exercise is set to.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    const PracticeSettings s = exercisePage_->settings()->settings();
+    sendingPage_->setTone(s.frequencyHz, s.riseFallMs);
+  });
   newSendingTarget();
   exercisePage_->setHistoryProblem(journal_.open());
   showProgress();

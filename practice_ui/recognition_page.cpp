@@ -18,6 +18,7 @@
 #include "page_widgets.h"
 #include "player_strip.h"
 #include "signs.h"
+#include "timing.h"
 
 namespace tikora {
 RecognitionPage::RecognitionPage(QWidget* parent) : QWidget(parent) {
@@ -105,7 +106,7 @@ void RecognitionPage::playCurrent() {
   // The file starts with the character (a unit lasts 5.25 / cpm seconds),
   // and silence follows it.
   const int units = unitaCarattere(morse(drill_->current()));
-  const qint64 sound = std::llround(units * 5250.0 / settings_.characterCpm);
+  const qint64 sound = std::llround(units * kUnitSecondsAtOneCpm * 1000.0 / settings_.characterCpm);
   tail_ = player_->durationMs() - sound;
   // Without a sound output the character is taken to end when the file
   // would; with one, when the strip's position gets there.

@@ -19,13 +19,15 @@
 #include "koch.h"
 #include "midi_key_input.h"
 #include "page_widgets.h"
+#include "pulse_sidetone.h"
 #include "result_text.h"
+#include "timing.h"
 
 namespace tikora {
 namespace {
 
 // The keyer's speed is in characters per minute, a unit of 5.25 / cpm s.
-double unitOfCpm(int cpm) { return 5250.0 / cpm; }
+double unitOfCpm(int cpm) { return kUnitSecondsAtOneCpm * 1000.0 / cpm; }
 constexpr int kFirstKeyerCpm = 60;
 // Before any keying the decoder guesses a straight key at this unit.
 constexpr double kFirstUnitMs = 80;
@@ -66,7 +68,9 @@ QString sendingFiguresText(const SendingFigures& f) {
 }
 
 SendingPage::SendingPage(QWidget* parent)
-    : QWidget(parent), keyer_(unitOfCpm(kFirstKeyerCpm), IambicMode::A) {
+    : QWidget(parent),
+      keyer_(unitOfCpm(kFirstKeyerCpm), IambicMode::A),
+      sidetone_(new PulseSidetone(this)) {
   auto* page = new QHBoxLayout(this);
   page->addWidget(buildKeyColumn(), 1);
   page->addWidget(buildResultBox(), 1);
@@ -74,6 +78,10 @@ SendingPage::SendingPage(QWidget* parent)
   clock_.start();
   ticker_.setInterval(kTickMs);
   connect(&ticker_, &QTimer::timeout, this, &SendingPage::tick);
+  keyerTimer_.setSingleShot(true);
+  keyerTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&keyerTimer_, &QTimer::timeout, this, &SendingPage::tick);
+  connect(sidetone_, &PulseSidetone::audibleChanged, this, &SendingPage::showSidetone);
   connect(newTarget_, &QPushButton::clicked, this, &SendingPage::newTargetRequested);
   connect(finish_, &QPushButton::clicked, this, &SendingPage::finish);
   connect(input_, &QComboBox::currentIndexChanged, this, &SendingPage::chooseInput);
@@ -156,6 +164,9 @@ QWidget* SendingPage::buildKeyColumn() {
   layout->addWidget(keysStatus_);
   midiStatus_ = wrappingLabel("midi");
   layout->addWidget(midiStatus_);
+  sidetoneNote_ = new QLabel;
+  sidetoneNote_->setObjectName(QStringLiteral("notaTono"));
+  layout->addWidget(sidetoneNote_);
   layout->addWidget(new QLabel(QStringLiteral("Decodificato:")));
   decoded_ = wrappingLabel("decodificato");
   decoded_->setFont(fixed);
@@ -225,6 +236,7 @@ void SendingPage::sawEvent(double ms) { clockOffset_ = ms - static_cast<double>(
 double SendingPage::now() const { return static_cast<double>(clock_.elapsed()) + clockOffset_; }
 
 void SendingPage::straightKey(bool down, double ms) {
+  sidetone_->setKey(down);
   if (!sending_) {
     if (!down) return;  // held over from the last sending
     restart();
@@ -248,8 +260,12 @@ void SendingPage::paddle(Paddle paddle, bool pressed, double ms) {
 void SendingPage::runKeyer(double ms) {
   keyer_.advance(ms);
   for (const KeyTransition& t : keyer_.take()) {
+    sidetone_->setKey(t.down);
     t.down ? decoder_.keyDown(t.ms) : decoder_.keyUp(t.ms);
   }
+  // The sidetone follows the keyer's own times, not the ticks.
+  const double next = keyer_.nextChangeMs();
+  if (next >= 0) keyerTimer_.start(static_cast<int>(std::ceil(std::max(0.0, next - ms))));
 }
 
 void SendingPage::released() {
@@ -260,6 +276,7 @@ void SendingPage::released() {
     keyer_.release(Paddle::Dash, ms);
     runKeyer(ms);
   } else {
+    sidetone_->setKey(false);
     decoder_.keyUp(ms);
   }
 }
@@ -324,6 +341,28 @@ void SendingPage::midiAction(const MidiKeyAction& action) {
 void SendingPage::setHistoryProblem(const QString& problem) {
   historyProblem_->setText(problem);
   historyProblem_->setVisible(!problem.isEmpty());
+}
+
+void SendingPage::setTone(double frequencyHz, double riseFallMs) {
+  toneHz_ = frequencyHz;
+  toneRiseFallMs_ = riseFallMs;
+  if (sidetone_->isOpen()) sidetone_->open(toneHz_, toneRiseFallMs_);
+}
+
+void SendingPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  sidetone_->open(toneHz_, toneRiseFallMs_);
+  showSidetone(sidetone_->audible());
+}
+
+void SendingPage::hideEvent(QHideEvent* event) {
+  sidetone_->close();
+  QWidget::hideEvent(event);
+}
+
+// Said quietly, on the page only: the keys work without a sidetone.
+void SendingPage::showSidetone(bool audible) {
+  sidetoneNote_->setText(audible ? QString() : tr("Tono del tasto non disponibile"));
 }
 
 void SendingPage::finish() {

@@ -24,6 +24,8 @@ class QTextBrowser;
 namespace tikora {
 
 class Announcer;
+class KeyPad;
+class PulseSidetone;
 
 // The sending page: the learner keys a target text with a straight key or
 // iambic paddles, sees (and hears from a screen reader) what was read as it
@@ -49,6 +51,9 @@ class SendingPage final : public QWidget {
   void setMidiSource(std::unique_ptr<MidiSource> source);
   // Whether the history took the last sending (empty) or why not.
   void setHistoryProblem(const QString& problem);
+  // The sidetone's frequency and rise and fall time: the exercise's.
+  void setTone(double frequencyHz, double riseFallMs);
+  PulseSidetone* sidetone() const { return sidetone_; }
 
  signals:
   void newTargetRequested();
@@ -56,6 +61,11 @@ class SendingPage final : public QWidget {
   void scored();
   // The learner chose other paddle keys.
   void paddleKeysChosen();
+
+ protected:
+  // The sidetone's stream is open only while the page is shown.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QWidget* buildKeyColumn();
@@ -76,6 +86,7 @@ class SendingPage final : public QWidget {
   void sawEvent(double ms);
   void showDecoded(double ms);
   void restart();
+  void showSidetone(bool audible);
 
   std::string target_;
   KeyDecoder decoder_;
@@ -85,6 +96,10 @@ class SendingPage final : public QWidget {
   double clockOffset_ = 0;
   bool sending_ = false;
   QTimer ticker_;
+  QTimer keyerTimer_;  // wakes the keyer when its next change is due
+  PulseSidetone* sidetone_;
+  double toneHz_ = 750;
+  double toneRiseFallMs_ = 5;
   QString shown_;
 
   QLabel* targetText_;
@@ -101,6 +116,7 @@ class SendingPage final : public QWidget {
   QLabel* keysStatus_;
   QLabel* figures_;
   QTextBrowser* alignment_;
+  QLabel* sidetoneNote_;
   Announcer* announcer_;
 };
 

@@ -42,25 +42,33 @@ pa_cvolume monoVolume(float volume) {
 
 }  // namespace
 
-PulseOutput::PulseOutput(QObject* parent) : QObject(parent), loop_(pa_threaded_mainloop_new()) {
-  pa_threaded_mainloop_set_name(loop_, "tikora-sound");
-  pa_threaded_mainloop_start(loop_);
-}
+PulseOutput::PulseOutput(QObject* parent) : QObject(parent), PulseLink("tikora-sound") {}
 
 PulseOutput::~PulseOutput() {
-  {
-    Lock lock(loop_);
-    dropStream();
-    dropContext();
-  }
-  pa_threaded_mainloop_stop(loop_);
-  pa_threaded_mainloop_free(loop_);
+  Lock lock(loop_);
+  dropStream();
+  dropContext();
+}
+
+void PulseOutput::serverAnswered() { report(&PulseOutput::connected, &PulseOutput::attempt_); }
+
+// The strip's lookout asks again; nothing to tell.
+void PulseOutput::serverUnavailable() {}
+
+void PulseOutput::serverLost() { report(&PulseOutput::lost, &PulseOutput::generation_); }
+
+// Fades still playing end with their context.
+void PulseOutput::contextDropping() { fades_.clear(); }
+
+// From the sound thread to the owner's thread, once the lock is let go.
+void PulseOutput::report(void (PulseOutput::*signal)(), std::uint64_t PulseOutput::*counter) {
+  reportLater(this, signal, counter);
 }
 
 bool PulseOutput::start(PcmFile& file, float volume) {
   stop();
   Lock lock(loop_);
-  if (!ready_ || pa_context_get_state(context_) != PA_CONTEXT_READY) return false;
+  if (!contextReady()) return false;
   const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(file.sampleRate()), 1};
   stream_ = pa_stream_new(context_, "Esercizio", &spec, nullptr);
   if (!stream_) return false;
@@ -146,12 +154,7 @@ void PulseOutput::sweepSoon() {
 
 // Called with the lock held.
 void PulseOutput::dropStream() {
-  if (!stream_) return;
-  pa_stream_set_state_callback(stream_, nullptr, nullptr);
-  pa_stream_set_write_callback(stream_, nullptr, nullptr);
-  pa_stream_disconnect(stream_);
-  pa_stream_unref(stream_);
-  stream_ = nullptr;
+  releaseStream(stream_);
   file_ = nullptr;
 }
 

@@ -5,12 +5,9 @@
 #include <memory>
 #include <vector>
 
-struct pa_context;
-struct pa_mainloop_api;
+#include "pulse_link.h"
+
 struct pa_stream;
-struct pa_threaded_mainloop;
-struct pa_time_event;
-struct timeval;
 
 namespace tikora {
 
@@ -22,17 +19,16 @@ class StreamFade;
 // here waits for the server: the connection is asked for and its answer
 // arrives later as a signal, so a hung server never holds up the caller.
 // Signals arrive in the owner's thread.
-class PulseOutput final : public QObject {
+class PulseOutput final : public QObject, public PulseLink {
   Q_OBJECT
 
  public:
   explicit PulseOutput(QObject* parent = nullptr);
   ~PulseOutput() override;
 
-  // Asks for a connection to the server unless one is made or on its way;
-  // a server that answers is told by connected(); without one (none, or one
-  // that does not answer in time) nothing is told, and the owner asks again.
-  void connectServer();
+  // connectServer() asks for the server; a server that answers is told by
+  // connected(); without one (none, or one that does not answer in time)
+  // nothing is told, and the owner asks again.
   // Starts a stream that reads `file` from its current sample; false when
   // there is no connection. The file must stay open until stop().
   bool start(PcmFile& file, float volume);
@@ -51,7 +47,10 @@ class PulseOutput final : public QObject {
   void unreadable();  // the file could not be read while playing
 
  private:
-  void dropContext();
+  void serverAnswered() override;
+  void serverUnavailable() override;
+  void serverLost() override;
+  void contextDropping() override;
   void dropStream();
   void applyVolume();
   void fadeOut();
@@ -61,16 +60,10 @@ class PulseOutput final : public QObject {
   // Emits `signal` in the owner's thread unless `counter` has moved on meanwhile.
   void report(void (PulseOutput::*signal)(), std::uint64_t PulseOutput::*counter);
 
-  static void onContextState(pa_context* context, void* self);
   static void onStreamState(pa_stream* stream, void* self);
   static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
   static void onDrained(pa_stream* stream, int success, void* self);
-  static void onSilence(pa_mainloop_api* api, pa_time_event* event, const timeval* when,
-                        void* self);
 
-  pa_threaded_mainloop* loop_;
-  pa_context* context_ = nullptr;
-  pa_time_event* silence_ = nullptr;  // ends an attempt that the server leaves unanswered
   pa_stream* stream_ = nullptr;
   PcmFile* file_ = nullptr;
   int rate_ = 0;
@@ -80,10 +73,8 @@ class PulseOutput final : public QObject {
   std::int64_t sent_ = 0;        // samples written into the current stream, lead-in included
   bool audible_ = false;         // the stream's volume is set and it plays
   std::vector<std::unique_ptr<StreamFade>> fades_;  // streams let go of, still fading out
-  bool ready_ = false;                              // the context reached the ready state
   bool draining_ = false;
-  // Count connection attempts and streams, so that late news of an old one is dropped.
-  std::uint64_t attempt_ = 0;
+  // Counts streams, so that late news of an old one is dropped.
   std::uint64_t generation_ = 0;
   float volume_ = 1.0f;
 };

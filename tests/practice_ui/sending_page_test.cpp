@@ -15,6 +15,7 @@
 #include "../practice/keying.h"
 #include "announcer.h"
 #include "key_pad.h"
+#include "pulse_sidetone.h"
 #include "sending_page.h"
 #include "window_driver.h"
 
@@ -354,6 +355,53 @@ class SendingPageTest : public QObject {
     sendKey(pad(), true, Qt::Key_A, 0x61, 4000);
     sendKey(pad(), true, Qt::Key_Escape, 0xff1b, 4100);
     QCOMPARE(page_->paddleKeys(), (PaddleKeys{{Qt::Key_Z, kZ}, {Qt::Key_X, kX}}));
+  }
+
+  // The sidetone is open while the page is shown and follows the key: the
+  // straight key at once, the paddles through the keyer, which ends a dot on
+  // its own. Without a sound server the page says so, quietly.
+  void theSidetoneFollowsTheKeyWhileThePageIsShown() {
+    PulseSidetone* tone = page_->sidetone();
+    QVERIFY(tone->isOpen());
+    QCOMPARE(page_->findChild<QLabel*>("notaTono")->text(),
+             QStringLiteral("Tono del tasto non disponibile"));
+    sendKey(pad(), true, Qt::Key_Space, 0, 1000);
+    QVERIFY(tone->keyDown());
+    sendKey(pad(), false, Qt::Key_Space, 0, 1100);
+    QTRY_VERIFY(!tone->keyDown());  // a release waits for a repeat
+    page_->findChild<QComboBox*>("strumento")->setCurrentIndex(3);
+    sendKey(pad(), true, Qt::Key_Control, kLeftCtrl, 5000);
+    QVERIFY(tone->keyDown());
+    sendKey(pad(), false, Qt::Key_Control, kLeftCtrl, 5010);
+    QTRY_VERIFY(!tone->keyDown());
+    // a dash held while the page goes: its tone goes with the stream
+    sendKey(pad(), true, Qt::Key_Control, kRightCtrl, 8000);
+    QVERIFY(tone->keyDown());
+    page_->hide();
+    QVERIFY(!tone->isOpen());
+    QVERIFY(!tone->keyDown());
+    page_->show();
+    QVERIFY(tone->isOpen());
+  }
+
+  // In the window the sidetone sounds at the exercise's frequency and rise
+  // and fall time, as they are when the page is shown.
+  void theSidetoneHasTheExercisesTone() {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    test::WindowDriver driver;
+    driver.open(home.filePath("dati"));
+    driver.find<QSpinBox>("frequenza")->setValue(640);
+    driver.find<QSpinBox>("salita")->setValue(8);
+    auto* tabs = driver.find<QTabWidget>("schede");
+    auto* tone = driver.w->findChild<SendingPage*>()->sidetone();
+    QVERIFY(!tone->isOpen());
+    tabs->setCurrentIndex(2);
+    QVERIFY(tone->isOpen());
+    QCOMPARE(tone->frequencyHz(), 640.0);
+    QCOMPARE(tone->riseFallMs(), 8.0);
+    tabs->setCurrentIndex(0);
+    QVERIFY(!tone->isOpen());
   }
 
   // The page in the window: its tab and access key, and its groups drawn

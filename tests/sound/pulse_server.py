@@ -10,6 +10,7 @@ import tempfile
 import sys
 import threading
 import time
+import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from waiting import wait_for  # noqa: E402
@@ -20,6 +21,12 @@ NEEDED_PIPEWIRE = ("pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon", "
 
 def missing_tools(needed=NEEDED):
     return [tool for tool in needed if shutil.which(tool) is None]
+
+
+def needs(needed):
+    """Skips a test class when a tool it needs is not installed."""
+    missing = missing_tools(needed)
+    return unittest.skipIf(missing, "missing: %s" % " ".join(missing))
 
 
 class PulseServer:
@@ -181,6 +188,7 @@ class Recorder:
         self.rate = rate
         self.data = bytearray()
         self.offsets = []  # (arrival time - samples so far / rate) per chunk
+        self.arrivals = []  # the arrival time of each chunk
         self.process = subprocess.Popen(
             ["parecord", "--raw", "--device=v.monitor", "--format=s16le", "--channels=1",
              "--rate=%d" % rate, "--latency-msec=50"],
@@ -196,6 +204,7 @@ class Recorder:
             now = time.monotonic()
             self.data += chunk
             self.offsets.append(now - len(self.data) / 2 / self.rate)
+            self.arrivals.append(now)
 
     def stop(self):
         self.process.terminate()
@@ -206,3 +215,10 @@ class Recorder:
     @property
     def start_time(self):
         return min(self.offsets)
+
+    def start_time_between(self, begin, end):
+        """The start time from the chunks that arrived between two monotonic times only: a
+        null sink renders as far ahead of its clock as the lowest latency any of its clients
+        asks for, so chunks that came while a stream asked for a long one (as the recorder
+        alone does) may have come early."""
+        return min(o for o, t in zip(self.offsets, self.arrivals) if begin <= t <= end)
