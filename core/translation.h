@@ -18,6 +18,10 @@ void setTextLookup(TextLookup lookup);
 
 std::string translated(const char* context, const char* source);
 
+// Marks a text for the translations where it is written down, to be looked
+// up later (as Qt's QT_TRANSLATE_NOOP): TIKORA_TEXT("Context", "...").
+#define TIKORA_TEXT(context, text) text
+
 // `pattern` with %1, %2, ... replaced by the arguments in turn, as Qt's
 // QString::arg does ("%1 gruppi" with "48" is "48 gruppi").
 std::string withArgs(std::string_view pattern, std::initializer_list<std::string_view> args);

@@ -162,7 +162,7 @@ void ConditionsRow::showKind() {
   const bool own = shown_ == ConditionsKind::Custom;
   if (own) showValues(custom_);
   values_->setVisible(own);
-  const std::string keyed = conditionsDescription(practiceConditions(shown_, {}, cpm_).band);
+  const std::string keyed = conditionsShown(practiceConditions(shown_, {}, cpm_).band);
   summary_->setText(own             ? QString()
                     : keyed.empty() ? tr("Il segnale pulito, come nel programma principale.")
                                     : tr("Si aggiunge: %1.").arg(QString::fromStdString(keyed)));

@@ -2,89 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it_IT">
 <context>
-    <name>AnswerKey</name>
-    <message>
-        <source>testo di %1 parola</source>
-        <translation>text of %1 word</translation>
-    </message>
-    <message>
-        <source>testo di %1 parole</source>
-        <translation>text of %1 words</translation>
-    </message>
-    <message>
-        <source>%1 gruppo</source>
-        <translation>%1 group</translation>
-    </message>
-    <message>
-        <source>%1 gruppi</source>
-        <translation>%1 groups</translation>
-    </message>
-    <message>
-        <source>velocità %1 caratteri al minuto, %2, tono %3 Hz</source>
-        <translation>speed %1 characters per minute, %2, tone %3 Hz</translation>
-    </message>
-    <message>
-        <source>, lezione Koch %1</source>
-        <translation>, Koch lesson %1</translation>
-    </message>
-    <message>
-        <source>, caratteri %1</source>
-        <translation>, characters %1</translation>
-    </message>
-    <message>
-        <source>, velocità effettiva %1</source>
-        <translation>, effective speed %1</translation>
-    </message>
-    <message>
-        <source>, materiale %1</source>
-        <translation>, material %1</translation>
-    </message>
-    <message>
-        <source>, seme %1</source>
-        <translation>, seed %1</translation>
-    </message>
-    <message>
-        <source>alla fine</source>
-        <translation>at the end</translation>
-    </message>
-    <message>
-        <source>dopo ogni gruppo</source>
-        <translation>after every group</translation>
-    </message>
-    <message>
-        <source>ogni %1 gruppi</source>
-        <translation>every %1 groups</translation>
-    </message>
-    <message>
-        <source>, risposte parlate (%1) %2</source>
-        <translation>, spoken answers (%1) %2</translation>
-    </message>
-    <message>
-        <source>Tikora: %1 a %2 caratteri al minuto</source>
-        <translation>Tikora: %1 at %2 characters per minute</translation>
-    </message>
-    <message>
-        <source>%1: chiave di %2</source>
-        <translation>%1: answer key of %2</translation>
-    </message>
-    <message>
-        <source>Per controllare la copia: tikora-verifica %1 COPIA</source>
-        <translation>To check your copy: tikora-verifica %1 COPY</translation>
-    </message>
-    <message>
-        <source>, banda %1</source>
-        <translation>, band %1</translation>
-    </message>
-    <message>
-        <source>, condizioni di banda</source>
-        <translation>, band conditions</translation>
-    </message>
-    <message>
-        <source>, condizioni di banda: %1</source>
-        <translation>, band conditions: %1</translation>
-    </message>
-</context>
-<context>
     <name>BandConditions</name>
     <message>
         <source>Condizioni errate: buona, media o difficile</source>
@@ -314,6 +231,13 @@
     <message>
         <source>Trasmissioni che la storia %1 non ha potuto ricevere e che andranno perse alla chiusura: %2.</source>
         <translation>Sendings the history %1 could not take, which will be lost when you close: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -802,6 +726,62 @@
     </message>
 </context>
 <context>
+    <name>tikora::KeyCheckDialog</name>
+    <message>
+        <source>Verifica da file</source>
+        <translation>Check from a file</translation>
+    </message>
+    <message>
+        <source>Chiave: %1
+%2</source>
+        <translation>Answer key: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Scrivi o incolla qui la copia fatta ascoltando l&apos;esercizio</source>
+        <translation>Type or paste here the copy you made listening to the exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Copia:</source>
+        <translation>C&amp;opy:</translation>
+    </message>
+    <message>
+        <source>&amp;Verifica</source>
+        <translation>&amp;Check</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::KeyFile</name>
+    <message>
+        <source>Il file «%1» non si può leggere: %2</source>
+        <translation>The file &apos;%1&apos; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Il file «%1» è troppo grande per la chiave di un esercizio.</source>
+        <translation>The file &apos;%1&apos; is too large for an exercise&apos;s answer key.</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è una chiave valida. %2.</source>
+        <translation>The file &apos;%1&apos; is not a valid answer key. %2.</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non contiene gruppi inviati.</source>
+        <translation>The file &apos;%1&apos; holds no sent groups.</translation>
+    </message>
+    <message>
+        <source>Il file non dice con quali impostazioni è stato fatto l&apos;esercizio: si salvano quelle della finestra.</source>
+        <translation>The file does not say which settings the exercise was made with: the window&apos;s are saved.</translation>
+    </message>
+    <message>
+        <source>Esercizio del %1</source>
+        <translation>Exercise of %1</translation>
+    </message>
+</context>
+<context>
     <name>tikora::KeyPad</name>
     <message>
         <source>%1 sinistro</source>
@@ -810,6 +790,132 @@
     <message>
         <source>%1 destro</source>
         <translation>Right %1</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::ListeningDialog</name>
+    <message>
+        <source>Esporta per l&apos;ascolto</source>
+        <translation>Export for listening</translation>
+    </message>
+    <message>
+        <source>Quanti esercizi scrivere, ognuno con le impostazioni attuali e la sua chiave</source>
+        <translation>How many exercises to write, each with the current settings and its answer key</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>S&amp;foglia…</source>
+        <translation>&amp;Browse…</translation>
+    </message>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Dopo ogni gruppo</source>
+        <translation>After every group</translation>
+    </message>
+    <message>
+        <source>Alla fine</source>
+        <translation>At the end</translation>
+    </message>
+    <message>
+        <source>Una voce dice i caratteri dei gruppi, dopo ogni gruppo o tutti alla fine</source>
+        <translation>A voice says the groups&apos; characters, after every group or all at the end</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Inglese</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>&amp;Quanti esercizi:</source>
+        <translation>&amp;How many exercises:</translation>
+    </message>
+    <message>
+        <source>&amp;Cartella:</source>
+        <translation>F&amp;older:</translation>
+    </message>
+    <message>
+        <source>&amp;Formato:</source>
+        <translation>Fo&amp;rmat:</translation>
+    </message>
+    <message>
+        <source>&amp;Risposte parlate:</source>
+        <translation>&amp;Spoken answers:</translation>
+    </message>
+    <message>
+        <source>&amp;Voce:</source>
+        <translation>&amp;Voice:</translation>
+    </message>
+    <message>
+        <source>&amp;Esporta</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>Cartella degli esercizi</source>
+        <translation>Folder of the exercises</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::ListeningExport</name>
+    <message>
+        <source>Esportazione degli esercizi per l&apos;ascolto…</source>
+        <translation>Exporting the exercises for listening…</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esporta per l&apos;ascolto</source>
+        <translation>Export for listening</translation>
+    </message>
+    <message>
+        <source>Esportazione annullata: nessun file è rimasto nella cartella.</source>
+        <translation>Export cancelled: no file was left in the folder.</translation>
+    </message>
+    <message>
+        <source>La cartella «%1» non c&apos;è: scegline un&apos;altra.</source>
+        <translation>The folder &apos;%1&apos; does not exist: choose another one.</translation>
+    </message>
+    <message>
+        <source>Un esercizio esportato in %1, con la sua chiave.</source>
+        <translation>One exercise exported to %1, with its answer key.</translation>
+    </message>
+    <message>
+        <source>%1 esercizi esportati in %2, ognuno con la sua chiave.</source>
+        <translation>%1 exercises exported to %2, each with its answer key.</translation>
+    </message>
+    <message>
+        <source>Nessun file dell&apos;esportazione è rimasto.</source>
+        <translation>No file of the export was left.</translation>
+    </message>
+    <message>
+        <source>Il disco della cartella «%1» è pieno.</source>
+        <translation>The disk of the folder &apos;%1&apos; is full.</translation>
+    </message>
+    <message>
+        <source>Nella cartella «%1» non si può scrivere.</source>
+        <translation>The folder &apos;%1&apos; cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Errore n. %1 nella scrittura nella cartella «%2».</source>
+        <translation>Error no. %1 writing in the folder &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Risposte parlate e condizioni di banda insieme non sono possibili.</source>
+        <translation>Spoken answers and band conditions cannot be used together.</translation>
+    </message>
+    <message>
+        <source>La voce «%1» di espeak-ng non è disponibile.</source>
+        <translation>The espeak-ng voice &apos;%1&apos; is not available.</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1106,34 @@
     <message>
         <source>&amp;Chiudi senza salvarli</source>
         <translation>&amp;Close without saving them</translation>
+    </message>
+    <message>
+        <source>Esporta per l&apos;&amp;ascolto…</source>
+        <translation>Export for &amp;listening…</translation>
+    </message>
+    <message>
+        <source>Verifica da &amp;file…</source>
+        <translation>Check from a &amp;file…</translation>
+    </message>
+    <message>
+        <source>Esporta per l&apos;ascolto</source>
+        <translation>Export for listening</translation>
+    </message>
+    <message>
+        <source>Verifica da file</source>
+        <translation>Check from a file</translation>
+    </message>
+    <message>
+        <source>Chiavi degli esercizi (*.chiave.txt);;Testi (*.txt);;Tutti i file (*)</source>
+        <translation>Answer keys (*.chiave.txt);;Texts (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>La copia è troppo lunga per un esercizio (più di %1 KiB): non verificata.</source>
+        <translation>The copy is too long for an exercise (more than %1 KiB): not checked.</translation>
+    </message>
+    <message>
+        <source>Copia verificata con la chiave %1 e salvata nella cronologia.</source>
+        <translation>Copy checked against the answer key %1 and saved in the history.</translation>
     </message>
 </context>
 <context>

@@ -75,23 +75,35 @@ ConditionsOutcome checkConditions(const BandConditions& c, double frequencyHz) {
   return {};
 }
 
-std::string conditionsDescription(const BandConditions& c) {
+namespace {
+
+// The conditions in words: Italian (`inLanguage` false) or the learner's.
+std::string describe(const BandConditions& c, bool inLanguage) {
+  const auto words = [inLanguage](const char* italian) {
+    return inLanguage ? translated("BandConditions", italian) : std::string(italian);
+  };
   std::string text;
   const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
   if (c.snrDb)
-    add(withArgs(translated("BandConditions", "rumore a %1 dB S/N"), {number(*c.snrDb)}));
+    add(withArgs(words(TIKORA_TEXT("BandConditions", "rumore a %1 dB S/N")), {number(*c.snrDb)}));
   if (c.fading)
-    add(withArgs(translated("BandConditions", "evanescenza di %1 dB ogni %2 s"),
+    add(withArgs(words(TIKORA_TEXT("BandConditions", "evanescenza di %1 dB ogni %2 s")),
                  {number(c.fading->depthDb), number(c.fading->periodSeconds)}));
   if (c.interference)
     add(withArgs(
-        translated("BandConditions", "interferenza a %1 Hz, %2 dB, %3 car/min"),
+        words(TIKORA_TEXT("BandConditions", "interferenza a %1 Hz, %2 dB, %3 car/min")),
         {std::string(c.interference->offsetHz >= 0 ? "+" : "") + number(c.interference->offsetHz),
          number(c.interference->levelDb), number(c.interference->cpm)}));
   if (c.handPercent)
-    add(withArgs(translated("BandConditions", "manipolazione a mano %1 %"),
+    add(withArgs(words(TIKORA_TEXT("BandConditions", "manipolazione a mano %1 %")),
                  {number(*c.handPercent)}));
   return text;
 }
+
+}  // namespace
+
+std::string conditionsDescription(const BandConditions& c) { return describe(c, false); }
+
+std::string conditionsShown(const BandConditions& c) { return describe(c, true); }
 
 }  // namespace tikora

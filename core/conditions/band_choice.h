@@ -32,4 +32,7 @@ ConditionsOutcome checkConditions(const BandConditions& conditions, double frequ
 // when none is.
 std::string conditionsDescription(const BandConditions& conditions);
 
+// The same in the learner's language, for the screen.
+std::string conditionsShown(const BandConditions& conditions);
+
 }  // namespace tikora

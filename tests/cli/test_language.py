@@ -1,8 +1,8 @@
-"""tikora-gen and tikora-verifica in the learner's language: their messages,
-reports and answer keys in English under an English locale (generated or
-not), in Italian under Italian, C, POSIX and any language without a
-translation; the exercise's sound, its groups and --json alike in every
-language."""
+"""tikora-gen and tikora-verifica in the learner's language: their messages
+and reports in English under an English locale (generated or not), in
+Italian under Italian, C, POSIX and any language without a translation; the
+exercise's sound, its groups, its answer key (a file the programs read back)
+and --json alike in every language."""
 
 import hashlib
 import os
@@ -38,7 +38,6 @@ SAID = {
                   "Gruppi perfetti: 1 su 2\n",
         "aligned": "inviato  KXQZT 40177\ncopiato  KXQZT 40A77\n" + " " * 17 + "*\n",
         "missing": "tikora-verifica: impossibile aprire «manca.txt»: No such file or directory\n",
-        "key": "# Tikora: 2 gruppi a 35 caratteri al minuto: chiave di e.wav\n",
     },
     "en": {
         "speed": "Status: wrong speed\n",
@@ -48,7 +47,6 @@ SAID = {
                   "Perfect groups: 1 of 2\n",
         "aligned": "sent    KXQZT 40177\ncopied  KXQZT 40A77\n" + " " * 16 + "*\n",
         "missing": "tikora-verifica: cannot open 'manca.txt': No such file or directory\n",
-        "key": "# Tikora: 2 groups at 35 characters per minute: answer key of e.wav\n",
     },
 }
 
@@ -88,7 +86,8 @@ class LanguageTest(unittest.TestCase):
                 self.assertTrue(out.stdout.endswith(SAID[language]["aligned"]), out.stdout)
                 self.run_in(environment, GEN, "--groups", "2", "--seed", "3", "--out", "e.wav")
                 with open(os.path.join(self.dir.name, "e.chiave.txt"), encoding="utf-8") as f:
-                    self.assertEqual(f.readline(), SAID[language]["key"])
+                    self.assertEqual(f.readline(),
+                                     "# Tikora: 2 gruppi a 35 caratteri al minuto: chiave di e.wav\n")
 
     def test_what_programs_read_is_the_same_in_every_language(self):
         """The sound, the groups and the JSON figures do not depend on the
