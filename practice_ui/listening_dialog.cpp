@@ -50,7 +50,7 @@ ListeningDialog::ListeningDialog(const QString& folder, QWidget* parent) : QDial
   folder_ = new QLineEdit(folder);
   folder_->setObjectName(QStringLiteral("cartellaAscolto"));
   folder_->setAccessibleName(tr("Cartella"));
-  auto* browse = new QPushButton(tr("S&foglia…"));
+  auto* browse = new QPushButton(tr("&Sfoglia…"));
   browse->setObjectName(QStringLiteral("sfoglia"));
   QStringList formats;
   for (const FormatEntry& f : kFormats) formats << QString::fromLatin1(f.label);

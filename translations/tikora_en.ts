@@ -807,10 +807,6 @@
         <translation>Folder</translation>
     </message>
     <message>
-        <source>S&amp;foglia…</source>
-        <translation>&amp;Browse…</translation>
-    </message>
-    <message>
         <source>Nessuna</source>
         <translation>None</translation>
     </message>
@@ -861,6 +857,10 @@
     <message>
         <source>Cartella degli esercizi</source>
         <translation>Folder of the exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Sfoglia…</source>
+        <translation>&amp;Browse…</translation>
     </message>
 </context>
 <context>

@@ -6,10 +6,13 @@
 // is the Italian one; in either, no two captions of the window share an
 // access key.
 #include <QComboBox>
+#include <QDialog>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+#include <functional>
 
 #include "dialog_font.h"
 #include "text_walk.h"
@@ -28,16 +31,31 @@ class PracticeLanguageTest : public QObject, WindowDriver {
  private:
   QString shown_;
 
+  // Walks the next modal dialog while it is open, then cancels it; call
+  // before the action that opens it.
+  static void walkNextDialog(const std::function<void(QWidget*)>& take, int tries = 500) {
+    QTimer::singleShot(10, [take, tries] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        if (tries > 0) walkNextDialog(take, tries - 1);
+        return;
+      }
+      take(dialog);
+      dialog->reject();
+    });
+  }
+
   // The window on each page, before and after an exercise is checked, with
-  // each choice of the settings' lists.
+  // each choice of the settings' lists, and the dialogs of its File menu.
   Texts everyPage(QStringList* repeatedKeys) {
     QTemporaryDir data;
     Texts all;
-    auto take = [&](const QString& label) {
-      all.merge(walk(w.get(), label));
-      const QString repeated = repeatedAccessKeys(w.get());
+    auto takeFrom = [&](QWidget* window, const QString& label) {
+      all.merge(walk(window, label));
+      const QString repeated = repeatedAccessKeys(window);
       if (!repeated.isEmpty()) *repeatedKeys << label + QStringLiteral(": ") + repeated;
     };
+    auto take = [&](const QString& label) { takeFrom(w.get(), label); };
     open(data.path());
     auto* tabs = w->findChild<QTabWidget*>();
     take(QStringLiteral("exercise"));
@@ -57,6 +75,14 @@ class PracticeLanguageTest : public QObject, WindowDriver {
       QCoreApplication::processEvents();
       take(QStringLiteral("page ") + QString::number(page));
     }
+    walkNextDialog([&](QWidget* d) { takeFrom(d, QStringLiteral("listening export")); });
+    w->findChild<QAction*>("esportaAscolto")->trigger();
+    QFile key(data.filePath(QStringLiteral("k.chiave.txt")));
+    if (!key.open(QIODevice::WriteOnly) || key.write("KMURE SNAPT\n") <= 0)
+      qFatal("cannot write %s", qPrintable(key.fileName()));
+    key.close();
+    walkNextDialog([&](QWidget* d) { takeFrom(d, QStringLiteral("check from a file")); });
+    w->checkKeyFile(key.fileName());
     w.reset();
     return all;
   }

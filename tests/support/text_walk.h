@@ -34,7 +34,10 @@ inline const QStringList kSameInBoth = {
     QStringLiteral("&System Info..."), QStringLiteral("System Info..."),
     QStringLiteral("Tr/Tf (ms)"), QStringLiteral("&File"), QStringLiteral("File"),
     // Qt's own, in English where Qt has no translation of its own
-    QStringLiteral("Scroll Left"), QStringLiteral("Scroll Right")};
+    QStringLiteral("Scroll Left"), QStringLiteral("Scroll Right"),
+    // the names of sound file formats
+    QStringLiteral("Ogg Vorbis"), QStringLiteral("Ogg Opus"), QStringLiteral("FLAC"),
+    QStringLiteral("WAV"), QStringLiteral("MP3")};
 
 // A text worth comparing: it has letters, and is not the program's own
 // numbers ("35", "11025Hz", "0:00/0:00", "Volume 100%").
