@@ -39,4 +39,15 @@ std::vector<MidiKeyAction> MidiKeyMapper::note(int note, bool on, double ms) {
   return actions;
 }
 
+std::vector<MidiKeyAction> MidiKeyMapper::release(double ms) {
+  std::vector<MidiKeyAction> actions;
+  for (int slot = 0; slot < count_; ++slot) {
+    if (!held_[static_cast<std::size_t>(slot)]) continue;
+    actions.push_back(paddles() ? MidiKeyAction{true, paddleOf(slot), false, ms}
+                                : MidiKeyAction{false, Paddle::Dot, false, ms});
+  }
+  *this = MidiKeyMapper();
+  return actions;
+}
+
 }  // namespace tikora

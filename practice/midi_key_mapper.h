@@ -26,6 +26,9 @@ struct MidiKeyAction {
 class MidiKeyMapper {
  public:
   std::vector<MidiKeyAction> note(int note, bool on, double ms);
+  // The adapter went away: what it held goes up, and its notes are
+  // forgotten, so that the next adapter is read afresh.
+  std::vector<MidiKeyAction> release(double ms);
   bool paddles() const { return count_ == 2; }
 
  private:

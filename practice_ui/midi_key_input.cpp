@@ -15,8 +15,14 @@ MidiKeyInput::MidiKeyInput(std::unique_ptr<MidiSource> source, QObject* parent)
 MidiKeyInput::~MidiKeyInput() = default;
 
 void MidiKeyInput::read() {
-  for (const MidiNote& n : source_->take()) {
-    for (const MidiKeyAction& a : mapper_.note(n.note, n.on, n.ms)) emit action(a);
+  for (const MidiEvent& event : source_->take()) {
+    if (const auto* n = std::get_if<MidiNote>(&event)) {
+      for (const MidiKeyAction& a : mapper_.note(n->note, n->on, n->ms)) emit action(a);
+    } else {
+      for (const MidiKeyAction& a : mapper_.release(std::get<MidiInputsChanged>(event).ms))
+        emit action(a);
+      emit inputsChanged();
+    }
   }
 }
 

@@ -11,7 +11,9 @@ class QSocketNotifier;
 namespace tikora {
 
 // A MIDI key adapter on the sending page: reads the source's notes as soon
-// as its descriptor says they are there and passes on what they do.
+// as its descriptor says they are there and passes on what they do. When
+// an adapter is plugged in or out, what was held goes up, the next notes
+// are read afresh and it says that the inputs changed.
 class MidiKeyInput final : public QObject {
   Q_OBJECT
 
@@ -24,6 +26,7 @@ class MidiKeyInput final : public QObject {
 
  signals:
   void action(const tikora::MidiKeyAction& action);
+  void inputsChanged();
 
  private:
   void read();

@@ -326,12 +326,22 @@ void SendingPage::showPaddleKeys() {
   if (pad_->input() == KeyInput::Paddles) chooseInput(input_->currentIndex());
 }
 
+// The status line follows adapters plugged in and out, and a change is
+// said aloud.
 void SendingPage::setMidiSource(std::unique_ptr<MidiSource> source) {
   auto* midi = new MidiKeyInput(std::move(source), this);
-  midiStatus_->setText(midi->available()
-                           ? tr("Tasto MIDI: %1.").arg(midi->description())
-                           : tr("Nessun tasto MIDI: si trasmette con la tastiera o il mouse."));
+  const auto show = [this, midi](bool changed) {
+    midiStatus_->setText(midi->available() ? tr("Tasto MIDI: %1.").arg(midi->description())
+                         : changed
+                             ? tr("Tasto MIDI scollegato: si trasmette con la tastiera o il mouse.")
+                             : tr("Nessun tasto MIDI: si trasmette con la tastiera o il mouse."));
+  };
+  show(false);
   connect(midi, &MidiKeyInput::action, this, &SendingPage::midiAction);
+  connect(midi, &MidiKeyInput::inputsChanged, this, [this, show] {
+    show(true);
+    announcer_->announce(midiStatus_->text());
+  });
 }
 
 // A MIDI adapter of one note is a straight key, of two notes paddles: the

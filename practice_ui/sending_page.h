@@ -47,7 +47,8 @@ class SendingPage final : public QWidget {
   // The keys of the dot and dash paddles.
   PaddleKeys paddleKeys() const;
   void setPaddleKeys(const PaddleKeys& keys);
-  // Listens to a MIDI key adapter, and says quietly whether there is one.
+  // Listens to a MIDI key adapter, and says quietly whether there is one;
+  // one plugged in or out later is taken or dropped, and that is said.
   void setMidiSource(std::unique_ptr<MidiSource> source);
   // Whether the history took the last sending (empty) or why not.
   void setHistoryProblem(const QString& problem);

@@ -1627,6 +1627,10 @@
         <source>Tono del tasto non disponibile</source>
         <translation>Sidetone not available</translation>
     </message>
+    <message>
+        <source>Tasto MIDI scollegato: si trasmette con la tastiera o il mouse.</source>
+        <translation>MIDI key unplugged: you send with the keyboard or the mouse.</translation>
+    </message>
 </context>
 <context>
     <name>tikora::SettingsRow</name>

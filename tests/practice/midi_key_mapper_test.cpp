@@ -61,5 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
             "S+ S- A+ A- A+"}),
     [](const testing::TestParamInfo<MapperCase>& info) { return std::string(info.param.name); });
 
+// An adapter pulled out: what it held goes up at that time, and the next
+// adapter's notes are read as if none had come before.
+TEST(MidiKeyMapper, ReleaseLetsGoAndForgetsTheNotes) {
+  struct Case {
+    std::vector<NoteIn> before;
+    std::vector<MidiKeyAction> released;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{{60, true}, {60, false}}, {}},
+      {{{60, true}}, {{false, Paddle::Dot, false, 500}}},
+      {{{60, true}, {62, true}},
+       {{true, Paddle::Dot, false, 500}, {true, Paddle::Dash, false, 500}}},
+      {{{60, true}, {60, false}, {62, true}}, {{true, Paddle::Dash, false, 500}}},
+  };
+  for (const Case& c : cases) {
+    MidiKeyMapper mapper;
+    for (const NoteIn& n : c.before) mapper.note(n.note, n.on, 0);
+    EXPECT_EQ(mapper.release(500), c.released);
+    EXPECT_FALSE(mapper.paddles());
+    EXPECT_TRUE(mapper.release(600).empty());
+    // A note never played before is a straight key again.
+    const std::vector<MidiKeyAction> down{{false, Paddle::Dot, true, 700}};
+    EXPECT_EQ(mapper.note(72, true, 700), down);
+  }
+}
+
 }  // namespace
 }  // namespace tikora

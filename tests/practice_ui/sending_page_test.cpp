@@ -49,30 +49,34 @@ void sendMouse(QWidget* to, bool press, Qt::MouseButton button, double ms) {
   QApplication::sendEvent(to, &event);
 }
 
-// A MIDI adapter played by the test: the notes wait in a queue, and a byte
-// in a pipe wakes the page's reader as a sequencer's descriptor would.
+// A MIDI adapter played by the test: the notes and the adapters plugged in
+// and out wait in a queue, and a byte in a pipe wakes the page's reader as
+// a sequencer's descriptor would. An open source listens to `inputs`.
 class FakeMidiSource final : public MidiSource {
  public:
-  FakeMidiSource(bool available, std::vector<MidiNote>* notes) : notes_(notes) {
-    if (available && pipe(fds_) != 0) fds_[0] = fds_[1] = -1;
+  FakeMidiSource(bool open, std::string inputs, std::vector<MidiEvent>* events)
+      : inputs(std::move(inputs)), events_(events) {
+    if (open && pipe(fds_) != 0) fds_[0] = fds_[1] = -1;
   }
   ~FakeMidiSource() override {
     for (const int fd : fds_)
       if (fd >= 0) close(fd);
   }
-  bool available() const override { return fds_[0] >= 0; }
-  std::string description() const override { return available() ? "Adattatore:0" : "none"; }
+  bool available() const override { return !inputs.empty(); }
+  std::string description() const override { return available() ? inputs : "none"; }
   int descriptor() const override { return fds_[0]; }
-  std::vector<MidiNote> take() override {
+  std::vector<MidiEvent> take() override {
     char byte;
     while (read(fds_[0], &byte, 1) != 1) {
     }
-    return std::exchange(*notes_, {});
+    return std::exchange(*events_, {});
   }
   int wakeFd() const { return fds_[1]; }
 
+  std::string inputs;
+
  private:
-  std::vector<MidiNote>* notes_;
+  std::vector<MidiEvent>* events_;
   int fds_[2] = {-1, -1};
 };
 
@@ -251,20 +255,20 @@ class SendingPageTest : public QObject {
   // follows. Without an adapter the page says so and keys as before.
   void aMidiAdapterKeysByItsNotes() {
     QCOMPARE(page_->findChild<QLabel*>("midi")->text(), QString());
-    std::vector<MidiNote> waiting;
-    auto source = std::make_unique<FakeMidiSource>(true, &waiting);
+    std::vector<MidiEvent> waiting;
+    auto source = std::make_unique<FakeMidiSource>(true, "Adattatore:0", &waiting);
     const int wake = source->wakeFd();
     page_->setMidiSource(std::move(source));
     QCOMPARE(page_->findChild<QLabel*>("midi")->text(),
              QStringLiteral("Tasto MIDI: Adattatore:0."));
-    const auto play = [&](const std::vector<MidiNote>& notes) {
-      waiting = notes;
+    const auto play = [&](const std::vector<MidiEvent>& events) {
+      waiting = events;
       QVERIFY(write(wake, "x", 1) == 1);
       QTRY_VERIFY(waiting.empty());
     };
-    std::vector<MidiNote> straight;
+    std::vector<MidiEvent> straight;
     for (const test::KeyEdge& edge : test::keyingOf("PARIS", 60, {0.1, 0, 3}))
-      straight.push_back({72, edge.down, 500 + edge.ms});
+      straight.push_back(MidiNote{72, edge.down, 500 + edge.ms});
     play(straight);
     pressEnter(0);
     QCOMPARE(page_->decoded(), QStringLiteral("PARIS"));
@@ -273,15 +277,62 @@ class SendingPageTest : public QObject {
 
     // Paddles at the keyer's 87.5 ms: a dash (higher note) alone, then a dot.
     page_->findChild<QSpinBox*>("velocitaKeyer")->setValue(60);
-    play({{74, true, 10000}, {74, false, 10100}, {72, true, 10500}, {72, false, 10550}});
+    play({MidiNote{74, true, 10000}, MidiNote{74, false, 10100}, MidiNote{72, true, 10500},
+          MidiNote{72, false, 10550}});
     QCOMPARE(input->currentIndex(), 3);
     pressEnter(0);
     QCOMPARE(page_->decoded(), QStringLiteral("TE"));
 
+    std::vector<MidiEvent> none;
     SendingPage without;
-    without.setMidiSource(std::make_unique<FakeMidiSource>(false, &waiting));
+    without.setMidiSource(std::make_unique<FakeMidiSource>(false, "", &none));
     QCOMPARE(without.findChild<QLabel*>("midi")->text(),
              QStringLiteral("Nessun tasto MIDI: si trasmette con la tastiera o il mouse."));
+  }
+
+  // An adapter plugged in while the page is open is taken and said; one
+  // pulled out while its note is held lets the tone go, and the next one
+  // is read afresh: its other note is a straight key of its own, not the
+  // second paddle of the one before.
+  void anAdapterPluggedInOrOutIsFollowed() {
+    std::vector<MidiEvent> waiting;
+    auto owned = std::make_unique<FakeMidiSource>(true, "", &waiting);
+    FakeMidiSource* source = owned.get();
+    page_->setMidiSource(std::move(owned));
+    auto* status = page_->findChild<QLabel*>("midi");
+    QCOMPARE(status->text(),
+             QStringLiteral("Nessun tasto MIDI: si trasmette con la tastiera o il mouse."));
+    const auto play = [&](const std::vector<MidiEvent>& events) {
+      waiting = events;
+      QVERIFY(write(source->wakeFd(), "x", 1) == 1);
+      QTRY_VERIFY(waiting.empty());
+    };
+    const auto plug = [&](const std::string& inputs, double ms) {
+      source->inputs = inputs;
+      play({MidiInputsChanged{ms}});
+    };
+
+    plug("Primo:0", 1000);
+    QCOMPARE(status->text(), QStringLiteral("Tasto MIDI: Primo:0."));
+    QCOMPARE(said(), status->text());
+    play({MidiNote{60, true, 1100}, MidiNote{60, false, 1200}, MidiNote{60, true, 1300}});
+    QVERIFY(page_->sidetone()->keyDown());
+    plug("", 1400);
+    QVERIFY(!page_->sidetone()->keyDown());
+    QCOMPARE(status->text(),
+             QStringLiteral("Tasto MIDI scollegato: si trasmette con la tastiera o il mouse."));
+    QCOMPARE(said(), status->text());
+    pressEnter(0);
+
+    plug("Secondo:0", 5000);
+    QCOMPARE(status->text(), QStringLiteral("Tasto MIDI: Secondo:0."));
+    std::vector<MidiEvent> straight;
+    for (const test::KeyEdge& edge : test::keyingOf("PARIS", 60, {0.1, 0, 3}))
+      straight.push_back(MidiNote{72, edge.down, 6000 + edge.ms});
+    play(straight);
+    QCOMPARE(page_->findChild<QComboBox*>("strumento")->currentIndex(), 0);
+    pressEnter(0);
+    QCOMPARE(page_->decoded(), QStringLiteral("PARIS"));
   }
 
   // A scored sending goes into the history, and the progress page shows it

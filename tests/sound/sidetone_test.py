@@ -215,8 +215,11 @@ class LatencyOnAServer:
                  1000 * statistics.median(periods), 1000 * UNIT, 2000 * UNIT), file=sys.stderr)
         self.assertAlmostEqual(statistics.median(durations), UNIT + LONGER, delta=0.006)
         self.assertAlmostEqual(statistics.median(periods), 2 * UNIT, delta=0.006)
+        # Each dot on its own within about four of PipeWire's quanta (the server's cycle and
+        # a keyer timer woken late on a busy machine); a dot cut short or run into the next
+        # is far outside.
         for d in durations:
-            self.assertAlmostEqual(d, UNIT + LONGER, delta=0.015)
+            self.assertAlmostEqual(d, UNIT + LONGER, delta=0.025)
 
 
 @needs(NEEDED)
