@@ -1,10 +1,6 @@
-// Every text of the practice window in the learner's language, as the main
-// window's language test does for tikora (tests/ui/language_walk_test.cpp):
-// each page (exercise, progress, sending, recognition) in each of its states
-// is walked as shown and with the program's translations taken away. Under
-// English no text may be left in Italian; under Italian, C and POSIX each
-// is the Italian one; in either, no two captions of the window share an
-// access key.
+// Every page of the practice window in the learner's language (see
+// language_test.h), before and after an exercise is checked, and the dialogs
+// of its File menu.
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -15,6 +11,7 @@
 #include <functional>
 
 #include "dialog_font.h"
+#include "language_test.h"
 #include "text_walk.h"
 #include "ui_language.h"
 #include "window_driver.h"
@@ -22,15 +19,11 @@
 using namespace tikora;
 using namespace tikora::test;
 
-class PracticeLanguageTest : public QObject, WindowDriver {
-  Q_OBJECT
-
+class PracticeLanguageTest : public LanguageTest, WindowDriver {
  public:
-  explicit PracticeLanguageTest(QString shown) : shown_(std::move(shown)) {}
+  using LanguageTest::LanguageTest;
 
  private:
-  QString shown_;
-
   // Walks the next modal dialog while it is open, then cancels it; call
   // before the action that opens it.
   static void walkNextDialog(const std::function<void(QWidget*)>& take, int tries = 500) {
@@ -87,29 +80,12 @@ class PracticeLanguageTest : public QObject, WindowDriver {
     return all;
   }
 
- private slots:
-  void theLanguageIsTheOneExpected() {
-    QCOMPARE(shown_, qEnvironmentVariable("TIKORA_EXPECTED_LANGUAGE"));
-  }
-
-  void everyTextIsInTheLanguageShown() {
-    std::size_t compared = 0;
-    const QStringList faults = languageCheck(
-        shown_, [this](QStringList* keys) { return everyPage(keys); }, &compared);
-    QVERIFY(compared > 100);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-  }
-
-  // The program's own Italian texts, where the language shown is Italian.
-  void theItalianTextsAreTheProgramsOwn() {
-    if (shown_ != QStringLiteral("it")) QSKIP("not shown in Italian");
-    QStringList ignored;
-    const Texts shown = everyPage(&ignored);
-    QStringList values;
-    for (const auto& entry : shown) values << entry.second;
-    for (const char* text : {"Eserci&zio", "Pr&ogressi", "Tras&missione", "Riconoscimento (&J)",
-                             "&Inizia", "&Verifica", "Risultato", "&File"})
-      QVERIFY2(values.contains(QString::fromUtf8(text)), text);
+ protected:
+  Texts walkAll(QStringList* repeatedKeys) override { return everyPage(repeatedKeys); }
+  std::size_t fewestTexts() const override { return 100; }
+  std::vector<const char*> italianTexts() const override {
+    return {"Eserci&zio", "Pr&ogressi", "Tras&missione", "Riconoscimento (&J)",
+            "&Inizia",    "&Verifica",  "Risultato",     "&File"};
   }
 };
 
@@ -119,5 +95,3 @@ int main(int argc, char** argv) {
   PracticeLanguageTest test(useUserLanguage(app));
   return QTest::qExec(&test, argc, argv);
 }
-
-#include "practice_language_test.moc"

@@ -1,12 +1,7 @@
-// Every text of every window in the learner's language. The test runs under
-// several locales (tests/ui/CMakeLists.txt) and is told which language it
-// should find (TIKORA_EXPECTED_LANGUAGE). It walks each window's widgets,
-// actions and accessible objects twice: as the program shows them, and with
-// the program's translations taken away, which is the Italian the texts are
-// written in. Under English no text may be left in Italian (but for names
-// and signs that both languages write alike); under Italian, C and POSIX
-// every text is the Italian one, to the character, and the main texts are
-// the program's own.
+// Every window of tikora in the learner's language (see language_test.h): the
+// main window with every status its generation ends with, the groups window
+// and what it says, the setup and about dialogs, and the message box of the
+// system information button.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -26,6 +21,7 @@
 #include "dialog_font.h"
 #include "finestra.h"
 #include "infor.h"
+#include "language_test.h"
 #include "served_window.h"
 #include "temp_dir.h"
 #include "text_walk.h"
@@ -36,14 +32,11 @@
 using namespace tikora;
 using namespace tikora::test;
 
-class LanguageWalkTest : public QObject {
-  Q_OBJECT
-
+class LanguageWalkTest : public LanguageTest {
  public:
-  explicit LanguageWalkTest(QString shown) : shown_(std::move(shown)) {}
+  using LanguageTest::LanguageTest;
 
  private:
-  QString shown_;
   test::WindowDriver ui_;
 
   // Every window the program opens, in each of its states: the main window
@@ -95,50 +88,33 @@ class LanguageWalkTest : public QObject {
     return all;
   }
 
- private slots:
-  void theLanguageIsTheOneExpected() {
-    QCOMPARE(shown_, qEnvironmentVariable("TIKORA_EXPECTED_LANGUAGE"));
-  }
-
-  void everyTextIsInTheLanguageShown() {
-    std::size_t compared = 0;
-    const QStringList faults = languageCheck(
-        shown_, [this](QStringList* keys) { return everyWindow(keys); }, &compared);
-    QVERIFY(compared > 60);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-  }
-
-  // The program's own Italian texts, where the language shown is Italian.
-  void theItalianTextsAreTheProgramsOwn() {
-    if (shown_ != QStringLiteral("it")) QSKIP("not shown in Italian");
-    QStringList repeatedKeys;
-    const Texts shown = everyWindow(&repeatedKeys);
-    QStringList values;
-    for (const auto& entry : shown) values << entry.second;
-    const char* expected[] = {"&Genera && Tx",
-                              "&Esci",
-                              "Visualizza gruppi",
-                              "Velocità",
-                              "Frequenza",
-                              "Gruppi",
-                              "Tr/Tf (ms)",
-                              "Stato: pronto",
-                              "Stato: velocità errata",
-                              "Stato: numero gruppi errato",
-                              "Stato: frequenza errata",
-                              "Stato: fattore di forma errato",
-                              "&Info && Setup",
-                              "Setup",
-                              "Frequenza di campionamento:",
-                              "Ampiezza:",
-                              "Informazioni su Tikora",
-                              "Versione 1.0.0",
-                              "Versione 1.0.0 di Tikora",
-                              "Tikora  by gli autori di Tikora",
-                              "Lettore dell'esercizio",
-                              "Gruppi dell'ultimo esercizio",
-                              "Le informazioni sul sistema non sono disponibili in questa fase"};
-    for (const char* text : expected) QVERIFY2(values.contains(QString::fromUtf8(text)), text);
+ protected:
+  Texts walkAll(QStringList* repeatedKeys) override { return everyWindow(repeatedKeys); }
+  std::size_t fewestTexts() const override { return 60; }
+  std::vector<const char*> italianTexts() const override {
+    return {"&Genera && Tx",
+            "&Esci",
+            "Visualizza gruppi",
+            "Velocità",
+            "Frequenza",
+            "Gruppi",
+            "Tr/Tf (ms)",
+            "Stato: pronto",
+            "Stato: velocità errata",
+            "Stato: numero gruppi errato",
+            "Stato: frequenza errata",
+            "Stato: fattore di forma errato",
+            "&Info && Setup",
+            "Setup",
+            "Frequenza di campionamento:",
+            "Ampiezza:",
+            "Informazioni su Tikora",
+            "Versione 1.0.0",
+            "Versione 1.0.0 di Tikora",
+            "Tikora  by gli autori di Tikora",
+            "Lettore dell'esercizio",
+            "Gruppi dell'ultimo esercizio",
+            "Le informazioni sul sistema non sono disponibili in questa fase"};
   }
 };
 
@@ -148,5 +124,3 @@ int main(int argc, char** argv) {
   LanguageWalkTest test(useUserLanguage(app));
   return QTest::qExec(&test, argc, argv);
 }
-
-#include "language_walk_test.moc"
