@@ -54,6 +54,21 @@ constexpr const char* kPaddleKeyNames[] = {"paletti/punto", "paletti/puntoSimbol
 
 QString nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
 
+// Why the exercise's set of one's own cannot be drawn from, read as
+// tikora-gen reads --chars; empty when it can (or is not chosen).
+QString customSetProblem(const CharacterSetChoice& choice) {
+  if (choice.kind != CharacterSetKind::Custom) return {};
+  std::string refused;
+  const std::optional<std::string> alphabet = signAlphabetOf(choice.custom, refused);
+  if (!alphabet)
+    return PracticeWindow::tr(
+               "«%1» non ha un codice Morse: scegli lettere, cifre, punteggiatura "
+               "o segni scritti come <AR>, <SK>, <BT>, <KN>, <BK>, <SN>, <CT>.")
+        .arg(QString::fromStdString(refused));
+  if (alphabet->size() < 2) return PracticeWindow::tr("Scegli almeno due caratteri diversi.");
+  return {};
+}
+
 }  // namespace
 
 PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uint64_t> seed,
@@ -152,11 +167,8 @@ void PracticeWindow::start() {
     return;
   }
   const PracticeSettings settings = page.settings()->settings();
-  if (settings.characters.kind == CharacterSetKind::Custom &&
-      settings.characters.custom.size() < 2) {
-    page.setStatus(QStringLiteral("Scegli almeno due lettere o cifre diverse."));
-    return;
-  }
+  if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty())
+    return page.setStatus(problem);
   if (const ConditionsOutcome band =
           checkConditions(settings.conditions.band, settings.frequencyHz);
       !band.ok())
@@ -184,6 +196,8 @@ void PracticeWindow::start() {
 
 void PracticeWindow::startRecognition() {
   const PracticeSettings settings = exercisePage_->settings()->settings();
+  if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty())
+    return recognitionPage_->setStatus(problem);
   std::string characters = alphabetFor(settings.characters);
   if (characters.empty()) characters = std::string(kKochOrder);
   std::string weak;
@@ -220,7 +234,7 @@ void PracticeWindow::check() {
   const CopyComparison cmp = compareCopy(writtenSigns(sentText()), copy);
   page.showResult(cmp);
   page.setHistoryProblem(
-      journal_.add(practiceRecord(cmp, exerciseSettings_, nowUtc().toStdString())));
+      journal_.add(practiceRecord(cmp, sentText(), exerciseSettings_, nowUtc().toStdString())));
   showProgress();
   const QString proposal = progressPage_->proposalText();
   page.setStatus(proposal.isEmpty()

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "signs.h"
 
 namespace tikora {
 namespace {
@@ -10,24 +13,85 @@ namespace {
 TEST(PracticeRecordOfACheck, CountsAndTalliesEachSentCharacter) {
   const PracticeSettings settings{{CharacterSetKind::Koch, 4, {}}, 120, 80, 3, 650, 4};
   // The group "é" missed, M copied as X, Q added.
-  const PracticeRecord r =
-      practiceRecord(compareCopy("é KMK RK", "kxk rkq"), settings, "2026-12-17T07:00:00Z");
+  const PracticeRecord r = practiceRecord(compareCopy("é KMK RK", "kxk rkq"), "KMK RK", settings,
+                                          "2026-12-17T07:00:00Z");
   EXPECT_EQ(r.dateTimeUtc, "2026-12-17T07:00:00Z");
   EXPECT_EQ(r.settings, settings);
   EXPECT_EQ(r.counts, (PracticeCounts{6, 4, 1, 1, 1, 3, 0}));
   EXPECT_DOUBLE_EQ(r.errorRate, 3.0 / 6);
-  // In the order they were first sent; only keyable characters; an added
+  // In the order they were first sent; only keyed characters; an added
   // character is no error of a sent one.
   const std::vector<CharacterTally> tallies = {{'K', 3, 0}, {'M', 1, 1}, {'R', 1, 0}};
   EXPECT_EQ(r.characters, tallies);
 }
 
 TEST(PracticeRecordOfACheck, NothingSentHasNoErrorRate) {
-  const PracticeRecord r = practiceRecord(compareCopy("", "AB"), {}, "");
+  const PracticeRecord r = practiceRecord(compareCopy("", "AB"), "", {}, "");
   EXPECT_EQ(r.counts, (PracticeCounts{0, 0, 0, 0, 2, 0, 0}));
   EXPECT_EQ(r.errorRate, 0.0);
   EXPECT_TRUE(r.characters.empty());
 }
+
+// Every sign is tallied as the byte that keyed it (signs.h), prosigns
+// included, however the copy wrote it: the copy is checked against the sent
+// text as written, as the practice window checks it.
+struct TallyCase {
+  const char* keyed;
+  const char* copy;
+  std::vector<CharacterTally> tallies;
+};
+
+class SignTallies : public testing::TestWithParam<TallyCase> {};
+
+TEST_P(SignTallies, CountEveryKeyedCharacter) {
+  const TallyCase& c = GetParam();
+  const PracticeRecord r =
+      practiceRecord(compareCopy(writtenSigns(c.keyed), c.copy), c.keyed, {}, "");
+  EXPECT_EQ(r.characters, c.tallies) << c.copy;
+}
+
+INSTANTIATE_TEST_SUITE_P(PracticeRecordOfACheck, SignTallies,
+                         testing::Values(
+                             // Every prosign copied right, written out or as its punctuation twin.
+                             TallyCase{"\x10\x11\x12\x13\x14\x15\x16",
+                                       "+<sk>=(<BK><sn><ct>",
+                                       {{'\x10', 1, 0},
+                                        {'\x11', 1, 0},
+                                        {'\x12', 1, 0},
+                                        {'\x13', 1, 0},
+                                        {'\x14', 1, 0},
+                                        {'\x15', 1, 0},
+                                        {'\x16', 1, 0}}},
+                             // SK missed, BK copied as B, SN and CT in a group of letters.
+                             TallyCase{"\x11K \x14\x15 E\x16",
+                                       "K B<SN> EE",
+                                       {{'\x11', 1, 1},
+                                        {'K', 1, 0},
+                                        {'\x14', 1, 1},
+                                        {'\x15', 1, 0},
+                                        {'E', 1, 0},
+                                        {'\x16', 1, 1}}},
+                             // All the punctuation and the multiplication sign, one wrong.
+                             TallyCase{".,:?'-/()\"=+@\x17",
+                                       ".,:?'-/()\"=+@E",
+                                       {{'.', 1, 0},
+                                        {',', 1, 0},
+                                        {':', 1, 0},
+                                        {'?', 1, 0},
+                                        {'\'', 1, 0},
+                                        {'-', 1, 0},
+                                        {'/', 1, 0},
+                                        {'(', 1, 0},
+                                        {')', 1, 0},
+                                        {'"', 1, 0},
+                                        {'=', 1, 0},
+                                        {'+', 1, 0},
+                                        {'@', 1, 0},
+                                        {'\x17', 1, 1}}},
+                             // "+" and <AR> sound alike and a copy cannot tell them apart: both
+                             // count for the one keyed first.
+                             TallyCase{"+K\x10", "+K<AR>", {{'+', 2, 0}, {'K', 1, 0}}},
+                             TallyCase{"\x10K+", "+K+", {{'\x10', 2, 0}, {'K', 1, 0}}}));
 
 }  // namespace
 }  // namespace tikora
