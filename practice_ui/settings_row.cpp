@@ -10,8 +10,8 @@
 
 #include "conditions_row.h"
 #include "describe.h"
-#include "farnsworth.h"
 #include "exercise.h"
+#include "farnsworth.h"
 #include "lesson_proposal.h"
 
 namespace tikora {
