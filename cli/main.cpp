@@ -1,14 +1,14 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 
 #include <random>
 
 #include "band_options.h"
-#include "conditions/band_mix.h"
+#include "exercise_export.h"
 #include "export_key.h"
 #include "farnsworth.h"
 #include "fields_view.h"
@@ -21,8 +21,6 @@
 #include "options.h"
 #include "posix_file_api.h"
 #include "signs.h"
-#include "sndfile_export.h"
-#include "spoken_answers.h"
 #include "standard_output.h"
 #include "status.h"
 #include "timing.h"
@@ -55,21 +53,13 @@ std::uint64_t freshSeed() {
   return std::uint64_t{device()} << 32 | device();
 }
 
-// Samples of one dot, for finding the groups' ends in the sound.
-std::int64_t unitSamples(const GenOptions& o) {
-  const double cpm = textToNumber(o.cpm);
-  if (!(cpm >= 20 && cpm <= 550)) return 1;  // refused by the speed check
-  return calcolaTempi(cpm, 750, 0, o.rate).punto;
-}
-
-// Writes the answer key; false, with nothing left behind, when it cannot.
-bool writeKey(FileApi& files, const std::string& name, const std::string& text) {
-  const FileHandle handle = files.create(name);
-  if (handle == kInvalidHandle) return false;
-  const bool written = files.write(handle, text.data(), text.size());
-  if (files.close(handle) && written) return true;
-  files.remove(name);
-  return false;
+// The time now in UTC, as ISO 8601: when the exercise is made.
+std::string nowUtc() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc));
 }
 
 }  // namespace
@@ -93,7 +83,7 @@ int main(int argc, char** argv) {
   }
   const Lesson& lesson = reading.lesson;
   const std::optional<ExportFormat> format = exportFormatFor(o.out);
-  if (format == ExportFormat::Opus) o.rate = kOpusRate;
+  o.rate = exportRate(format, o.rate);
   const std::optional<double> quality = exportQuality(o);
   if (!quality) return refused("Qualità errata: da 0 a 10");
   if (!o.seed) o.seed = freshSeed();
@@ -104,92 +94,81 @@ int main(int argc, char** argv) {
   }
   const std::optional<SpeakChoice> speech = speakChoice(o);
   if (!speech) return refused("Risposte parlate errate: --speak N (da 1) o fine, --voice it o en");
-  // The answers are placed in the silences after the groups, which noise,
-  // fading, a second station or a hand's timing do not leave.
-  if (speech->on && band.conditions.any())
-    return refused("Risposte parlate e condizioni di banda insieme non sono possibili");
-  const ExerciseDescription description = describeExercise(o, *o.seed, band.conditions);
-
   std::string materialError;
   const std::optional<Generator::GroupDraw> material = materialDraw(o, lesson, materialError);
   if (!materialError.empty()) return refused(materialError);
 
-  Modulo1 shared;
-  shared.fcamp = o.rate;
-  shared.ampiezza = o.amp;
-  PosixFileApi plainFiles;
-  std::optional<SndfileFileApi> encoder;
-  if (format)
-    encoder.emplace(ExportSettings{*format, *quality / 10, description.title, description.details});
-  FileApi& sink = encoder ? static_cast<FileApi&>(*encoder) : plainFiles;
-  std::optional<SpokenAnswers> answers;
-  if (speech->on)
-    answers.emplace(sink, SpeakPlan{speech->every, speech->voice, o.rate, o.amp, unitSamples(o)});
-  FileApi& files = answers ? static_cast<FileApi&>(*answers) : sink;
-  Rnd rnd;
-  rnd.seed(*o.seed);
-  Generator generator(shared, files, rnd, o.out);
-  Generator::GroupDraw draw;
-  if (o.text)
-    draw = fixedTextDraw(*o.text);
-  else if (material)
-    draw = *material;
-  else if (!lesson.alphabet.empty())
-    draw = [alphabet = lesson.alphabet](RandomSource& r, double groups) {
+  ExerciseRecipe recipe;
+  // The options are read as the main window reads its fields.
+  recipe.request = requestFrom(FieldsView({o.cpm, o.groups, o.freq, o.shp}));
+  if (o.text) {
+    recipe.draw = fixedTextDraw(*o.text);
+    recipe.count = Generator::GroupCount::OwnText;
+  } else if (material) {
+    recipe.draw = *material;
+  } else if (!lesson.alphabet.empty()) {
+    recipe.draw = [alphabet = lesson.alphabet](RandomSource& r, double groups) {
       return drawGroups(r, groups, alphabet);
     };
-  if (answers) {
-    // The same draw, and the groups handed to the voice before they sound.
-    if (!draw) draw = estraiGruppi;
-    draw = [inner = draw, &heard = *answers](RandomSource& r, double groups) {
-      std::string text = inner(r, groups);
-      heard.setText(text);
-      return text;
-    };
   }
-  if (draw)
-    generator.setGroupDraw(
-        draw, o.text ? Generator::GroupCount::OwnText : Generator::GroupCount::FromField);
   bool slowAlready = false;
   if (lesson.effectiveCpm && o.standardFarnsworth)
-    generator.setGapRule([&](std::string_view, std::int32_t) {
+    recipe.gaps = [&](std::string_view, std::int32_t) {
       const std::optional<Gaps> gaps =
           standardFarnsworthGaps(textToNumber(o.cpm), *lesson.effectiveCpm, o.rate);
       slowAlready = !gaps;
       return gaps;
-    });
+    };
   else if (lesson.effectiveCpm)
-    generator.setGapRule([&](std::string_view text, std::int32_t unitSamples) {
+    recipe.gaps = [&](std::string_view text, std::int32_t unitSamples) {
       const std::optional<Gaps> gaps =
           farnsworthGaps(text, unitSamples, *lesson.effectiveCpm, o.rate);
       slowAlready = !gaps;
       return gaps;
-    });
+    };
+  recipe.conditions = band.conditions;
 
-  keyUnderConditions(generator, band.conditions);
   // The engine's own count, asked before the file is touched.
-  if (o.text && !generator.fitsOneFile(*o.text, textToNumber(o.cpm)))
-    return refused("--text is too long for one WAV file");
+  if (o.text) {
+    Modulo1 probeShared;
+    probeShared.fcamp = o.rate;
+    PosixFileApi noFiles;
+    Rnd noDraw;
+    Generator probe(probeShared, noFiles, noDraw, o.out);
+    prepare(probe, recipe);
+    if (!probe.fitsOneFile(*o.text, textToNumber(o.cpm)))
+      return refused("--text is too long for one WAV file");
+  }
 
-  // The options are read as the main window reads its fields.
-  FieldsView view({o.cpm, o.groups, o.freq, o.shp});
-  generator.trx_Click(view);
-  if (view.status != kStatoPronto) {
-    std::cerr << view.status << '\n';
-    return 1;
+  ExportJob job;
+  job.audioPath = job.audioName = o.out;
+  job.keyPath = job.keyName = o.key.value_or(answerKeyName(o.out));
+  job.format = format;
+  job.quality = *quality / 10;
+  job.speech = *speech;
+  job.rate = o.rate;
+  job.amplitude = o.amp;
+  job.seed = *o.seed;
+  job.description = describeExercise(o, *o.seed, *speech, band.conditions, nowUtc());
+  const ExportOutcome outcome = exportExercise(job, recipe);
+  switch (outcome.problem) {
+    case ExportProblem::None:
+      break;
+    case ExportProblem::Generate:
+      std::cerr << statusLine(outcome.generate) << '\n';
+      return 1;
+    case ExportProblem::SpeechWithConditions:
+      // The answers are placed in the silences after the groups, which
+      // noise, fading, a second station or a hand's timing do not leave.
+      return refused("Risposte parlate e condizioni di banda insieme non sono possibili");
+    case ExportProblem::Voice:
+      return refused("Voce «" + speech->voice + "» di espeak-ng non disponibile");
+    case ExportProblem::Key:
+      return refused("Errore nella scrittura della chiave «" + job.keyPath + "»");
   }
   if (slowAlready)
     std::cerr << "tikora-gen: con gli spazi normali l'esercizio va già a meno di "
               << *o.effectiveCpm << " caratteri al minuto: spazi non allungati\n";
-  if (answers && !answers->spoke()) {
-    files.remove(o.out);
-    return refused("Voce «" + speech->voice + "» di espeak-ng non disponibile");
-  }
-  const std::string sent = writtenSigns(shared.testogruppi);
-  const std::string keyName = o.key.value_or(answerKeyName(o.out));
-  if (!writeKey(plainFiles, keyName, answerKeyText(description, o.out, keyName, sent))) {
-    files.remove(o.out);
-    return refused("Errore nella scrittura della chiave «" + keyName + "»");
-  }
+  const std::string& sent = outcome.sent;
   return print(sent + '\n');
 }

@@ -20,9 +20,11 @@ set(reach_tikora_practice tikora_practice_logic tikora_core)
 set(reach_tikora_platform_qt tikora_platform tikora_core)
 set(reach_tikora_widgets tikora_platform_qt tikora_platform tikora_core)
 set(reach_tikora_ui tikora_widgets tikora_settings tikora_platform_qt tikora_platform tikora_core)
+# The practice window exports exercises for listening through the same
+# export library as tikora-gen (libsndfile, espeak-ng).
 set(reach_tikora_practice_ui
-    tikora_practice tikora_practice_logic tikora_widgets tikora_platform_qt tikora_platform
-    tikora_midi tikora_core)
+    tikora_practice tikora_practice_logic tikora_widgets tikora_platform_qt tikora_audio_export
+    tikora_platform tikora_midi tikora_core)
 set(reach_tikora_test_support tikora_core)
 # The programs on top: each reaches its own window's libraries alone.
 set(reach_tikora ${reach_tikora_ui} tikora_ui)

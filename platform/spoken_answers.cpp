@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "spoken_text.h"
+
 namespace tikora {
 namespace {
 
@@ -18,23 +20,6 @@ std::vector<std::int16_t>* collecting = nullptr;
 int collect(short* wav, int count, espeak_EVENT*) {
   if (wav && collecting) collecting->insert(collecting->end(), wav, wav + count);
   return 0;
-}
-
-// The characters of `groups` for the voice: "K, X, Q. 4, 0, 1."
-std::string spelled(const std::string& groups) {
-  std::string out;
-  bool inGroup = false;
-  for (char c : groups) {
-    if (c == ' ') {
-      if (inGroup) out += ". ";
-      inGroup = false;
-      continue;
-    }
-    if (inGroup) out += ", ";
-    out += c;
-    inGroup = true;
-  }
-  return out + (inGroup ? "." : "");
 }
 
 // `in` at `from` Hz as `to` Hz, by linear interpolation.
@@ -61,7 +46,7 @@ std::vector<std::int16_t> speak(const std::string& text, const SpeakPlan& plan) 
   espeak_SetParameter(espeakRATE, kWordsPerMinute, 0);
   std::vector<std::int16_t> raw;
   collecting = &raw;
-  const std::string spoken = spelled(text);
+  const std::string spoken = spokenAnswer(text, plan.voice);
   const espeak_ERROR error = espeak_Synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0,
                                           espeakCHARS_UTF8, nullptr, nullptr);
   collecting = nullptr;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "copy_text.h"
+#include "signs.h"
 
 namespace tikora {
 namespace {
@@ -21,6 +22,19 @@ std::map<char32_t, char> keyedCharacters(std::string_view keyed) {
 }
 
 }  // namespace
+
+std::string keyedOfSentText(std::string_view written) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string keyed;
+  while (!written.empty()) {
+    const std::size_t end = std::min(written.find('\n'), written.size());
+    std::string_view line = written.substr(0, end);
+    written.remove_prefix(std::min(end + 1, written.size()));
+    while (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    if (!line.starts_with('#')) keyed += keyedSigns(line);
+  }
+  return keyed;
+}
 
 PracticeRecord practiceRecord(const CopyComparison& cmp, std::string_view keyed,
                               const PracticeSettings& settings, std::string dateTimeUtc) {

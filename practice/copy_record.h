@@ -16,6 +16,11 @@ namespace tikora {
 // tallies name: a prosign as its own byte (<SK> as <SK>, <AR> as <AR> even
 // though a copy reads it as "+"). A sent character that `keyed` never keyed
 // is left out.
+// The keyed characters (signs.h) of a sent text as written, such as an
+// answer key's: its note lines (those that begin with '#', as readSentText
+// leaves them out) left out, and any character without a code.
+std::string keyedOfSentText(std::string_view written);
+
 PracticeRecord practiceRecord(const CopyComparison& comparison, std::string_view keyed,
                               const PracticeSettings& settings, std::string dateTimeUtc);
 

@@ -2,34 +2,7 @@
 
 #include <random>
 
-#include "conditions/band_mix.h"
-#include "farnsworth.h"
-#include "groups.h"
-#include "koch.h"
-#include "material_source.h"
-#include "signs.h"
-
 namespace tikora {
-
-std::string alphabetFor(const CharacterSetChoice& choice) {
-  switch (choice.kind) {
-    case CharacterSetKind::Koch:
-      return std::string(kExtendedKochOrder.substr(0, static_cast<std::size_t>(choice.kochLesson)));
-    case CharacterSetKind::Custom: {
-      std::string refused;
-      return signAlphabetOf(choice.custom, refused).value_or("");
-    }
-    case CharacterSetKind::All:
-      break;
-  }
-  return {};
-}
-
-std::optional<std::string> customSetOf(std::string_view typed, std::string& refused) {
-  const std::optional<std::string> alphabet = signAlphabetOf(typed, refused);
-  if (!alphabet) return std::nullopt;
-  return writtenSigns(*alphabet);
-}
 
 Exercise::Exercise(std::optional<std::uint64_t> seed)
     : own_(std::make_unique<QTemporaryDir>()),
@@ -47,51 +20,35 @@ QString Exercise::audioPath() const { return audioPath_; }
 
 GenerateOutcome Exercise::generate(const PracticeSettings& settings,
                                    const std::vector<CharacterWeight>& weights, Player& player) {
-  if (audioPath_.isEmpty()) return {GenerateProblem::FileCreation};
-  Generator generator(shared_, files_, rnd_, audioPath().toStdString());
-  const std::string alphabet = alphabetFor(settings.characters);
-  materialProblem_.clear();
-  std::optional<Generator::GroupDraw> material;
-  if (settings.material != MaterialKind::Groups) {
-    material = materialDraw(settings.material, std::nullopt, alphabet, materialProblem_);
-    if (!material) {
-      sent_.clear();
-      return {GenerateProblem::FileCreation};
-    }
-    generator.setGroupDraw(std::move(*material));
-  } else if (!weights.empty())
-    generator.setGroupDraw(
-        [&weights](RandomSource& r, double groups) { return drawGroups(r, groups, weights); });
-  else if (!alphabet.empty())
-    generator.setGroupDraw(
-        [&alphabet](RandomSource& r, double groups) { return drawGroups(r, groups, alphabet); });
-  BandConditions conditions = settings.conditions.band;
-  if (conditions.any()) conditions.seed = conditionsSeed_++;
-  return run(generator, settings, player, conditions);
+  const bool conditions = settings.conditions.band.any();
+  const ExerciseRecipe recipe = practiceRecipe(
+      settings, weights, shared_.fcamp, conditions ? conditionsSeed_++ : 0, materialProblem_);
+  if (!materialProblem_.empty()) {
+    sent_.clear();
+    return {GenerateProblem::FileCreation};
+  }
+  return run(recipe, player);
 }
 
 GenerateOutcome Exercise::generateText(const std::string& keyed, const PracticeSettings& settings,
                                        Player& player) {
-  if (audioPath_.isEmpty()) return {GenerateProblem::FileCreation};
-  Generator generator(shared_, files_, rnd_, audioPath().toStdString());
-  generator.setGroupDraw([keyed](RandomSource&, double) { return keyed; },
-                         Generator::GroupCount::OwnText);
-  return run(generator, settings, player);
+  // Only the speeds and the tone of the settings: the text is given, and
+  // keyed clean.
+  std::string noMaterial;
+  ExerciseRecipe recipe = practiceRecipe(settings, {}, shared_.fcamp, 0, noMaterial);
+  recipe.conditions = {};
+  recipe.draw = [keyed](RandomSource&, double) { return keyed; };
+  recipe.count = Generator::GroupCount::OwnText;
+  return run(recipe, player);
 }
 
-GenerateOutcome Exercise::run(Generator& generator, const PracticeSettings& settings,
-                              Player& player, const BandConditions& conditions) {
-  const std::int32_t rate = shared_.fcamp;
-  const double effective = settings.effectiveCpm;
-  generator.setGapRule([rate, effective](std::string_view text, std::int32_t unitSamples) {
-    return farnsworthGaps(text, unitSamples, effective, rate);
-  });
-  const ExerciseRequest request{settings.characterCpm, static_cast<double>(settings.groups),
-                                settings.frequencyHz, settings.riseFallMs};
-  keyUnderConditions(generator, conditions);
+GenerateOutcome Exercise::run(const ExerciseRecipe& recipe, Player& player) {
+  if (audioPath_.isEmpty()) return {GenerateProblem::FileCreation};
+  Generator generator(shared_, files_, rnd_, audioPath().toStdString());
+  prepare(generator, recipe);
   // The player lets the file go while it is written, and takes the new one.
   player.carica("");
-  const GenerateOutcome outcome = generator.generate(request);
+  const GenerateOutcome outcome = generator.generate(recipe.request);
   sent_ = outcome.ok() ? shared_.testogruppi : std::string();
   if (outcome.ok()) player.carica(audioPath().toStdString());
   return outcome;

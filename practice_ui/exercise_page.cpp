@@ -146,12 +146,12 @@ void ExercisePage::exerciseFailed(const QString& status) {
   announcer_->announce(status);
 }
 
-void ExercisePage::showResult(const CopyComparison& comparison) {
+void ExercisePage::showResult(const CopyComparison& comparison, bool endsExercise) {
   summary_->setText(summarySentence(comparison.score));
   announcer_->announce(summary_->text());
   details_->setText(QString::fromStdString(scoreReport(comparison.score)));
   alignment_->setHtml(alignmentHtml(comparison));
-  check_->setEnabled(false);
+  if (endsExercise) check_->setEnabled(false);
 }
 
 void ExercisePage::showAnswers(const QString& sent, const QString& spoken) {

@@ -41,7 +41,9 @@ class ExercisePage final : public QWidget {
   // A new exercise plays: Verifica on, the copy box empty and in focus.
   void exerciseReady(const QString& status);
   void exerciseFailed(const QString& status);
-  void showResult(const CopyComparison& comparison);
+  // Shows a check's result; `endsExercise` false for a copy checked against
+  // a file, which leaves the exercise in the window as it is.
+  void showResult(const CopyComparison& comparison, bool endsExercise = true);
   // Head copy's answers: `sent` shown, `spoken` said to a screen reader.
   void showAnswers(const QString& sent, const QString& spoken);
   void setHistoryProblem(const QString& text);

@@ -1,6 +1,10 @@
 #include "page_widgets.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -8,6 +12,17 @@
 #include "describe.h"
 
 namespace tikora {
+
+QDialogButtonBox* dialogButtons(QDialog* dialog, const QString& ok, const char* okName) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Ok)->setText(ok);
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::fromLatin1(okName));
+  buttons->button(QDialogButtonBox::Cancel)
+      ->setText(QCoreApplication::translate("QDialogButtonBox", "Annulla"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
+}
 
 QLabel* buddyLabel(const char* text, QWidget* buddy) {
   auto* label = new QLabel(QString::fromUtf8(text));

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QDialog;
+class QDialogButtonBox;
 class QGroupBox;
 class QScrollArea;
 class QTextBrowser;
@@ -12,6 +14,9 @@ namespace tikora {
 QLabel* buddyLabel(const char* text, QWidget* buddy);
 // A label that wraps its text and whose text can be selected and copied.
 QLabel* wrappingLabel(const char* objectName);
+// A dialog's buttons: `ok` (text and object name), which accepts it, and
+// Annulla, which rejects it.
+QDialogButtonBox* dialogButtons(QDialog* dialog, const QString& ok, const char* okName);
 // A page that scrolls when the window is smaller than it (large fonts, high
 // scaling) instead of squeezing its controls.
 QScrollArea* scrolling(QWidget* page);

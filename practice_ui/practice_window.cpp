@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 
 #include "alsa_midi_source.h"
@@ -22,12 +23,16 @@
 #include "exercise_page.h"
 #include "history_csv.h"
 #include "icon.h"
+#include "key_check_dialog.h"
+#include "key_file.h"
 #include "koch.h"
 #include "lesson_proposal.h"
+#include "listening_export.h"
 #include "page_tabs.h"
 #include "page_widgets.h"
 #include "player_strip.h"
 #include "posix_file_store.h"
+#include "practice_recipe.h"
 #include "progress_page.h"
 #include "recognition_page.h"
 #include "sending_page.h"
@@ -73,7 +78,7 @@ QString customSetProblem(const CharacterSetChoice& choice) {
 
 PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uint64_t> seed,
                                QWidget* parent)
-    : QMainWindow(parent), journal_(dataFolder), exercise_(seed) {
+    : QMainWindow(parent), journal_(dataFolder), exercise_(seed), seed_(seed) {
   installWidgetAccessibility();
   setWindowTitle(QStringLiteral("Tikora Allenamento"));
   setWindowIcon(programIcon(kPracticeTile));
@@ -150,6 +155,14 @@ void PracticeWindow::buildMenu() {
   exportAction->setObjectName(QStringLiteral("esporta"));
   exportAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
   connect(exportAction, &QAction::triggered, this, &PracticeWindow::exportFromMenu);
+  QAction* listening = file->addAction(tr("Esporta per l'&ascolto…"));
+  listening->setObjectName(QStringLiteral("esportaAscolto"));
+  listening->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+  connect(listening, &QAction::triggered, this, &PracticeWindow::exportForListening);
+  QAction* fromFile = file->addAction(tr("Verifica da &file…"));
+  fromFile->setObjectName(QStringLiteral("verificaFile"));
+  fromFile->setShortcut(QKeySequence::Open);
+  connect(fromFile, &QAction::triggered, this, &PracticeWindow::checkFromFile);
   file->addSeparator();
   QAction* quit = file->addAction(QStringLiteral("Es&ci"));
   quit->setShortcut(QKeySequence::Quit);
@@ -177,13 +190,8 @@ void PracticeWindow::start() {
     QSettings saved(kSettingsOwner, kSettingsName);
     page.settings()->save(saved);
   }
-  std::vector<CharacterWeight> weights;
-  if (page.adaptiveGroups()) {
-    std::string alphabet = alphabetFor(settings.characters);
-    if (alphabet.empty()) alphabet = alphabetOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-    weights = adaptiveWeights(alphabet, journal_.recentRates());
-  }
-  const GenerateOutcome outcome = exercise_.generate(settings, weights, *page.player());
+  const GenerateOutcome outcome =
+      exercise_.generate(settings, drawWeights(settings), *page.player());
   if (!exercise_.materialProblem().empty())
     return page.exerciseFailed(QString::fromStdString(exercise_.materialProblem()));
   if (!outcome.ok()) return page.exerciseFailed(QString::fromStdString(statusLine(outcome)));
@@ -192,6 +200,81 @@ void PracticeWindow::start() {
                          ? QStringLiteral("Esercizio pronto: ascolta e scrivi la copia.")
                          : QStringLiteral("Esercizio pronto, ma non si sente: nessuna uscita "
                                           "audio disponibile. Partirà appena ce ne sarà una."));
+}
+
+std::vector<CharacterWeight> PracticeWindow::drawWeights(const PracticeSettings& settings) {
+  if (!exercisePage_->adaptiveGroups()) return {};
+  std::string alphabet = alphabetFor(settings.characters);
+  if (alphabet.empty()) alphabet = alphabetOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+  return adaptiveWeights(alphabet, journal_.recentRates());
+}
+
+void PracticeWindow::exportForListening() {
+  QSettings saved(kSettingsOwner, kSettingsName);
+  const QString folder =
+      saved
+          .value("cartellaAscolto", QStandardPaths::writableLocation(QStandardPaths::MusicLocation))
+          .toString();
+  ListeningDialog dialog(folder, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  saved.setValue("cartellaAscolto", dialog.choice().folder);
+  startListeningExport(dialog.choice());
+}
+
+void PracticeWindow::startListeningExport(const ListeningChoice& choice) {
+  const PracticeSettings settings = exercisePage_->settings()->settings();
+  if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty()) {
+    exercisePage_->setStatus(problem);
+    emit listeningExportFinished(false, problem);
+    return;
+  }
+  auto* run = new ListeningExport(choice, settings, drawWeights(settings), seed_, this);
+  connect(run, &ListeningExport::finished, this, [this, run](bool done, const QString& message) {
+    exercisePage_->setStatus(message);
+    exercisePage_->announce(message);
+    run->deleteLater();
+    if (!done && !run->cancelled())
+      QMessageBox::warning(this, tr("Esporta per l'ascolto"), message);
+    emit listeningExportFinished(done, message);
+  });
+  run->start();
+}
+
+void PracticeWindow::checkFromFile() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, tr("Verifica da file"), QDir::homePath(),
+      tr("Chiavi degli esercizi (*.chiave.txt);;Testi (*.txt);;Tutti i file (*)"));
+  if (!path.isEmpty()) checkKeyFile(path);
+}
+
+bool PracticeWindow::checkKeyFile(const QString& path) {
+  const KeyFileReading key = readKeyFile(path);
+  if (!key.problem.isEmpty()) {
+    QMessageBox::warning(this, tr("Verifica da file"), key.problem);
+    return false;
+  }
+  const QString name = QFileInfo(path).fileName();
+  KeyCheckDialog dialog(name, key.about, this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const std::string copy = dialog.copy().toStdString();
+  ExercisePage& page = *exercisePage_;
+  if (copy.size() > kMaxCopyTextBytes) {
+    page.setStatus(tr("La copia è troppo lunga per un esercizio (più di %1 KiB): non verificata.")
+                       .arg(kMaxCopyTextBytes / 1024));
+    return false;
+  }
+  const CopyComparison cmp = compareCopy(key.text, copy);
+  page.showResult(cmp, false);
+  const PracticeSettings settings =
+      settingsFromKey(key.facts, key.text, page.settings()->settings());
+  page.setHistoryProblem(
+      journal_.add(practiceRecord(cmp, keyedOfSentText(key.text), settings,
+                                  key.facts.dateTimeUtc.value_or(nowUtc().toStdString()))));
+  showProgress();
+  page.setStatus(tr("Copia verificata con la chiave %1 e salvata nella cronologia.").arg(name));
+  tabs_->setCurrentIndex(0);
+  exerciseArea_->ensureWidgetVisible(page.resultView());
+  return true;
 }
 
 void PracticeWindow::startRecognition() {

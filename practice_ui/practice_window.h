@@ -6,6 +6,7 @@
 
 #include "exercise.h"
 #include "instance_folder.h"
+#include "listening_dialog.h"
 #include "practice_journal.h"
 
 class QScrollArea;
@@ -38,6 +39,17 @@ class PracticeWindow final : public QMainWindow {
   const PracticeJournal& journal() const { return journal_; }
   // Writes the history as CSV to `path`; an Italian message when it fails.
   QString exportCsv(const QString& path);
+  // Exports exercises of the current settings for listening away from the
+  // desk, as "Esporta per l'ascolto…" does once its dialog is answered;
+  // listeningExportFinished tells the end.
+  void startListeningExport(const ListeningChoice& choice);
+  // "Verifica da file…" with the file chosen: reads the answer key (or any
+  // sent text) at `path`, asks for the copy, checks it and stores it.
+  // False when the file is refused or the dialog cancelled.
+  bool checkKeyFile(const QString& path);
+
+ signals:
+  void listeningExportFinished(bool done, const QString& message);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -50,6 +62,9 @@ class PracticeWindow final : public QMainWindow {
   void newSendingTarget();
   void startRecognition();
   bool exportFromMenu();
+  void exportForListening();
+  void checkFromFile();
+  std::vector<CharacterWeight> drawWeights(const PracticeSettings& settings);
   bool mayCloseWithHeldResults(const QString& message);
   void finish();
   void loadPaddleKeys(const QSettings& saved);
@@ -59,6 +74,7 @@ class PracticeWindow final : public QMainWindow {
   Exercise exercise_;
   InstanceFolderLock exerciseFolderLock_;
   PracticeSettings exerciseSettings_;
+  std::optional<std::uint64_t> seed_;
   bool finished_ = false;
 
   QTabWidget* tabs_;

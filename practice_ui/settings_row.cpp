@@ -10,9 +10,9 @@
 
 #include "conditions_row.h"
 #include "describe.h"
-#include "exercise.h"
 #include "farnsworth.h"
 #include "lesson_proposal.h"
+#include "practice_recipe.h"
 
 namespace tikora {
 namespace {

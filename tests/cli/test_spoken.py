@@ -57,11 +57,12 @@ class SpokenTest(unittest.TestCase):
         self.assertEqual(out.returncode, 0, out.stderr)
         return out.stdout
 
-    def voices_between_groups(self, *speak):
-        """The plain exercise's groups found in the spoken one, and for each
-        silence after a group whether a voice sounds in it."""
-        plain_groups = self.gen("--out", "plain.wav")
-        self.assertEqual(self.gen("--out", "spoken.wav", *speak), plain_groups)
+    def voices_between_groups(self, *speak, text=None):
+        """The plain exercise's groups (or `text`) found in the spoken one,
+        and for each silence after a group whether a voice sounds in it."""
+        given = ["--text", text] if text else []
+        plain_groups = self.gen("--out", "plain.wav", *given)
+        self.assertEqual(self.gen("--out", "spoken.wav", *speak, *given), plain_groups)
         plain, rate = samples_of(os.path.join(self.dir, "plain.wav"))
         spoken, spoken_rate = samples_of(os.path.join(self.dir, "spoken.wav"))
         self.assertEqual(spoken_rate, rate)
@@ -101,6 +102,16 @@ class SpokenTest(unittest.TestCase):
         for speak, expected in cases:
             with self.subTest(speak=speak):
                 self.assertEqual(self.voices_between_groups(*speak), expected)
+
+    def test_signs_and_prosigns_are_spoken_between_the_groups(self):
+        # Punctuation and prosigns are said as words ("punto", "A R"): the
+        # voice sounds after each group, never over a tone, and every
+        # group's tones are those of the exercise without answers.
+        for voice in ("it", "en"):
+            with self.subTest(voice=voice):
+                self.assertEqual(self.voices_between_groups("--speak", "1", "--voice", voice,
+                                                            text="CQ. <AR>K A,B? 5/9"),
+                                 [True, True, True, True])
 
     def test_spoken_answers_in_a_compressed_file_have_the_wav_length(self):
         self.gen("--speak", "1", "--out", "s.wav")

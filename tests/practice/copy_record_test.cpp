@@ -32,6 +32,17 @@ TEST(PracticeRecordOfACheck, NothingSentHasNoErrorRate) {
   EXPECT_TRUE(r.characters.empty());
 }
 
+// An answer key's text gives its keyed characters: notes left out, so that a
+// "(" in a note does not stand for the <KN> of the groups; prosigns and "×"
+// as their bytes; what has no code dropped.
+TEST(PracticeRecordOfACheck, AnAnswerKeysTextGivesItsKeyedCharacters) {
+  EXPECT_EQ(keyedOfSentText("# Tikora (10 gruppi) +\n\xEF\xBB\xBF# testa\n<kn>K ;<AR>\n×é=\r\n"),
+            "\x13K\x10\x17=");
+  const std::string key = "# (\n<KN>K <kn>";
+  const PracticeRecord r = practiceRecord(compareCopy(key, "(K KN"), keyedOfSentText(key), {}, "");
+  EXPECT_EQ(r.characters, (std::vector<CharacterTally>{{'\x13', 2, 1}, {'K', 1, 0}}));
+}
+
 // Every sign is tallied as the byte that keyed it (signs.h), prosigns
 // included, however the copy wrote it: the copy is checked against the sent
 // text as written, as the practice window checks it.

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,42 +123,6 @@ TEST(Exercise, ARefusedValueLeavesNothingToPlay) {
     EXPECT_EQ(exercise.generate(c.settings, {}, player).problem, c.problem);
     EXPECT_EQ(exercise.sentText(), "");
     EXPECT_EQ(player.loaded, std::vector<std::string>{""});
-  }
-}
-
-// A set of one's own takes what tikora-gen's --chars takes: letters and
-// digits, punctuation, "×" and prosigns written <AR> in any case, each
-// once; it keeps them as written and draws from their keyed bytes. A
-// character without a code is named, the first one.
-TEST(Exercise, ASetOfOnesOwnTakesSignsAndNamesWhatHasNoCode) {
-  struct {
-    std::string_view typed;
-    std::optional<std::string> written;  // none: refused
-    std::string_view keyed;              // drawn from; for a refused set, the refused character
-  } const cases[] = {
-      {"kmr5", "KMR5", "KMR5"},
-      {"k m, k .", "KM,.", "KM,."},
-      {".,?/=", ".,?/=", ".,?/="},
-      {"<ar> <Sk><bt><KN><bk><sn><ct>", "<AR><SK><BT><KN><BK><SN><CT>",
-       "\x10\x11\x12\x13\x14\x15\x16"},
-      {"K<AR><ar>+", "K<AR>+", "K\x10+"},
-      {"×x:'-()\"@", "×X:'-()\"@", "\x17X:'-()\"@"},
-      {"", "", ""},
-      {"K%M", std::nullopt, "%"},
-      {"KM<XY>", std::nullopt, "<"},
-      {"K<AR", std::nullopt, "<"},
-      {"KàM", std::nullopt, "à"},
-      {"K;M#", std::nullopt, ";"},
-  };
-  for (const auto& c : cases) {
-    std::string refused;
-    const std::optional<std::string> written = customSetOf(c.typed, refused);
-    EXPECT_EQ(written, c.written) << c.typed;
-    if (written) {
-      EXPECT_EQ(alphabetFor({CharacterSetKind::Custom, 0, *written}), c.keyed) << c.typed;
-    } else {
-      EXPECT_EQ(refused, c.keyed) << c.typed;
-    }
   }
 }
 

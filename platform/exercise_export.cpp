@@ -1,0 +1,92 @@
+#include "exercise_export.h"
+
+#include <cerrno>
+
+#include "groups.h"
+#include "modulo1.h"
+#include "posix_file_api.h"
+#include "random_source.h"
+#include "signs.h"
+#include "spoken_answers.h"
+#include "timing.h"
+
+namespace tikora {
+namespace {
+
+// Samples of one dot, for finding the groups' ends in the sound.
+std::int64_t unitSamples(double cpm, std::int32_t rate) {
+  if (!(cpm >= 20 && cpm <= 550)) return 1;  // refused by the speed check
+  return calcolaTempi(cpm, 750, 0, rate).punto;
+}
+
+// Writes the answer key: 0 when done, else the system's error number, with
+// nothing left behind.
+std::int32_t writeKey(FileApi& files, const std::string& name, const std::string& text) {
+  const FileHandle handle = files.create(name);
+  if (handle == kInvalidHandle) return files.lastError() != 0 ? files.lastError() : EIO;
+  const auto error = [&files] { return files.lastError() != 0 ? files.lastError() : EIO; };
+  std::int32_t code = files.write(handle, text.data(), text.size()) ? 0 : error();
+  if (!files.close(handle) && code == 0) code = error();
+  if (code != 0) files.remove(name);
+  return code;
+}
+
+}  // namespace
+
+std::int32_t exportRate(std::optional<ExportFormat> format, std::int32_t rate) {
+  return format == ExportFormat::Opus ? kOpusRate : rate;
+}
+
+ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe) {
+  if (job.speech.on && recipe.conditions.any())
+    return {ExportProblem::SpeechWithConditions, {}, 0, {}};
+  Modulo1 shared;
+  shared.fcamp = job.rate;
+  shared.ampiezza = job.amplitude;
+  PosixFileApi plainFiles;
+  std::optional<SndfileFileApi> encoder;
+  if (job.format)
+    encoder.emplace(
+        ExportSettings{*job.format, job.quality, job.description.title, job.description.details});
+  FileApi& sink = encoder ? static_cast<FileApi&>(*encoder) : plainFiles;
+  std::optional<SpokenAnswers> answers;
+  if (job.speech.on)
+    answers.emplace(sink, SpeakPlan{job.speech.every, job.speech.voice, job.rate, job.amplitude,
+                                    unitSamples(recipe.request.cpm, job.rate)});
+  FileApi& files = answers ? static_cast<FileApi&>(*answers) : sink;
+  Rnd rnd;
+  rnd.seed(job.seed);
+  Generator generator(shared, files, rnd, job.audioPath);
+  prepare(generator, recipe);
+  if (answers) {
+    // The same draw, and the groups handed to the voice before they sound.
+    Generator::GroupDraw inner = recipe.draw ? recipe.draw : estraiGruppi;
+    generator.setGroupDraw(
+        [inner, &heard = *answers](RandomSource& r, double groups) {
+          std::string text = inner(r, groups);
+          heard.setText(text);
+          return text;
+        },
+        recipe.count);
+  }
+  const GenerateOutcome outcome = generator.generate(recipe.request);
+  if (!outcome.ok()) {
+    const std::int32_t code =
+        outcome.problem == GenerateProblem::FileCreation ? files.lastError() : outcome.code;
+    return {ExportProblem::Generate, outcome, code, {}};
+  }
+  if (answers && !answers->spoke()) {
+    files.remove(job.audioPath);
+    return {ExportProblem::Voice, outcome, 0, {}};
+  }
+  const std::string sent = writtenSigns(shared.testogruppi);
+  const std::int32_t code = writeKey(
+      plainFiles, job.keyPath, answerKeyText(job.description, job.audioName, job.keyName, sent));
+  if (code != 0) {
+    files.remove(job.audioPath);
+    return {ExportProblem::Key, outcome, code, {}};
+  }
+  return {ExportProblem::None, outcome, 0, sent};
+}
+
+}  // namespace tikora

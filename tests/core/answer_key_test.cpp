@@ -1,0 +1,126 @@
+#include "answer_key.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tikora {
+namespace {
+
+// A key as the exporters write it, read back: every value it tells comes
+// back the same.
+TEST(AnswerKey, ReadsBackWhatItsHeadTells) {
+  ExerciseFacts facts;
+  facts.cpm = 87.5;
+  facts.groups = 12;
+  facts.frequencyHz = 650;
+  facts.riseFallMs = 4;
+  facts.characters = "AB, <AR>.";  // a set with the details' own separator
+  facts.effectiveCpm = 40;
+  facts.material = "words";
+  facts.seed = 18446744073709551615u;
+  facts.speech = "(en) ogni 3 gruppi";
+  facts.conditions.snrDb = -3.5;
+  facts.conditions.fading = FadingSettings{20, 12};
+  facts.conditions.interference = InterferenceSettings{-300, -6, 60};
+  facts.conditions.handPercent = 10;
+  facts.dateTimeUtc = "2026-12-17T09:30:05Z";
+  const std::string key =
+      answerKeyText(describeExercise(facts), "dir/lun.mp3", "dir/lun.chiave.txt", "AB CD ");
+  EXPECT_NE(key.find("chiave di lun.mp3\n"), std::string::npos) << key;
+  EXPECT_NE(key.find("\n# data 2026-12-17T09:30:05Z\n"), std::string::npos) << key;
+  EXPECT_TRUE(key.ends_with("\nAB CD\n")) << key;
+  const AnswerKeyReading reading = readAnswerKeyHeader(key);
+  EXPECT_EQ(reading.problem, "");
+  EXPECT_EQ(reading.facts, facts);
+
+  ExerciseFacts lesson;
+  lesson.cpm = 100;
+  lesson.words = 1;
+  lesson.kochLesson = 9;
+  EXPECT_EQ(readAnswerKeyHeader(answerKeyText(describeExercise(lesson), "a.wav", "k", "X ")).facts,
+            lesson);
+}
+
+struct HeadCase {
+  const char* name;
+  const char* text;
+  const char* problem;  // the start of the refusal; "" when read
+  std::optional<double> cpm;
+  std::optional<std::string> date;
+};
+
+class AnswerKeyHeadTest : public testing::TestWithParam<HeadCase> {};
+
+TEST_P(AnswerKeyHeadTest, ReadsOrRefusesNamingTheLine) {
+  const HeadCase& c = GetParam();
+  const AnswerKeyReading reading = readAnswerKeyHeader(c.text);
+  EXPECT_TRUE(reading.problem.starts_with(c.problem)) << reading.problem;
+  EXPECT_EQ(reading.problem.empty(), std::string(c.problem).empty()) << reading.problem;
+  EXPECT_EQ(reading.facts.cpm, c.cpm);
+  EXPECT_EQ(reading.facts.dateTimeUtc, c.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, AnswerKeyHeadTest,
+    testing::Values(
+        HeadCase{"no head", "AB CD\n", "", {}, {}}, HeadCase{"empty", "", "", {}, {}},
+        HeadCase{"notes and title only", "# Tikora: chiave\n# appunti miei\nAB\n", "", {}, {}},
+        HeadCase{"details, date, CRLF and a mark",
+                 "\xEF\xBB\xBF# t\r\n#velocità 60 caratteri al minuto, 5 gruppi\r\n"
+                 "# data 2026-01-02\r\nAB\r\n",
+                 "", 60, "2026-01-02T00:00:00Z"},
+        HeadCase{"speed not a number",
+                 "# t\n# velocità sessanta caratteri al minuto, 5 gruppi\nAB\n",
+                 "Riga 2 della chiave: «velocità sessanta caratteri al minuto»",
+                 {},
+                 {}},
+        HeadCase{"unknown item",
+                 "# velocità 60 caratteri al minuto, colore blu\n",
+                 "Riga 1 della chiave: «colore blu»",
+                 {},
+                 {}},
+        HeadCase{"unknown material",
+                 "# velocità 60 caratteri al minuto, materiale poesie\n",
+                 "Riga 1 della chiave: «materiale poesie»",
+                 {},
+                 {}},
+        HeadCase{"set not closed",
+                 "#velocità 60 caratteri al minuto, caratteri «AB\n",
+                 "Riga 1 della chiave: «caratteri «AB»",
+                 {},
+                 {}},
+        HeadCase{"number with trailing text",
+                 "# velocità 60x caratteri al minuto\n",
+                 "Riga 1 della chiave",
+                 {},
+                 {}},
+        HeadCase{"empty item",
+                 "# velocità 60 caratteri al minuto, , 5 gruppi\n",
+                 "Riga 1 della chiave: «»",
+                 {},
+                 {}},
+        HeadCase{"details without the speed first",
+                 "# x\n\n# velocità effettiva 20\n",
+                 "Riga 3 della chiave: «velocità effettiva 20»",
+                 {},
+                 {}},
+        HeadCase{"impossible month", "# data 2026-13-01\n", "Riga 1 della chiave", {}, {}},
+        HeadCase{
+            "time without zone", "# data 2026-12-17T09:30:00\n", "Riga 1 della chiave", {}, {}},
+        HeadCase{"date of letters", "# data oggi\n", "Riga 1 della chiave: «data oggi»", {}, {}},
+        HeadCase{"a group line that starts like a head is a group", "velocità 60\n", "", {}, {}}),
+    [](const testing::TestParamInfo<HeadCase>& info) {
+      std::string name;
+      for (char c : std::string(info.param.name)) name += std::isalnum(c) ? c : '_';
+      return name;
+    });
+
+TEST(AnswerKey, NamesTheKeyAfterTheExercise) {
+  EXPECT_EQ(answerKeyName("lun.mp3"), "lun.chiave.txt");
+  EXPECT_EQ(answerKeyName("a.b/esercizio"), "a.b/esercizio.chiave.txt");
+  EXPECT_EQ(answerKeyName(".nascosto"), ".nascosto.chiave.txt");
+}
+
+}  // namespace
+}  // namespace tikora
