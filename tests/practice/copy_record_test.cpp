@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "signs.h"
@@ -45,64 +46,43 @@ TEST(PracticeRecordOfACheck, AnAnswerKeysTextGivesItsKeyedCharacters) {
 
 // Every sign is tallied as the byte that keyed it (signs.h), prosigns
 // included, however the copy wrote it: the copy is checked against the sent
-// text as written, as the practice window checks it.
+// text as written, as the practice window checks it. Each case keys every
+// character once; `wrong` are those the copy gets wrong.
 struct TallyCase {
   const char* keyed;
   const char* copy;
-  std::vector<CharacterTally> tallies;
+  std::string_view wrong;
 };
 
 class SignTallies : public testing::TestWithParam<TallyCase> {};
 
 TEST_P(SignTallies, CountEveryKeyedCharacter) {
   const TallyCase& c = GetParam();
+  std::vector<CharacterTally> expected;
+  for (char k : std::string_view(c.keyed))
+    if (k != ' ') expected.push_back({k, 1, c.wrong.find(k) != std::string_view::npos});
   const PracticeRecord r =
       practiceRecord(compareCopy(writtenSigns(c.keyed), c.copy), c.keyed, {}, "");
-  EXPECT_EQ(r.characters, c.tallies) << c.copy;
+  EXPECT_EQ(r.characters, expected) << c.copy;
 }
 
 INSTANTIATE_TEST_SUITE_P(PracticeRecordOfACheck, SignTallies,
                          testing::Values(
                              // Every prosign copied right, written out or as its punctuation twin.
-                             TallyCase{"\x10\x11\x12\x13\x14\x15\x16",
-                                       "+<sk>=(<BK><sn><ct>",
-                                       {{'\x10', 1, 0},
-                                        {'\x11', 1, 0},
-                                        {'\x12', 1, 0},
-                                        {'\x13', 1, 0},
-                                        {'\x14', 1, 0},
-                                        {'\x15', 1, 0},
-                                        {'\x16', 1, 0}}},
+                             TallyCase{"\x10\x11\x12\x13\x14\x15\x16", "+<sk>=(<BK><sn><ct>", ""},
                              // SK missed, BK copied as B, SN and CT in a group of letters.
-                             TallyCase{"\x11K \x14\x15 E\x16",
-                                       "K B<SN> EE",
-                                       {{'\x11', 1, 1},
-                                        {'K', 1, 0},
-                                        {'\x14', 1, 1},
-                                        {'\x15', 1, 0},
-                                        {'E', 1, 0},
-                                        {'\x16', 1, 1}}},
+                             TallyCase{"\x11K \x14\x15 E\x16", "K B<SN> EE", "\x11\x14\x16"},
                              // All the punctuation and the multiplication sign, one wrong.
-                             TallyCase{".,:?'-/()\"=+@\x17",
-                                       ".,:?'-/()\"=+@E",
-                                       {{'.', 1, 0},
-                                        {',', 1, 0},
-                                        {':', 1, 0},
-                                        {'?', 1, 0},
-                                        {'\'', 1, 0},
-                                        {'-', 1, 0},
-                                        {'/', 1, 0},
-                                        {'(', 1, 0},
-                                        {')', 1, 0},
-                                        {'"', 1, 0},
-                                        {'=', 1, 0},
-                                        {'+', 1, 0},
-                                        {'@', 1, 0},
-                                        {'\x17', 1, 1}}},
-                             // "+" and <AR> sound alike and a copy cannot tell them apart: both
-                             // count for the one keyed first.
-                             TallyCase{"+K\x10", "+K<AR>", {{'+', 2, 0}, {'K', 1, 0}}},
-                             TallyCase{"\x10K+", "+K+", {{'\x10', 2, 0}, {'K', 1, 0}}}));
+                             TallyCase{".,:?'-/()\"=+@\x17", ".,:?'-/()\"=+@E", "\x17"}));
+
+// "+" and <AR> sound alike and a copy cannot tell them apart: both count for
+// the one keyed first.
+TEST(PracticeRecordOfACheck, TwoSignsThatSoundAlikeCountAsTheFirstKeyed) {
+  EXPECT_EQ(practiceRecord(compareCopy("+K<AR>", "+K<AR>"), "+K\x10", {}, "").characters,
+            (std::vector<CharacterTally>{{'+', 2, 0}, {'K', 1, 0}}));
+  EXPECT_EQ(practiceRecord(compareCopy("<AR>K+", "+K+"), "\x10K+", {}, "").characters,
+            (std::vector<CharacterTally>{{'\x10', 2, 0}, {'K', 1, 0}}));
+}
 
 }  // namespace
 }  // namespace tikora
