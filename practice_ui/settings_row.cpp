@@ -11,8 +11,8 @@
 #include "conditions_row.h"
 #include "describe.h"
 #include "farnsworth.h"
-#include "koch.h"
 #include "lesson_proposal.h"
+#include "practice_recipe.h"
 
 namespace tikora {
 namespace {
@@ -62,7 +62,9 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
        "vengono . , ? / = e i segni AR SK KN BK"},
       {material_, "C&he cosa ascoltare:", "Materiale",
        "Che cosa trasmettere: gruppi casuali, parole, nominativi, codici Q o un QSO"},
-      {custom_, "Sc&elti:", "Caratteri scelti", "Le lettere e le cifre da cui estrarre i gruppi"},
+      {custom_, "Sc&elti:", "Caratteri scelti",
+       "I caratteri da cui estrarre i gruppi: lettere, cifre, punteggiatura e segni scritti "
+       "come <AR>"},
       {cpm_, "Veloci&tà:", "Velocità dei caratteri", "Caratteri al minuto di ogni carattere"},
       {effective_, "Ve&locità effettiva:", "Velocità effettiva",
        "Caratteri al minuto in media, con gli spazi allungati (Farnsworth)"},
@@ -123,8 +125,13 @@ PracticeSettings SettingsRow::settings() const {
   PracticeSettings s;
   s.characters.kind = static_cast<CharacterSetKind>(kind_->currentIndex());
   if (s.characters.kind == CharacterSetKind::Koch) s.characters.kochLesson = koch_->value();
-  if (s.characters.kind == CharacterSetKind::Custom)
-    s.characters.custom = alphabetOf(custom_->text().toStdString());
+  if (s.characters.kind == CharacterSetKind::Custom) {
+    // Each character once, as written (signs.h); as typed when one has no
+    // code, for the window to say which.
+    const std::string typed = custom_->text().toStdString();
+    std::string refused;
+    s.characters.custom = customSetOf(typed, refused).value_or(typed);
+  }
   s.material = static_cast<MaterialKind>(material_->currentIndex());
   s.characterCpm = cpm_->value();
   s.effectiveCpm = effective_->value();
