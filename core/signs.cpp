@@ -1,6 +1,7 @@
 #include "signs.h"
 
 #include <array>
+#include <utility>
 
 #include "morse.h"
 
@@ -74,25 +75,49 @@ char prosignCode(std::string_view name) {
   return 0;
 }
 
+namespace {
+
+// The keyed byte of the character (not blank) written at `text[pos]`, 0 for
+// one without a code, and how many bytes it takes.
+std::pair<char, std::size_t> signAt(std::string_view text, std::size_t pos) {
+  const char c = upper(text[pos]);
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return {c, 1};
+  if (text.substr(pos).starts_with(kTimes)) return {'\x17', kTimes.size()};
+  if (const char prosign = prosignAt(text, pos); prosign != 0) return {prosign, 4};
+  if (static_cast<unsigned char>(c) >= 0x20 && signOf(c)) return {c, 1};
+  return {0, utf8Length(static_cast<unsigned char>(c))};
+}
+
+}  // namespace
+
 std::optional<std::string> readSigns(std::string_view text, bool spaces, std::string& refused) {
   std::string out;
   for (std::size_t pos = 0; pos < text.size();) {
-    const char c = upper(text[pos]);
-    if (blank(c)) {
+    if (blank(text[pos])) {
       if (spaces && !out.empty() && out.back() != ' ') out.push_back(' ');
       ++pos;
-    } else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-      out.push_back(c), ++pos;
-    } else if (text.substr(pos).starts_with(kTimes)) {
-      out.push_back('\x17'), pos += kTimes.size();
-    } else if (const char prosign = prosignAt(text, pos); prosign != 0) {
-      out.push_back(prosign), pos += 4;
-    } else if (static_cast<unsigned char>(c) >= 0x20 && signOf(c)) {
-      out.push_back(c), ++pos;
-    } else {
-      refused = std::string(text.substr(pos, utf8Length(static_cast<unsigned char>(c))));
+      continue;
+    }
+    const auto [sign, length] = signAt(text, pos);
+    if (sign == 0) {
+      refused = std::string(text.substr(pos, length));
       return std::nullopt;
     }
+    out.push_back(sign), pos += length;
+  }
+  return out;
+}
+
+std::string keyedSigns(std::string_view text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (blank(text[pos])) {
+      ++pos;
+      continue;
+    }
+    const auto [sign, length] = signAt(text, pos);
+    if (sign != 0) out.push_back(sign);
+    pos += length;
   }
   return out;
 }

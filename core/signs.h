@@ -41,6 +41,10 @@ char prosignAt(std::string_view text, std::size_t pos);
 // `refused` set to the character as written, when a character has no code.
 std::optional<std::string> readSigns(std::string_view text, bool spaces, std::string& refused);
 
+// Every character of a written text that has a code, keyed as readSigns
+// keys it; blanks and characters without a code are left out.
+std::string keyedSigns(std::string_view text);
+
 // A keyed text as it is written: prosigns as <AR>, the multiplication sign
 // as "×", everything else as it is.
 std::string writtenSigns(std::string_view keyed);

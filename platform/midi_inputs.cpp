@@ -39,7 +39,9 @@ std::string MidiInputs::description() const {
 }
 
 bool MidiInputs::take(const MidiPort& port) {
-  if (port.client == kMidiSystemClient || port.client == self_ || !port.readable) return false;
+  if (port.client == kMidiSystemClient || port.client == self_ || !port.readable ||
+      port.clientName == kMidiThroughClient)
+    return false;
   if (listening(port.client, port.port) || !directory_.connect(port)) return false;
   inputs_.push_back(port);
   return true;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tikora {
@@ -18,6 +19,9 @@ struct MidiPort {
 // The sequencer's own client (its timer and announcements), never an input.
 inline constexpr int kMidiSystemClient = 0;
 
+// The kernel's client that passes on what other programs send: never a key.
+inline constexpr std::string_view kMidiThroughClient = "Midi Through";
+
 // What the sequencer announces about its clients and ports.
 enum class MidiAnnounce { ClientStart, ClientExit, PortStart, PortChange, PortExit };
 
@@ -33,8 +37,8 @@ class MidiPortDirectory {
 };
 
 // The inputs a MIDI source listens to: every readable port of every client
-// but the system's and the source's own, connected at the start and as it
-// appears later, and dropped when it goes away.
+// but the system's, the kernel's pass-through and the source's own, connected at the start and as
+// it appears later, and dropped when it goes away.
 class MidiInputs {
  public:
   MidiInputs(MidiPortDirectory& directory, int self) : directory_(directory), self_(self) {}

@@ -1,22 +1,56 @@
 #include "copy_record.h"
 
 #include <algorithm>
+#include <map>
+
+#include "copy_text.h"
+#include "signs.h"
 
 namespace tikora {
+namespace {
 
-PracticeRecord practiceRecord(const CopyComparison& cmp, const PracticeSettings& settings,
-                              std::string dateTimeUtc) {
+// Each copy character of the keyed text with the keyed character it came
+// from; of two that a copy reads alike ("+" and <AR>), the first keyed.
+std::map<char32_t, char> keyedCharacters(std::string_view keyed) {
+  std::map<char32_t, char> characters;
+  for (char c : keyed) {
+    const bool seen = std::any_of(characters.begin(), characters.end(),
+                                  [c](const auto& entry) { return entry.second == c; });
+    if (!seen) characters.emplace(copySymbolOf(c), c);
+  }
+  return characters;
+}
+
+}  // namespace
+
+std::string keyedOfSentText(std::string_view written) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string keyed;
+  while (!written.empty()) {
+    const std::size_t end = std::min(written.find('\n'), written.size());
+    std::string_view line = written.substr(0, end);
+    written.remove_prefix(std::min(end + 1, written.size()));
+    while (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    if (!line.starts_with('#')) keyed += keyedSigns(line);
+  }
+  return keyed;
+}
+
+PracticeRecord practiceRecord(const CopyComparison& cmp, std::string_view keyed,
+                              const PracticeSettings& settings, std::string dateTimeUtc) {
   PracticeRecord record;
   record.dateTimeUtc = std::move(dateTimeUtc);
   record.settings = settings;
   const CopyScore& s = cmp.score;
   record.counts = {s.sent, s.correct, s.substituted, s.dropped, s.extra, s.groups, s.perfectGroups};
   record.errorRate = s.sent > 0 ? s.cer : 0;
+  const std::map<char32_t, char> characters = keyedCharacters(keyed);
   for (const Step& step : cmp.steps) {
     if (step.sent < 0) continue;
     const char32_t sent = cmp.sent.symbols[static_cast<std::size_t>(step.sent)];
-    if (sent > 0x7F) continue;  // only the keyable characters are tallied
-    const char c = static_cast<char>(sent);
+    const auto found = characters.find(sent);
+    if (found == characters.end()) continue;  // not keyed: nothing to tally
+    const char c = found->second;
     auto tally = std::find_if(record.characters.begin(), record.characters.end(),
                               [c](const CharacterTally& t) { return t.character == c; });
     if (tally == record.characters.end())

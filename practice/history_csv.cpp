@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "signs.h"
 #include "translation.h"
 
 namespace tikora {
@@ -20,12 +21,13 @@ std::string number(double value) {
   return {text, end};
 }
 
-// "K 1/12 M 0/10": each character with its errors over the times it was sent.
+// "K 1/12 <SK> 0/10": each character (as written, signs.h) with its errors
+// over the times it was sent.
 std::string tallies(const std::vector<CharacterTally>& characters) {
   std::string text;
   for (const CharacterTally& t : characters) {
     if (!text.empty()) text += ' ';
-    text += t.character;
+    text += writtenSigns(std::string(1, t.character));
     text += ' ' + std::to_string(t.errors) + '/' + std::to_string(t.sent);
   }
   return text;

@@ -8,6 +8,7 @@
 #include "koch.h"
 #include "material.h"
 #include "material_source.h"
+#include "signs.h"
 
 namespace tikora {
 
@@ -15,12 +16,20 @@ std::string alphabetFor(const CharacterSetChoice& choice) {
   switch (choice.kind) {
     case CharacterSetKind::Koch:
       return std::string(kExtendedKochOrder.substr(0, static_cast<std::size_t>(choice.kochLesson)));
-    case CharacterSetKind::Custom:
-      return alphabetOf(choice.custom);
+    case CharacterSetKind::Custom: {
+      std::string refused;
+      return signAlphabetOf(choice.custom, refused).value_or("");
+    }
     case CharacterSetKind::All:
       break;
   }
   return {};
+}
+
+std::optional<std::string> customSetOf(std::string_view typed, std::string& refused) {
+  const std::optional<std::string> alphabet = signAlphabetOf(typed, refused);
+  if (!alphabet) return std::nullopt;
+  return writtenSigns(*alphabet);
 }
 
 ExerciseRecipe practiceRecipe(const PracticeSettings& settings,

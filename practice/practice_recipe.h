@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "answer_key.h"
@@ -16,6 +18,12 @@ namespace tikora {
 // past the 36 letters and digits goes on in the extended order (koch.h):
 // . , ? / = and the prosigns AR SK KN BK.
 std::string alphabetFor(const CharacterSetChoice& choice);
+
+// A set of one's own as the learner typed it, read as tikora-gen reads
+// --chars (signs.h): each character once, in its order, as written
+// ("KM.<AR>×"), blanks left out; empty, with `refused` naming it, when a
+// character has no code.
+std::optional<std::string> customSetOf(std::string_view typed, std::string& refused);
 
 // How the practice window's settings make an exercise at `rate` samples a
 // second: the one place where they become the engine's request, for the

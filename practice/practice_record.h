@@ -15,7 +15,7 @@ enum class CharacterSetKind { All, Koch, Custom };
 struct CharacterSetChoice {
   CharacterSetKind kind = CharacterSetKind::All;
   int kochLesson = 0;  // the first N characters of the Koch order (2 to 36), for Koch
-  std::string custom;  // the chosen letters and digits, for Custom
+  std::string custom;  // the chosen characters as written (signs.h: <AR>), for Custom
   bool operator==(const CharacterSetChoice&) const = default;
 };
 

@@ -59,6 +59,21 @@ constexpr const char* kPaddleKeyNames[] = {"paletti/punto", "paletti/puntoSimbol
 
 QString nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
 
+// Why the exercise's set of one's own cannot be drawn from, read as
+// tikora-gen reads --chars; empty when it can (or is not chosen).
+QString customSetProblem(const CharacterSetChoice& choice) {
+  if (choice.kind != CharacterSetKind::Custom) return {};
+  std::string refused;
+  const std::optional<std::string> alphabet = signAlphabetOf(choice.custom, refused);
+  if (!alphabet)
+    return PracticeWindow::tr(
+               "«%1» non ha un codice Morse: scegli lettere, cifre, punteggiatura "
+               "o segni scritti come <AR>, <SK>, <BT>, <KN>, <BK>, <SN>, <CT>.")
+        .arg(QString::fromStdString(refused));
+  if (alphabet->size() < 2) return PracticeWindow::tr("Scegli almeno due caratteri diversi.");
+  return {};
+}
+
 }  // namespace
 
 PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uint64_t> seed,
@@ -142,7 +157,7 @@ void PracticeWindow::buildMenu() {
   connect(exportAction, &QAction::triggered, this, &PracticeWindow::exportFromMenu);
   QAction* listening = file->addAction(tr("Esporta per l'&ascolto…"));
   listening->setObjectName(QStringLiteral("esportaAscolto"));
-  listening->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+  listening->setShortcut(QKeySequence(tr("Ctrl+L")));
   connect(listening, &QAction::triggered, this, &PracticeWindow::exportForListening);
   QAction* fromFile = file->addAction(tr("Verifica da &file…"));
   fromFile->setObjectName(QStringLiteral("verificaFile"));
@@ -165,11 +180,8 @@ void PracticeWindow::start() {
     return;
   }
   const PracticeSettings settings = page.settings()->settings();
-  if (settings.characters.kind == CharacterSetKind::Custom &&
-      settings.characters.custom.size() < 2) {
-    page.setStatus(tr("Scegli almeno due lettere o cifre diverse."));
-    return;
-  }
+  if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty())
+    return page.setStatus(problem);
   if (const ConditionsOutcome band =
           checkConditions(settings.conditions.band, settings.frequencyHz);
       !band.ok())
@@ -211,6 +223,11 @@ void PracticeWindow::exportForListening() {
 
 void PracticeWindow::startListeningExport(const ListeningChoice& choice) {
   const PracticeSettings settings = exercisePage_->settings()->settings();
+  if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty()) {
+    exercisePage_->setStatus(problem);
+    emit listeningExportFinished(false, problem);
+    return;
+  }
   auto* run = new ListeningExport(choice, settings, drawWeights(settings), seed_, this);
   connect(run, &ListeningExport::finished, this, [this, run](bool done, const QString& message) {
     exercisePage_->setStatus(message);
@@ -250,8 +267,9 @@ bool PracticeWindow::checkKeyFile(const QString& path) {
   page.showResult(cmp, false);
   const PracticeSettings settings =
       settingsFromKey(key.facts, key.text, page.settings()->settings());
-  page.setHistoryProblem(journal_.add(
-      practiceRecord(cmp, settings, key.facts.dateTimeUtc.value_or(nowUtc().toStdString()))));
+  page.setHistoryProblem(
+      journal_.add(practiceRecord(cmp, keyedOfSentText(key.text), settings,
+                                  key.facts.dateTimeUtc.value_or(nowUtc().toStdString()))));
   showProgress();
   page.setStatus(tr("Copia verificata con la chiave %1 e salvata nella cronologia.").arg(name));
   tabs_->setCurrentIndex(0);
@@ -261,6 +279,8 @@ bool PracticeWindow::checkKeyFile(const QString& path) {
 
 void PracticeWindow::startRecognition() {
   const PracticeSettings settings = exercisePage_->settings()->settings();
+  if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty())
+    return recognitionPage_->setStatus(problem);
   std::string characters = alphabetFor(settings.characters);
   if (characters.empty()) characters = std::string(kKochOrder);
   std::string weak;
@@ -296,7 +316,7 @@ void PracticeWindow::check() {
   const CopyComparison cmp = compareCopy(writtenSigns(sentText()), copy);
   page.showResult(cmp);
   page.setHistoryProblem(
-      journal_.add(practiceRecord(cmp, exerciseSettings_, nowUtc().toStdString())));
+      journal_.add(practiceRecord(cmp, sentText(), exerciseSettings_, nowUtc().toStdString())));
   showProgress();
   const QString proposal = progressPage_->proposalText();
   page.setStatus(proposal.isEmpty()

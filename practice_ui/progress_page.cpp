@@ -9,6 +9,7 @@
 #include "describe.h"
 #include "page_widgets.h"
 #include "progress_chart.h"
+#include "signs.h"
 
 namespace tikora {
 namespace {
@@ -99,7 +100,7 @@ void ProgressPage::showWeakest(const std::vector<CharacterErrorRate>& weakest) {
   int row = 0;
   for (const CharacterErrorRate& c : weakest) {
     setRow(weakest_, row++,
-           {QString(QChar::fromLatin1(c.character)),
+           {QString::fromStdString(writtenSigns(std::string(1, c.character))),
             QString::fromStdString(percent(c.rate)) + QStringLiteral(" %"),
             tr("%1 su %2").arg(c.errors).arg(c.sent)});
   }

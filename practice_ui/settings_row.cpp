@@ -11,8 +11,8 @@
 #include "conditions_row.h"
 #include "describe.h"
 #include "farnsworth.h"
-#include "koch.h"
 #include "lesson_proposal.h"
+#include "practice_recipe.h"
 #include "ui_language.h"
 
 namespace tikora {
@@ -63,7 +63,9 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
       {material_, QT_TR_NOOP("C&he cosa ascoltare:"), QT_TR_NOOP("Materiale"),
        QT_TR_NOOP("Che cosa trasmettere: gruppi casuali, parole, nominativi, codici Q o un QSO")},
       {custom_, QT_TR_NOOP("Sc&elti:"), QT_TR_NOOP("Caratteri scelti"),
-       QT_TR_NOOP("Le lettere e le cifre da cui estrarre i gruppi")},
+       QT_TR_NOOP(
+           "I caratteri da cui estrarre i gruppi: lettere, cifre, punteggiatura e segni scritti "
+           "come <AR>")},
       {cpm_, QT_TR_NOOP("Veloci&tà:"), QT_TR_NOOP("Velocità dei caratteri"),
        QT_TR_NOOP("Caratteri al minuto di ogni carattere")},
       {effective_, QT_TR_NOOP("Ve&locità effettiva:"), QT_TR_NOOP("Velocità effettiva"),
@@ -127,8 +129,13 @@ PracticeSettings SettingsRow::settings() const {
   PracticeSettings s;
   s.characters.kind = static_cast<CharacterSetKind>(kind_->currentIndex());
   if (s.characters.kind == CharacterSetKind::Koch) s.characters.kochLesson = koch_->value();
-  if (s.characters.kind == CharacterSetKind::Custom)
-    s.characters.custom = alphabetOf(custom_->text().toStdString());
+  if (s.characters.kind == CharacterSetKind::Custom) {
+    // Each character once, as written (signs.h); as typed when one has no
+    // code, for the window to say which.
+    const std::string typed = custom_->text().toStdString();
+    std::string refused;
+    s.characters.custom = customSetOf(typed, refused).value_or(typed);
+  }
   s.material = static_cast<MaterialKind>(material_->currentIndex());
   s.characterCpm = cpm_->value();
   s.effectiveCpm = effective_->value();

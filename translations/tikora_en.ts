@@ -1044,10 +1044,6 @@
         <translation>Your copy has not been checked yet. Start a new exercise and clear it?</translation>
     </message>
     <message>
-        <source>Scegli almeno due lettere o cifre diverse.</source>
-        <translation>Choose at least two different letters or digits.</translation>
-    </message>
-    <message>
         <source>Esercizio pronto: ascolta e scrivi la copia.</source>
         <translation>Exercise ready: listen and write your copy.</translation>
     </message>
@@ -1134,6 +1130,18 @@
     <message>
         <source>Copia verificata con la chiave %1 e salvata nella cronologia.</source>
         <translation>Copy checked against the answer key %1 and saved in the history.</translation>
+    </message>
+    <message>
+        <source>«%1» non ha un codice Morse: scegli lettere, cifre, punteggiatura o segni scritti come &lt;AR&gt;, &lt;SK&gt;, &lt;BT&gt;, &lt;KN&gt;, &lt;BK&gt;, &lt;SN&gt;, &lt;CT&gt;.</source>
+        <translation>&apos;%1&apos; has no Morse code: choose letters, digits, punctuation or prosigns written as &lt;AR&gt;, &lt;SK&gt;, &lt;BT&gt;, &lt;KN&gt;, &lt;BK&gt;, &lt;SN&gt;, &lt;CT&gt;.</translation>
+    </message>
+    <message>
+        <source>Scegli almeno due caratteri diversi.</source>
+        <translation>Choose at least two different characters.</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
     </message>
 </context>
 <context>
@@ -1703,10 +1711,6 @@
         <translation>Chosen characters</translation>
     </message>
     <message>
-        <source>Le lettere e le cifre da cui estrarre i gruppi</source>
-        <translation>The letters and digits to draw the groups from</translation>
-    </message>
-    <message>
         <source>Veloci&amp;tà:</source>
         <translation>Spee&amp;d:</translation>
     </message>
@@ -1773,6 +1777,10 @@
     <message>
         <source>Quanti caratteri dell&apos;ordine Koch usare, da 2 a 45: dopo le 36 lettere e cifre vengono . , ? / = e i segni AR SK KN BK</source>
         <translation>How many characters of the Koch order to use, 2 to 45: after the 36 letters and digits come . , ? / = and the prosigns AR SK KN BK</translation>
+    </message>
+    <message>
+        <source>I caratteri da cui estrarre i gruppi: lettere, cifre, punteggiatura e segni scritti come &lt;AR&gt;</source>
+        <translation>The characters to draw the groups from: letters, digits, punctuation and prosigns written as &lt;AR&gt;</translation>
     </message>
 </context>
 <context>

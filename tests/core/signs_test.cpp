@@ -106,6 +106,21 @@ TEST(Signs, ExtendedKochOrderAddsPunctuationAndProsignsAfterTheThirtySix) {
   EXPECT_EQ(refused, "%");
 }
 
+// Keying a written text leniently keeps what readSigns keys and drops, instead
+// of refusing, what has no code.
+TEST(Signs, KeyedSignsDropsWhatHasNoCode) {
+  const struct {
+    const char* text;
+    const char* keyed;
+  } cases[] = {
+      {"k <sk> ×.", "K\x11\x17."},
+      {"K%M <XY> é;", "KMXY"},
+      {"<ar", "AR"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(keyedSigns(c.text), c.keyed) << c.text;
+}
+
 // The copy check reads a prosign as one character, and characters that
 // sound the same as the same one.
 TEST(Signs, TheCopyCheckReadsAProsignAsOneCharacter) {

@@ -48,10 +48,11 @@ const MidiPort kKey{24, 0, "USB Key", "MIDI 1", true};
 const MidiPort kKeyOut{24, 1, "USB Key", "MIDI 2", false};
 const MidiPort kSynth{128, 0, "Synth", "in", false};
 const MidiPort kPaddles{131, 0, "Paddles", "out", true};
+const MidiPort kThrough{14, 0, "Midi Through", "Midi Through Port-0", true};
 
 TEST(MidiInputs, AtTheStartTakesEveryReadablePortOfAnotherClient) {
   FakeDirectory directory;
-  directory.all = {kSystemTimer, kKey, kKeyOut, kSynth, kOwn, kPaddles};
+  directory.all = {kSystemTimer, kThrough, kKey, kKeyOut, kSynth, kOwn, kPaddles};
   MidiInputs inputs(directory, kSelf);
   inputs.connectAll();
   EXPECT_EQ(inputs.description(), "USB Key:MIDI 1, Paddles:out");

@@ -38,7 +38,7 @@ std::vector<PracticeRecord> sampleHistory() {
   koch.settings.effectiveCpm = 62.5;
   koch.counts.perfectGroups = 7;
   koch.errorRate = 0.12;
-  koch.characters = {{'K', 5, 1}, {'5', 3, 0}};
+  koch.characters = {{'K', 5, 1}, {'5', 3, 0}, {'\x11', 2, 1}, {'\x17', 1, 0}};
   PracticeRecord custom = test::exercise(-1, 10, 0);
   custom.dateTimeUtc = "2026-12-17T02:30:00Z";
   custom.settings.characters.custom = "K,\"M\"";
@@ -57,8 +57,8 @@ const char* const kSampleCsv =
     "salita_discesa_ms,inviati,corretti,sostituiti,mancanti,in_piu,gruppi,gruppi_perfetti,"
     "tasso_errore,errori_per_carattere,materiale,condizioni,snr_db,qsb_profondita_db,"
     "qsb_periodo_s,qrm_scarto_hz,qrm_livello_db,qrm_cpm,manipolazione_percento\r\n"
-    "2026-12-16T20:15:00Z,Koch 12,100,62.5,10,700,5,50,46,3,1,2,10,7,0.12,K 1/5 5 0/3,"
-    "groups,nessuna,,,,,,,\r\n"
+    "2026-12-16T20:15:00Z,Koch 12,100,62.5,10,700,5,50,46,3,1,2,10,7,0.12,"
+    "K 1/5 5 0/3 <SK> 1/2 × 0/1,groups,nessuna,,,,,,,\r\n"
     "2026-12-17T02:30:00Z,\"K,\"\"M\"\"\",100,60,2,700,2.5,10,10,0,0,0,2,2,0,,"
     "qso,personalizzate,-2.5,,,-300,-6,80,\r\n";
 

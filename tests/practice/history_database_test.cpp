@@ -31,7 +31,8 @@ std::vector<PracticeRecord> sampleRecords() {
   koch.settings.effectiveCpm = 62.5;
   koch.settings.riseFallMs = 2.25;
   koch.counts.perfectGroups = 7;
-  koch.characters = {{'K', 5, 1}, {'5', 3, 0}, {'A', 7, 2}};
+  // A prosign and the multiplication sign are one keyed byte each (signs.h).
+  koch.characters = {{'K', 5, 1}, {'5', 3, 0}, {'A', 7, 2}, {'\x11', 2, 1}, {'\x17', 1, 0}};
   koch.settings.material = MaterialKind::Words;
   koch.settings.conditions.kind = ConditionsKind::Custom;
   koch.settings.conditions.band.snrDb = -2.5;

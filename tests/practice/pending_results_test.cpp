@@ -20,7 +20,7 @@ TEST(PendingResults, ComeBackExactlyAsTheyWereWritten) {
   odd.record.dateTimeUtc = "2026-12-17T02:30:00Z";
   odd.record.errorRate = 0.1 + 0.2;
   odd.record.settings.riseFallMs = 1.0 / 3;
-  odd.record.characters = {{'K', 5, 1}, {'\xe0', 3, 0}, {'5', 2, 2}};
+  odd.record.characters = {{'K', 5, 1}, {'\xe0', 3, 0}, {'5', 2, 2}, {'\x11', 4, 1}};
   PendingResult koch{newResultId(), test::exercise(12, 50, 3)};
   koch.record.settings.material = MaterialKind::Calls;
   PendingResult empty{"z", test::exercise(0, 0, 0)};

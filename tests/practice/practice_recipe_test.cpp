@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "random_source.h"
 
 namespace tikora {
@@ -60,6 +64,42 @@ TEST(PracticeRecipe, DrawsTheLessonsGroups) {
   for (char c : text) EXPECT_TRUE(c == 'K' || c == 'M' || c == ' ') << text;
   ASSERT_TRUE(recipe.gaps);
   EXPECT_TRUE(recipe.gaps(text, 100));  // stretched to the effective speed
+}
+
+// A set of one's own takes what tikora-gen's --chars takes: letters and
+// digits, punctuation, "×" and prosigns written <AR> in any case, each
+// once; it keeps them as written and draws from their keyed bytes. A
+// character without a code is named, the first one.
+TEST(PracticeRecipe, ASetOfOnesOwnTakesSignsAndNamesWhatHasNoCode) {
+  struct {
+    std::string_view typed;
+    std::optional<std::string> written;  // none: refused
+    std::string_view keyed;              // drawn from; for a refused set, the refused character
+  } const cases[] = {
+      {"kmr5", "KMR5", "KMR5"},
+      {"k m, k .", "KM,.", "KM,."},
+      {".,?/=", ".,?/=", ".,?/="},
+      {"<ar> <Sk><bt><KN><bk><sn><ct>", "<AR><SK><BT><KN><BK><SN><CT>",
+       "\x10\x11\x12\x13\x14\x15\x16"},
+      {"K<AR><ar>+", "K<AR>+", "K\x10+"},
+      {"×x:'-()\"@", "×X:'-()\"@", "\x17X:'-()\"@"},
+      {"", "", ""},
+      {"K%M", std::nullopt, "%"},
+      {"KM<XY>", std::nullopt, "<"},
+      {"K<AR", std::nullopt, "<"},
+      {"KàM", std::nullopt, "à"},
+      {"K;M#", std::nullopt, ";"},
+  };
+  for (const auto& c : cases) {
+    std::string refused;
+    const std::optional<std::string> written = customSetOf(c.typed, refused);
+    EXPECT_EQ(written, c.written) << c.typed;
+    if (written) {
+      EXPECT_EQ(alphabetFor({CharacterSetKind::Custom, 0, *written}), c.keyed) << c.typed;
+    } else {
+      EXPECT_EQ(refused, c.keyed) << c.typed;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -22,6 +24,8 @@
 #include "history_database.h"
 #include "practice_window.h"
 #include "progress_chart.h"
+#include "recognition_page.h"
+#include "signs.h"
 #include "window_driver.h"
 
 using namespace tikora;
@@ -277,6 +281,76 @@ class PracticeWindowTest : public QObject, test::WindowDriver {
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.size(), 3);  // header, one exercise, nothing after the last line end
     QVERIFY(lines[1].contains("Koch 3"));
+  }
+
+  // A set of one's own with punctuation and prosigns: a character without a
+  // code is named and nothing is keyed; a good set keys only its characters,
+  // the recognition drill draws from it, and a prosign copied wrong is
+  // tallied as itself, stored, and shown written out among the weakest.
+  void aSetOfOnesOwnKeysItsSignsAndTalliesTheProsigns() {
+    open();
+    setUpLesson();
+    find<QComboBox>("caratteri")->setCurrentIndex(static_cast<int>(CharacterSetKind::Custom));
+    auto* chosen = find<QLineEdit>("scelti");
+    const std::pair<const char*, const char*> refused[] = {
+        {"K M %", "«%» non ha un codice Morse"},
+        {"KM<XY>", "«<» non ha un codice Morse"},
+        {"<sk> <SK>", "almeno due caratteri"},
+    };
+    for (const auto& [typed, said] : refused) {
+      chosen->setText(QString::fromUtf8(typed));
+      QVERIFY2(!WindowDriver::startExercise(), qPrintable(status()));
+      QVERIFY2(status().contains(QString::fromUtf8(said)), qPrintable(status()));
+    }
+
+    chosen->setText(QStringLiteral(".,?/= <ar><Sk>"));
+    startExercise();
+    const std::string set = ".,?/=\x10\x11";
+    const std::string sent = w->sentText();
+    const std::string written = writtenSigns(sent);
+    for (char c : set) QVERIFY2(sent.find(c) != std::string::npos, written.c_str());
+    for (char c : sent) QVERIFY2(c == ' ' || set.find(c) != std::string::npos, written.c_str());
+
+    // <SK> and "/" copied as E, <AR> typed as its twin "+".
+    std::string copy;
+    for (char c : sent)
+      copy += c == '\x11' || c == '/' ? std::string("E")
+              : c == '\x10'           ? std::string("+")
+                                      : writtenSigns(std::string(1, c));
+    typeAndCheck(copy);
+    const auto times = [&sent](char c) { return std::count(sent.begin(), sent.end(), c); };
+    HistoryDatabase check(databasePath_);
+    const HistoryLoad load = check.load();
+    QVERIFY(load.status.ok());
+    QCOMPARE(load.records.size(), std::size_t{1});
+    const PracticeRecord& r = load.records.front();
+    QCOMPARE(r.settings.characters.custom, std::string(".,?/=<AR><SK>"));
+    std::map<char, CharacterTally> tallies;
+    for (const CharacterTally& t : r.characters) tallies[t.character] = t;
+    QCOMPARE(tallies.size(), set.size());
+    for (char c : set) {
+      const bool wrong = c == '\x11' || c == '/';
+      QCOMPARE(tallies[c], (CharacterTally{c, times(c), wrong ? times(c) : 0}));
+    }
+
+    auto* weakest = find<QTableWidget>("deboli");
+    QCOMPARE(weakest->rowCount(), 2);
+    QStringList shown{weakest->item(0, 0)->text(), weakest->item(1, 0)->text()};
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("/"), QStringLiteral("<SK>")}));
+
+    // The drill draws from the set, and from the weakest: <SK> among them.
+    auto* drill = w->findChild<RecognitionPage*>();
+    QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+    QVERIFY(drill->drill() != nullptr);
+    QCOMPARE(drill->drill()->characters(), set);
+    find<QComboBox>("origine")->setCurrentIndex(1);
+    QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+    std::string weak = drill->drill()->characters();
+    std::sort(weak.begin(), weak.end());
+    QCOMPARE(weak, std::string("\x11/"));
+    find<QComboBox>("origine")->setCurrentIndex(0);
+    find<QComboBox>("caratteri")->setCurrentIndex(static_cast<int>(CharacterSetKind::Koch));
   }
 };
 
