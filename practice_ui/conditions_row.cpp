@@ -96,7 +96,6 @@ ConditionsRow::ConditionsRow(QWidget* parent) : QWidget(parent) {
     QGridLayout* in = k == 0 ? top : grid;
     in->addWidget(label, f.row, f.column * 2);
     in->addWidget(f.widget, f.row, f.column * 2 + 1);
-    if (k > 0) setTabOrder(fields[k - 1].widget, f.widget);
   }
   for (int column : {1, 3, 5}) grid->setColumnStretch(column, 1);
   summary_ = new QLabel;
@@ -110,6 +109,9 @@ ConditionsRow::ConditionsRow(QWidget* parent) : QWidget(parent) {
   rows->setContentsMargins(0, 0, 0, 0);
   rows->addLayout(top);
   rows->addWidget(values_);
+  // Once all of them are in this row: the order is asked of one window.
+  for (std::size_t k = 1; k < std::size(fields); ++k)
+    setTabOrder(fields[k - 1].widget, fields[k].widget);
 
   // A second station turned on starts clear of the tone.
   interferenceOffset_->setValue(300);
