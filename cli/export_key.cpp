@@ -1,6 +1,7 @@
 #include "export_key.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "number.h"
 
@@ -61,6 +62,16 @@ std::optional<SpeakChoice> speakChoice(const GenOptions& o) {
   if (!(every >= 1 && every <= 100)) return {};
   choice.every = static_cast<int>(every);
   return choice;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;
+  const fs::path first = fs::absolute(a, error).lexically_normal();
+  if (error) return false;
+  const fs::path second = fs::absolute(b, error).lexically_normal();
+  return !error && first == second;
 }
 
 }  // namespace tikora

@@ -27,4 +27,8 @@ std::optional<double> exportQuality(const GenOptions& o);
 // "en") ask for; empty when either is out of range.
 std::optional<SpeakChoice> speakChoice(const GenOptions& o);
 
+// Whether the two names are one file, existing or not: the answer key and
+// the exercise written there would each spoil the other.
+bool sameFile(const std::string& a, const std::string& b);
+
 }  // namespace tikora

@@ -157,6 +157,10 @@ int main(int argc, char** argv) {
   job.amplitude = o.amp;
   job.seed = *o.seed;
   job.description = describeExercise(o, *o.seed, *speech, band.conditions, nowUtc());
+  if (sameFile(job.keyPath, job.audioPath))
+    return refused(withArgs(
+        translated("tikora-gen", "La chiave e l'esercizio non possono essere lo stesso file «%1»"),
+        {job.keyPath}));
   const ExportOutcome outcome = exportExercise(job, recipe);
   switch (outcome.problem) {
     case ExportProblem::None:

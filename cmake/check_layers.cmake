@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 # What each library and program may reach, directly or through others.
 set(reach_tikora_core "")
 set(reach_tikora_platform tikora_core)
-# Compressed exports: the platform's files, and libsndfile (below).
+# Compressed exports: the platform's files, and the system's loader (below).
 set(reach_tikora_audio_export tikora_platform tikora_core)
 # MIDI key adapters: the ALSA sequencer (libasound), nothing of ours.
 set(reach_tikora_midi "")
@@ -35,9 +35,10 @@ set(reach_tikora-verifica tikora_cli_options tikora_platform tikora_core)
 # These build without Qt, the sound server's library or any other outside one.
 set(self_contained tikora_core tikora_platform tikora_settings tikora_practice_logic
     tikora_cli_options tikora-gen tikora-verifica tikora_audio_export)
-# The outside libraries a self-contained target may still reach: libsndfile
-# for the compressed exports and espeak-ng for spoken answers, nothing else.
-set(outside_tikora_audio_export PkgConfig::SNDFILE PkgConfig::ESPEAK)
+# The outside libraries a self-contained target may still reach: the
+# system's loader, which opens libsndfile for the compressed exports and
+# espeak-ng for spoken answers when they are first needed, nothing else.
+set(outside_tikora_audio_export dl)
 set(outside_tikora-gen ${outside_tikora_audio_export})
 
 if(NOT DEFINED LINKS OR NOT EXISTS "${LINKS}")

@@ -1,6 +1,7 @@
 #include "exercise_export.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "groups.h"
 #include "modulo1.h"
@@ -19,17 +20,43 @@ std::int64_t unitSamples(double cpm, std::int32_t rate) {
   return calcolaTempi(cpm, 750, 0, rate).punto;
 }
 
-// Writes the answer key: 0 when done, else the system's error number, with
-// nothing left behind.
-std::int32_t writeKey(FileApi& files, const std::string& name, const std::string& text) {
-  const FileHandle handle = files.create(name);
-  if (handle == kInvalidHandle) return files.lastError() != 0 ? files.lastError() : EIO;
-  const auto error = [&files] { return files.lastError() != 0 ? files.lastError() : EIO; };
-  std::int32_t code = files.write(handle, text.data(), text.size()) ? 0 : error();
-  if (!files.close(handle) && code == 0) code = error();
-  if (code != 0) files.remove(name);
-  return code;
-}
+// The answer key, opened before the sound is made and written after it:
+// on a disk still writing out the files of the run before (the same
+// exercise made again), the system then waits once for both files, not
+// once for each. A key that will not open then is tried again after the
+// sound, so that a sound that cannot be written is reported first.
+class KeyFile {
+ public:
+  KeyFile(FileApi& files, std::string name)
+      : files_(files), name_(std::move(name)), handle_(files_.create(name_)) {}
+  KeyFile(const KeyFile&) = delete;
+  KeyFile& operator=(const KeyFile&) = delete;
+  // Removes the key unless it was written.
+  ~KeyFile() {
+    if (handle_ == kInvalidHandle) return;
+    files_.close(handle_);
+    files_.remove(name_);
+  }
+
+  // Writes and closes the key: 0 when done, else the system's error
+  // number, with nothing left behind.
+  std::int32_t write(const std::string& text) {
+    if (handle_ == kInvalidHandle) handle_ = files_.create(name_);
+    if (handle_ == kInvalidHandle) return systemError();
+    std::int32_t code = files_.write(handle_, text.data(), text.size()) ? 0 : systemError();
+    const FileHandle handle = std::exchange(handle_, kInvalidHandle);
+    if (!files_.close(handle) && code == 0) code = systemError();
+    if (code != 0) files_.remove(name_);
+    return code;
+  }
+
+ private:
+  std::int32_t systemError() const { return files_.lastError() != 0 ? files_.lastError() : EIO; }
+
+  FileApi& files_;
+  std::string name_;
+  FileHandle handle_;
+};
 
 }  // namespace
 
@@ -44,6 +71,7 @@ ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe)
   shared.fcamp = job.rate;
   shared.ampiezza = job.amplitude;
   PosixFileApi plainFiles;
+  KeyFile key(plainFiles, job.keyPath);
   std::optional<SndfileFileApi> encoder;
   if (job.format)
     encoder.emplace(
@@ -80,8 +108,8 @@ ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe)
     return {ExportProblem::Voice, outcome, 0, {}};
   }
   const std::string sent = writtenSigns(shared.testogruppi);
-  const std::int32_t code = writeKey(
-      plainFiles, job.keyPath, answerKeyText(job.description, job.audioName, job.keyName, sent));
+  const std::int32_t code =
+      key.write(answerKeyText(job.description, job.audioName, job.keyName, sent));
   if (code != 0) {
     files.remove(job.audioPath);
     return {ExportProblem::Key, outcome, code, {}};

@@ -7,8 +7,36 @@
 #include <cerrno>
 #include <utility>
 
+#include "shared_library.h"
+
 namespace tikora {
 namespace {
+
+// The encoders' library, opened on the first compressed export.
+struct Sndfile {
+  decltype(&sf_open_fd) open = nullptr;
+  decltype(&sf_command) command = nullptr;
+  decltype(&sf_set_string) setString = nullptr;
+  decltype(&sf_write_short) writeShort = nullptr;
+  decltype(&sf_error) error = nullptr;
+  decltype(&sf_close) close = nullptr;
+};
+
+// The library's functions, or null when it is not installed.
+const Sndfile* sndfile() {
+  static const Sndfile* const api = []() -> const Sndfile* {
+    static const SharedLibrary library("libsndfile.so.1");
+    static Sndfile functions;
+    const bool all = library.bind(functions.open, "sf_open_fd") &&
+                     library.bind(functions.command, "sf_command") &&
+                     library.bind(functions.setString, "sf_set_string") &&
+                     library.bind(functions.writeShort, "sf_write_short") &&
+                     library.bind(functions.error, "sf_error") &&
+                     library.bind(functions.close, "sf_close");
+    return all ? &functions : nullptr;
+  }();
+  return api;
+}
 
 constexpr std::size_t kWavHeaderBytes = 44;
 constexpr std::size_t kRateOffset = 24;
@@ -49,7 +77,7 @@ std::optional<ExportFormat> exportFormatFor(const std::string& fileName) {
 SndfileFileApi::SndfileFileApi(ExportSettings settings) : settings_(std::move(settings)) {}
 
 SndfileFileApi::~SndfileFileApi() {
-  if (encoder_) sf_close(encoder_);
+  if (encoder_) sndfile()->close(encoder_);
 }
 
 bool SndfileFileApi::fail(std::int32_t code) {
@@ -74,8 +102,13 @@ bool SndfileFileApi::openEncoder(FileHandle handle) {
                                      byte(kRateOffset + 2) << 16 | byte(kRateOffset + 3) << 24);
   info.channels = 1;
   info.format = majorFormat(settings_.format);
+  const Sndfile* sf = sndfile();
+  if (!sf) {
+    files_.remove(name_);
+    return fail(ELIBACC);
+  }
   errno = 0;
-  encoder_ = sf_open_fd(handle, SFM_WRITE, &info, SF_FALSE);
+  encoder_ = sf->open(handle, SFM_WRITE, &info, SF_FALSE);
   if (!encoder_) {
     const std::int32_t code = systemOr(EINVAL);
     files_.remove(name_);  // the engine keeps a file whose header failed
@@ -83,17 +116,17 @@ bool SndfileFileApi::openEncoder(FileHandle handle) {
   }
   if (settings_.format == ExportFormat::Mp3) {
     int mode = SF_BITRATE_MODE_VARIABLE;
-    sf_command(encoder_, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
+    sf->command(encoder_, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
   }
   // Lossless FLAC takes its middle compression; the others trade size for
   // sound. Opus spans 6 to some 200 kbit/s: a tone needs the lowest tenth.
   const double quality =
       settings_.quality * (settings_.format == ExportFormat::Opus ? kOpusShare : 1.0);
   double level = settings_.format == ExportFormat::Flac ? 0.5 : 1.0 - quality;
-  sf_command(encoder_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
-  sf_set_string(encoder_, SF_STR_TITLE, settings_.title.c_str());
-  sf_set_string(encoder_, SF_STR_COMMENT, settings_.comment.c_str());
-  sf_set_string(encoder_, SF_STR_SOFTWARE, "tikora-gen");
+  sf->command(encoder_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
+  sf->setString(encoder_, SF_STR_TITLE, settings_.title.c_str());
+  sf->setString(encoder_, SF_STR_COMMENT, settings_.comment.c_str());
+  sf->setString(encoder_, SF_STR_SOFTWARE, "tikora-gen");
   return true;
 }
 
@@ -110,7 +143,8 @@ bool SndfileFileApi::writeSamples(const unsigned char* bytes, std::size_t size) 
   if (block_.empty()) return true;
   errno = 0;
   const auto frames = static_cast<sf_count_t>(block_.size());
-  if (sf_write_short(encoder_, block_.data(), frames) != frames || sf_error(encoder_) != 0)
+  if (sndfile()->writeShort(encoder_, block_.data(), frames) != frames ||
+      sndfile()->error(encoder_) != 0)
     return fail(systemOr(EIO));
   return true;
 }
@@ -145,8 +179,8 @@ bool SndfileFileApi::close(FileHandle handle) {
   bool ok = true;
   if (encoder_) {
     errno = 0;
-    const int error = sf_error(encoder_);
-    const int closing = sf_close(encoder_);
+    const int error = sndfile()->error(encoder_);
+    const int closing = sndfile()->close(encoder_);
     encoder_ = nullptr;
     if (error != 0 || closing != 0) ok = fail(systemOr(EIO));
   }

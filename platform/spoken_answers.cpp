@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "shared_library.h"
 #include "spoken_text.h"
 
 namespace tikora {
@@ -16,6 +17,33 @@ constexpr int kWordsPerMinute = 140;
 constexpr std::int64_t kGroupGapUnits = 7;
 
 std::vector<std::int16_t>* collecting = nullptr;
+
+// The speech synthesiser, opened on the first spoken answer.
+struct Espeak {
+  decltype(&espeak_SetVoiceByName) setVoice = nullptr;
+  decltype(&espeak_SetSynthCallback) setCallback = nullptr;
+  decltype(&espeak_SetParameter) setParameter = nullptr;
+  decltype(&espeak_Synth) synth = nullptr;
+  int rate = 0;  // the rate it speaks at
+};
+
+// The synthesiser, started, or null when it is not installed or will not start.
+const Espeak* espeak() {
+  static const Espeak* const api = []() -> const Espeak* {
+    static const SharedLibrary library("libespeak-ng.so.1");
+    static Espeak functions;
+    decltype(&espeak_Initialize) initialize = nullptr;
+    const bool all = library.bind(initialize, "espeak_Initialize") &&
+                     library.bind(functions.setVoice, "espeak_SetVoiceByName") &&
+                     library.bind(functions.setCallback, "espeak_SetSynthCallback") &&
+                     library.bind(functions.setParameter, "espeak_SetParameter") &&
+                     library.bind(functions.synth, "espeak_Synth");
+    if (!all) return nullptr;
+    functions.rate = initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    return functions.rate > 0 ? &functions : nullptr;
+  }();
+  return api;
+}
 
 int collect(short* wav, int count, espeak_EVENT*) {
   if (wav && collecting) collecting->insert(collecting->end(), wav, wav + count);
@@ -40,18 +68,18 @@ std::vector<double> resampled(const std::vector<std::int16_t>& in, int from, int
 }  // namespace
 
 std::vector<std::int16_t> speak(const std::string& text, const SpeakPlan& plan) {
-  static const int libraryRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-  if (libraryRate <= 0 || espeak_SetVoiceByName(plan.voice.c_str()) != EE_OK) return {};
-  espeak_SetSynthCallback(collect);
-  espeak_SetParameter(espeakRATE, kWordsPerMinute, 0);
+  const Espeak* speech = espeak();
+  if (!speech || speech->setVoice(plan.voice.c_str()) != EE_OK) return {};
+  speech->setCallback(collect);
+  speech->setParameter(espeakRATE, kWordsPerMinute, 0);
   std::vector<std::int16_t> raw;
   collecting = &raw;
   const std::string spoken = spokenAnswer(text, plan.voice);
-  const espeak_ERROR error = espeak_Synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0,
+  const espeak_ERROR error = speech->synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0,
                                           espeakCHARS_UTF8, nullptr, nullptr);
   collecting = nullptr;
   if (error != EE_OK || raw.empty()) return {};
-  const std::vector<double> voice = resampled(raw, libraryRate, plan.rate);
+  const std::vector<double> voice = resampled(raw, speech->rate, plan.rate);
   double loudest = 1;
   for (double v : voice) loudest = std::max(loudest, std::abs(v));
   std::vector<std::int16_t> out;

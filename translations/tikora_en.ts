@@ -296,6 +296,10 @@
         <source>Errore nella scrittura della chiave «%1»</source>
         <translation>Error writing the answer key &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>La chiave e l&apos;esercizio non possono essere lo stesso file «%1»</source>
+        <translation>The answer key and the exercise cannot be the same file &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>tikora-verifica</name>

@@ -184,7 +184,9 @@ class ExportTest(unittest.TestCase):
         self.assertFalse(os.path.exists(self.path("z.chiave.txt")))
 
     def test_a_refused_quality_or_key_writes_nothing(self):
-        for args in (["--quality", "11"], ["--quality", "-1"], ["--key", "nessuna/k.txt"]):
+        # the key in the exercise's own file, by the same name or another
+        for args in (["--quality", "11"], ["--quality", "-1"], ["--key", "nessuna/k.txt"],
+                     ["--key", "x.mp3"], ["--key", "./sub/../x.mp3"]):
             with self.subTest(args=args):
                 out = subprocess.run([GEN, *args, "--out", "x.mp3"], cwd=self.dir,
                                      capture_output=True, text=True, timeout=60)
