@@ -76,7 +76,7 @@ std::vector<std::int16_t> speak(const std::string& text, const SpeakPlan& plan) 
   collecting = &raw;
   const std::string spoken = spokenAnswer(text, plan.voice);
   const espeak_ERROR error = speech->synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0,
-                                          espeakCHARS_UTF8, nullptr, nullptr);
+                                           espeakCHARS_UTF8, nullptr, nullptr);
   collecting = nullptr;
   if (error != EE_OK || raw.empty()) return {};
   const std::vector<double> voice = resampled(raw, speech->rate, plan.rate);
