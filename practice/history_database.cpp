@@ -71,7 +71,8 @@ HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id
     return sqlFailure(session.lastError());
   }
   for (const QVariant& value :
-       {QVariant(QString::fromStdString(record.dateTimeUtc)), QVariant(kindName(s.characters.kind)),
+       {QVariant(QString::fromStdString(record.dateTimeUtc)),
+        QVariant(QString::fromUtf8(characterSetKindName(s.characters.kind))),
         QVariant(s.characters.kochLesson), QVariant(QString::fromStdString(s.characters.custom)),
         QVariant(s.characterCpm), QVariant(s.effectiveCpm), QVariant(s.groups),
         QVariant(s.frequencyHz), QVariant(s.riseFallMs), QVariant(qlonglong(c.sent)),

@@ -77,9 +77,9 @@ HistoryStatus readSessions(sqlite3* db, std::vector<PracticeRecord>& records,
     PracticeRecord r;
     r.dateTimeUtc = query.text(1);
     const std::string kind = query.text(2);
-    if (!kindFromName(QString::fromStdString(kind), r.settings.characters.kind)) {
-      return damagedHistory("set_kind " + kind);
-    }
+    const std::optional<CharacterSetKind> setKind = characterSetKindFromName(kind);
+    if (!setKind) return damagedHistory("set_kind " + kind);
+    r.settings.characters.kind = *setKind;
     r.settings.characters.kochLesson = static_cast<int>(query.integer(3));
     r.settings.characters.custom = query.text(4);
     r.settings.characterCpm = query.real(5);

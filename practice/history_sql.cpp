@@ -37,27 +37,4 @@ HistoryStatus damagedHistory(const std::string& detail) {
   return {HistoryProblem::Damaged, detail};
 }
 
-QString kindName(CharacterSetKind kind) {
-  switch (kind) {
-    case CharacterSetKind::Koch:
-      return QStringLiteral("koch");
-    case CharacterSetKind::Custom:
-      return QStringLiteral("scelti");
-    case CharacterSetKind::All:
-      break;
-  }
-  return QStringLiteral("tutti");
-}
-
-bool kindFromName(const QString& name, CharacterSetKind& kind) {
-  for (CharacterSetKind k :
-       {CharacterSetKind::All, CharacterSetKind::Koch, CharacterSetKind::Custom}) {
-    if (kindName(k) == name) {
-      kind = k;
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace tikora

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <string>
 
 #include "history_status.h"
-#include "practice_record.h"
 
 class QSqlError;
 
@@ -14,9 +12,5 @@ namespace tikora {
 HistoryProblem problemOfSqliteCode(int code);
 HistoryStatus sqlFailure(const QSqlError& error);
 HistoryStatus damagedHistory(const std::string& detail);
-
-// How the history names a kind of character set.
-QString kindName(CharacterSetKind kind);
-bool kindFromName(const QString& name, CharacterSetKind& kind);
 
 }  // namespace tikora

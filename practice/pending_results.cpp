@@ -80,12 +80,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   return parts;
 }
 
-std::string_view kindName(CharacterSetKind kind) {
-  return kind == CharacterSetKind::Koch     ? "koch"
-         : kind == CharacterSetKind::Custom ? "scelti"
-                                            : "tutti";
-}
-
 std::string line(const PendingResult& result) {
   const PracticeRecord& r = result.record;
   const PracticeSettings& s = r.settings;
@@ -99,7 +93,7 @@ std::string line(const PendingResult& result) {
   const std::string fields[kConditionsField + 1] = {
       escaped(result.id),
       escaped(r.dateTimeUtc),
-      std::string(kindName(s.characters.kind)),
+      std::string(characterSetKindName(s.characters.kind)),
       number(s.characters.kochLesson),
       escaped(s.characters.custom),
       number(s.characterCpm),
@@ -167,12 +161,9 @@ std::optional<PendingResult> readLine(std::string_view text) {
   PracticeRecord& r = result.record;
   PracticeSettings& s = r.settings;
   PracticeCounts& c = r.counts;
-  if (f[2] == "koch")
-    s.characters.kind = CharacterSetKind::Koch;
-  else if (f[2] == "scelti")
-    s.characters.kind = CharacterSetKind::Custom;
-  else if (f[2] != "tutti")
-    return std::nullopt;
+  const std::optional<CharacterSetKind> kind = characterSetKindFromName(f[2]);
+  if (!kind) return std::nullopt;
+  s.characters.kind = *kind;
   const bool ok =
       unescaped(f[0], result.id) && !result.id.empty() && unescaped(f[1], r.dateTimeUtc) &&
       parse(f[3], s.characters.kochLesson) && unescaped(f[4], s.characters.custom) &&

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "material.h"
@@ -21,6 +23,10 @@ struct CharacterSetChoice {
 
 // How the learner sees the choice: "tutti", "Koch 12", or the chosen characters.
 std::string characterSetLabel(const CharacterSetChoice& choice);
+
+// How the history and the pending file name a kind: tutti, koch, scelti.
+std::string_view characterSetKindName(CharacterSetKind kind);
+std::optional<CharacterSetKind> characterSetKindFromName(std::string_view name);
 
 // The exercise as it was set up.
 struct PracticeSettings {
