@@ -62,6 +62,10 @@ desktop="$stage/share/applications/$id.desktop"
 help=$("$stage/bin/tikora-gen" --help) && grep -q -- "--text" <<<"$help" || fail "tikora-gen does not run"
 help=$("$stage/bin/tikora-verifica" --help) && grep -q -- "--json" <<<"$help" ||
   fail "tikora-verifica does not run"
+# The encoders and the voice are opened only when an export needs them: the
+# installed program still finds both.
+(cd "$work" && "$stage/bin/tikora-gen" --seed 1 --groups 2 --speak 1 --out staged.mp3 >/dev/null) &&
+  [ -s "$work/staged.mp3" ] || fail "the installed tikora-gen writes no MP3 with spoken answers"
 
 # The developer builds keep their debugging symbols.
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
@@ -89,7 +93,10 @@ lintian --pedantic --display-info --display-experimental --fail-on error,warning
 cat "$work/lintian.log"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libpulse0 libqt6charts6 libqt6sql6-sqlite libasound2; do
+# libsndfile1 and libespeak-ng1 are opened only when an export needs them,
+# so the linker does not list them: the package must.
+for needed in libqt6widgets6 libpulse0 libqt6charts6 libqt6sql6-sqlite libasound2 libsndfile1 \
+  libespeak-ng1; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 # The player sends the samples straight to the sound server: no media framework.
