@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "block_mix.h"
 #include "generator.h"
 #include "wav_size.h"
 
@@ -45,46 +46,60 @@ BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
     interfererAmplitude_ = static_cast<float>(plan.amplitude * decibels(c.interference->levelDb));
     peak += interfererAmplitude_;
   }
+  double noisePower = 0;
   if (c.snrDb) {
     // The keyed tone's power is half its peak squared.
     const double tonePower = plan.amplitude * plan.amplitude / 2;
-    noise_.emplace(toneHz, plan.rate, tonePower / std::pow(10.0, *c.snrDb / 10), c.seed);
-    peak += 3 * std::sqrt(noise_->power());
+    const double share = BandNoise::bandShare(toneHz, plan.rate);
+    if (share > 0) noisePower = tonePower / std::pow(10.0, *c.snrDb / 10) / share;
+    peak += 3 * std::sqrt(noisePower);
   }
   const float knee = SoftLimiter::kneeFor(plan.amplitude);
   if (peak > knee) {
     headroom_ = static_cast<float>(knee / peak);
     amplitude_ *= headroom_;
     interfererAmplitude_ *= headroom_;
-    if (noise_) noise_->scale(headroom_);
+    noisePower *= static_cast<double>(headroom_) * headroom_;
   }
+  if (c.snrDb) noise_.emplace(toneHz, plan.rate, noisePower, c.seed, limiter_);
 }
 
 int BandMix::render(std::int16_t* out) {
-  const Envelope::Filled wanted = wantedEnvelope_.fill(env_, kBlock);
+  const Envelope::Filled wanted = wantedEnvelope_.fill(wantedEnv_, kBlock);
   const int n = wanted.samples;
   if (n == 0) return 0;
-  const float* shaped = wanted.shape == Envelope::Shape::Shaped ? env_ : nullptr;
-  bool sounding = wanted.shape != Envelope::Shape::Silent;
-  if (sounding) {
+  BlockSignals signals;
+  ToneShare wantedShare{};
+  if (wanted.shape != Envelope::Shape::Silent) {
     const Fading::Stretch level = fading_ ? fading_->stretch(first_, n) : Fading::Stretch{1, 0};
-    wantedTone_.put(mix_, shaped, n, amplitude_ * level.from, amplitude_ * level.step);
+    wantedShare =
+        wantedTone_.share(1, wanted.shape == Envelope::Shape::Shaped ? wantedEnv_ : nullptr);
+    wantedShare.from = amplitude_ * level.from;
+    wantedShare.step = amplitude_ * level.step;
+    signals.wanted = &wantedShare;
   }
   wantedTone_.advance();
+  ToneShare otherShare{};
   if (interferer_) {
-    const Envelope::Filled other = interfererEnvelope_->fill(env_, n);
-    shaped = other.shape == Envelope::Shape::Shaped ? env_ : nullptr;
+    const Envelope::Filled other = interfererEnvelope_->fill(otherEnv_, n);
     if (other.shape != Envelope::Shape::Silent) {
-      if (sounding)
-        interfererTone_->add(mix_, shaped, n, interfererAmplitude_);
-      else
-        interfererTone_->put(mix_, shaped, n, interfererAmplitude_, 0);
-      sounding = true;
+      otherShare = interfererTone_->share(
+          interfererAmplitude_, other.shape == Envelope::Shape::Shaped ? otherEnv_ : nullptr);
+      signals.other = &otherShare;
     }
     interfererTone_->advance();
   }
-  limiter_.toSamples(sounding ? mix_ : nullptr, noise_ ? noise_->next(n, noiseScratch_) : nullptr,
-                     out, n);
+  if (noise_) {
+    const BandNoise::Block noise = noise_->next(n, noiseScratch_);
+    signals.noise = noise.values;
+    // The noise alone is in the table through the limiter already.
+    if (!signals.wanted && !signals.other && noise.samples) {
+      std::copy_n(noise.samples, n, out);
+      first_ += n;
+      return n;
+    }
+  }
+  mixToSamples(signals, limiter_, out, n);
   first_ += n;
   return n;
 }

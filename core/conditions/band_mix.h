@@ -59,8 +59,8 @@ class BandMix {
   SoftLimiter limiter_;
   float headroom_ = 1;
   std::int64_t first_ = 0;  // the next block's first sample
-  float env_[kBlock];
-  float mix_[kBlock];
+  float wantedEnv_[kBlock];
+  float otherEnv_[kBlock];
   float noiseScratch_[kBlock];
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <complex>
 
 namespace tikora {
 
@@ -19,9 +18,9 @@ class Biquad {
     y1_ = y;
     return y;
   }
-  // The gain at the frequency where one sample's delay is `delay`
-  // (e^(-i omega) for omega radians per sample).
-  std::complex<double> response(std::complex<double> delay) const;
+  // The power gain (the gain's squared size) at omega radians per sample,
+  // from cos(omega).
+  double powerGain(double cosOmega) const;
 
  private:
   Biquad(double b0, double b1, double b2, double a0, double a1, double a2);

@@ -19,6 +19,15 @@ class SmoothCurve {
 
   // The level at sample `n`; `n` never goes back.
   double at(std::int64_t n);
+  // Where sample `n` lies: on the step from the knot of value `from` to the
+  // one of value `to`, the share `x` (0 to 1) of the way along it; the
+  // level is from + (to - from) (1 - cos(pi x)) / 2. `n` never goes back.
+  struct Place {
+    double from;
+    double to;
+    double x;
+  };
+  Place place(std::int64_t n);
 
  private:
   NextKnot next_;

@@ -20,9 +20,11 @@ class SoftLimiter {
   static float kneeFor(double amplitude);
 
   float limit(float x) const;
-  // out[k] = the nearest whole number to limit(x[k] + noise[k]); either
-  // may be null, for silence.
-  void toSamples(const float* x, const float* noise, std::int16_t* out, int n) const;
+  // The nearest whole number, halves away from zero.
+  static std::int16_t nearest(float x) {
+    return static_cast<std::int16_t>(static_cast<std::int32_t>(x + (x < 0 ? -0.5f : 0.5f)));
+  }
+  float knee() const { return knee_; }
 
  private:
   float knee_;

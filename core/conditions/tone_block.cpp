@@ -11,6 +11,7 @@ ToneBlock::ToneBlock(double omega, int blockSamples)
   for (int k = 0; k < blockSamples; ++k) {
     cos_.push_back(static_cast<float>(std::cos(k * omega)));
     sin_.push_back(static_cast<float>(std::sin(k * omega)));
+    ramp_.push_back(static_cast<float>(k));
   }
 }
 
@@ -29,17 +30,9 @@ TIKORA_WIDE_LOOPS void ToneBlock::put(float* __restrict x, const float* __restri
   }
 }
 
-TIKORA_WIDE_LOOPS void ToneBlock::add(float* __restrict x, const float* __restrict env, int n,
-                                      float amplitude) const {
-  const auto a = static_cast<float>(amplitude * startSin_);
-  const auto b = static_cast<float>(amplitude * startCos_);
-  const float* __restrict c = cos_.data();
-  const float* __restrict s = sin_.data();
-  if (env) {
-    for (int k = 0; k < n; ++k) x[k] += env[k] * (a * c[k] + b * s[k]);
-  } else {
-    for (int k = 0; k < n; ++k) x[k] += a * c[k] + b * s[k];
-  }
+ToneShare ToneBlock::share(float amplitude, const float* env) const {
+  return {cos_.data(), sin_.data(), ramp_.data(), static_cast<float>(amplitude * startSin_),
+          static_cast<float>(amplitude * startCos_), env};
 }
 
 void ToneBlock::advance() {

@@ -5,6 +5,20 @@
 
 namespace tikora {
 
+// One tone's share of a block: sample k is
+// (from + step ramp[k]) env[k] (a cos[k] + b sin[k]), where ramp[k] = k and
+// cos[k] and sin[k] are those of k omega.
+struct ToneShare {
+  const float* cos;
+  const float* sin;
+  const float* ramp;
+  float a;
+  float b;
+  const float* env;  // null where the envelope is 1 throughout
+  float from = 1;
+  float step = 0;
+};
+
 // A sine tone of constant phase step, block after block under an envelope:
 // sin((first + k) omega) = sin(first omega) cos(k omega) +
 // cos(first omega) sin(k omega), from two tables of one block, so that a
@@ -18,14 +32,15 @@ class ToneBlock {
   // most the block length), `first` being the current block's first sample;
   // without an envelope (null), env[k] is 1.
   void put(float* x, const float* env, int n, float from, float step) const;
-  // x[k] += amplitude env[k] sin((first + k) omega), the same way.
-  void add(float* x, const float* env, int n, float amplitude) const;
+  // amplitude env[k] sin((first + k) omega), as a share to mix.
+  ToneShare share(float amplitude, const float* env) const;
   // On to the next block.
   void advance();
 
  private:
   std::vector<float> cos_;
   std::vector<float> sin_;
+  std::vector<float> ramp_;
   double blockSin_;
   double blockCos_;
   double startSin_ = 0;  // sin and cos of the current block's first phase

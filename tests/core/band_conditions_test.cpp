@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conditions/band_mix.h"
+#include "conditions/block_mix.h"
 #include "conditions/envelope.h"
 #include "conditions/soft_limiter.h"
 #include "fake_file_api.h"
@@ -98,7 +99,9 @@ TEST(SoftLimiterTest, KeepsWhatFitsAndBendsTheRestSmoothlyBelowTheCeiling) {
   }
   const std::vector<float> mix = {0, 1.5f, -2.5f, 24000, 1e7f, -1e7f, -0.5f, 30000};
   std::vector<std::int16_t> out(mix.size());
-  limiter.toSamples(mix.data(), nullptr, out.data(), static_cast<int>(mix.size()));
+  BlockSignals signals;
+  signals.noise = mix.data();
+  mixToSamples(signals, limiter, out.data(), static_cast<int>(mix.size()));
   // Halves away from zero; beyond the knee bent, never clipped.
   EXPECT_EQ(std::vector<std::int16_t>(out.begin(), out.end() - 1),
             (std::vector<std::int16_t>{0, 2, -3, 24000, 32767, -32767, -1}));
