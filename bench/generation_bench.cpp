@@ -108,7 +108,7 @@ void BM_BandMixRender(benchmark::State& state) {
   const tikora::KeyingPlan plan{text, 750 * 6.282 / 11025, 11025, 1653, 55, 20000, std::nullopt};
   std::optional<tikora::BandConditions> hard = tikora::bandPreset("difficile", 35);
   hard->seed = 1;
-  std::vector<std::int16_t> chunk(std::size_t{tikora::BandMix::kBlock} * 64);
+  std::vector<std::int16_t> chunk(std::size_t{tikora::BandMix::kBlock} * 16);
   std::int64_t samples = 0;
   for (auto _ : state) {
     tikora::BandMix mix(plan, *hard);

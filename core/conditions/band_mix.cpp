@@ -13,7 +13,7 @@
 namespace tikora {
 namespace {
 
-constexpr int kBlocksPerWrite = 512;
+constexpr int kBlocksPerWrite = 128;
 constexpr std::size_t kOffPage = 1000;  // samples
 
 Gaps gapsOf(const KeyingPlan& plan) {
@@ -65,42 +65,53 @@ BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
 }
 
 int BandMix::render(std::int16_t* out) {
-  const Envelope::Filled wanted = wantedEnvelope_.fill(wantedEnv_, kBlock);
+  int done = 0;
+  while (done < kBlock) {
+    const int n = renderStretch(out + done, done);
+    done += n;
+    if (n < kLevelStretch) break;
+  }
+  wantedTone_.advance();
+  if (interferer_) interfererTone_->advance();
+  return done;
+}
+
+int BandMix::renderStretch(std::int16_t* out, int at) {
+  const Envelope::Filled wanted = wantedEnvelope_.fill(wantedEnv_, kLevelStretch);
   const int n = wanted.samples;
   if (n == 0) return 0;
-  BlockSignals signals;
+  BlockSignals parts;
   ToneShare wantedShare{};
   if (wanted.shape != Envelope::Shape::Silent) {
     const Fading::Stretch level = fading_ ? fading_->stretch(first_, n) : Fading::Stretch{1, 0};
+    levelFrom_ = amplitude_ * level.from;
+    levelStep_ = amplitude_ * level.step;
     wantedShare =
-        wantedTone_.share(1, wanted.shape == Envelope::Shape::Shaped ? wantedEnv_ : nullptr);
-    wantedShare.from = amplitude_ * level.from;
-    wantedShare.step = amplitude_ * level.step;
-    signals.wanted = &wantedShare;
+        wantedTone_.share(1, wanted.shape == Envelope::Shape::Shaped ? wantedEnv_ : nullptr, at);
+    wantedShare.from = &levelFrom_;
+    wantedShare.step = &levelStep_;
+    parts.wanted = &wantedShare;
   }
-  wantedTone_.advance();
   ToneShare otherShare{};
   if (interferer_) {
     const Envelope::Filled other = interfererEnvelope_->fill(otherEnv_, n);
     if (other.shape != Envelope::Shape::Silent) {
       otherShare = interfererTone_->share(
-          interfererAmplitude_, other.shape == Envelope::Shape::Shaped ? otherEnv_ : nullptr);
-      signals.other = &otherShare;
+          interfererAmplitude_, other.shape == Envelope::Shape::Shaped ? otherEnv_ : nullptr, at);
+      parts.other = &otherShare;
     }
-    interfererTone_->advance();
   }
+  first_ += n;
   if (noise_) {
     const BandNoise::Block noise = noise_->next(n, noiseScratch_);
-    signals.noise = noise.values;
+    parts.noise = noise.values;
     // The noise alone is in the table through the limiter already.
-    if (!signals.wanted && !signals.other && noise.samples) {
+    if (!parts.wanted && !parts.other && noise.samples) {
       std::copy_n(noise.samples, n, out);
-      first_ += n;
       return n;
     }
   }
-  mixToSamples(signals, limiter_, out, n);
-  first_ += n;
+  mixToSamples(parts, limiter_, out, n);
   return n;
 }
 

@@ -64,26 +64,29 @@ BandNoise::BandNoise(double toneHz, std::int32_t rate, double power, std::uint64
       table_(static_cast<std::size_t>(kTableSeconds * rate)),
       samples_(table_.size()),
       power_(power) {
-  std::array<Biquad, 4> filter = passbandFilter(toneHz, rate);
-  auto filtered = [&] {
-    // Four uniform values of 16 bits each, from one draw.
+  // White noise, through the filter; its first samples, while the filter
+  // forgets its start, are left out.
+  std::vector<double> noise(kSettleSamples + table_.size());
+  for (std::size_t k = 0; k + 1 < noise.size(); k += 2) {
+    // Each sample the sum of two uniform values of 16 bits: two samples from
+    // one draw.
     const std::uint64_t bits = random_.bits();
-    const auto sum = static_cast<std::int32_t>((bits & 0xffff) + (bits >> 16 & 0xffff) +
-                                               (bits >> 32 & 0xffff) + (bits >> 48));
-    double y = sum - 2 * 0xffff;
-    for (Biquad& b : filter) y = b.process(y);
-    return y;
-  };
-  for (std::size_t k = 0; k < kSettleSamples; ++k) filtered();
-  std::vector<double> noise(table_.size());
-  double sum = 0;
-  for (double& y : noise) {
-    y = filtered();
-    sum += y * y;
+    noise[k] = static_cast<double>((bits & 0xffff) + (bits >> 16 & 0xffff)) - 0xffff;
+    noise[k + 1] = static_cast<double>((bits >> 32 & 0xffff) + (bits >> 48)) - 0xffff;
   }
-  const double meanSquare = sum / static_cast<double>(noise.size());
+  // The sections' states in locals, where they stay in registers: the four
+  // sections then work on neighbouring samples at once.
+  const std::array<Biquad, 4> filter = passbandFilter(toneHz, rate);
+  Biquad::State s0, s1, s2, s3;
+  for (double& y : noise)
+    y = filter[3].process(s3,
+                          filter[2].process(s2, filter[1].process(s1, filter[0].process(s0, y))));
+  const auto kept = noise.begin() + kSettleSamples;
+  double sum = 0;
+  for (auto y = kept; y != noise.end(); ++y) sum += *y * *y;
+  const double meanSquare = sum / static_cast<double>(table_.size());
   const double gain = meanSquare > 0 ? std::sqrt(power_ / meanSquare) : 0;
-  std::transform(noise.begin(), noise.end(), table_.begin(),
+  std::transform(kept, noise.end(), table_.begin(),
                  [gain](double y) { return static_cast<float>(gain * y); });
   BlockSignals alone;
   alone.noise = table_.data();

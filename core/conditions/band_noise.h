@@ -11,7 +11,7 @@ namespace tikora {
 // Band-limited Gaussian noise, as a receiver's passband lets it through:
 // white noise through a band-pass of 1200 Hz centred on the tone
 // (fourth-order Butterworth edges, 600 Hz each side of it), of the mean
-// square asked for over the whole passband. The white noise is a sum of four
+// square asked for over the whole passband. The white noise is a sum of two
 // uniform values for each sample; the filter, which adds up many samples
 // into each one, makes it Gaussian.
 //

@@ -32,8 +32,7 @@ namespace {
 // |p0 + p1 z + p2 z^2|^2 for z = e^(-i omega).
 double squaredSize(double p0, double p1, double p2, double cosOmega) {
   const double cos2Omega = 2 * cosOmega * cosOmega - 1;
-  return p0 * p0 + p1 * p1 + p2 * p2 + 2 * (p0 * p1 + p1 * p2) * cosOmega +
-         2 * p0 * p2 * cos2Omega;
+  return p0 * p0 + p1 * p1 + p2 * p2 + 2 * (p0 * p1 + p1 * p2) * cosOmega + 2 * p0 * p2 * cos2Omega;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "block_mix.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "wide_loops.h"
@@ -11,31 +12,39 @@ namespace {
 // How a tone is present in a block.
 enum class Presence { Silent, Flat, Shaped };
 
-// The sum of a block's signals at sample k, with the same operations, in the
-// same order, wherever it is taken.
+// k for every sample k of a stretch.
+const std::array<float, kLevelStretch> kRamp = [] {
+  std::array<float, kLevelStretch> ramp{};
+  for (int k = 0; k < kLevelStretch; ++k) ramp[static_cast<std::size_t>(k)] = static_cast<float>(k);
+  return ramp;
+}();
+
+// The sum of the signals at sample k of a stretch, with the same
+// operations, in the same order, wherever it is taken.
 template <Presence kWanted, Presence kOther, bool kNoise>
-class BlockSum {
+class StretchSum {
  public:
-  explicit BlockSum(const BlockSignals& s)
-      : wc_(kWanted != Presence::Silent ? s.wanted->cos : nullptr),
-        ws_(kWanted != Presence::Silent ? s.wanted->sin : nullptr),
-        wr_(kWanted != Presence::Silent ? s.wanted->ramp : nullptr),
-        we_(kWanted == Presence::Shaped ? s.wanted->env : nullptr),
+  static constexpr bool kAnyTone = kWanted != Presence::Silent || kOther != Presence::Silent;
+
+  StretchSum(const BlockSignals& s, int first, int stretch)
+      : wc_(kWanted != Presence::Silent ? s.wanted->cos + first : nullptr),
+        ws_(kWanted != Presence::Silent ? s.wanted->sin + first : nullptr),
+        we_(kWanted == Presence::Shaped ? s.wanted->env + first : nullptr),
         wa_(kWanted != Presence::Silent ? s.wanted->a : 0),
         wb_(kWanted != Presence::Silent ? s.wanted->b : 0),
-        from_(kWanted != Presence::Silent ? s.wanted->from : 0),
-        step_(kWanted != Presence::Silent ? s.wanted->step : 0),
-        oc_(kOther != Presence::Silent ? s.other->cos : nullptr),
-        os_(kOther != Presence::Silent ? s.other->sin : nullptr),
-        oe_(kOther == Presence::Shaped ? s.other->env : nullptr),
+        from_(kWanted != Presence::Silent ? s.wanted->from[stretch] : 0),
+        step_(kWanted != Presence::Silent ? s.wanted->step[stretch] : 0),
+        oc_(kOther != Presence::Silent ? s.other->cos + first : nullptr),
+        os_(kOther != Presence::Silent ? s.other->sin + first : nullptr),
+        oe_(kOther == Presence::Shaped ? s.other->env + first : nullptr),
         oa_(kOther != Presence::Silent ? s.other->a : 0),
         ob_(kOther != Presence::Silent ? s.other->b : 0),
-        noise_(s.noise) {}
+        noise_(kNoise ? s.noise + first : nullptr) {}
 
   [[gnu::always_inline]] float at(int k) const {
     float y = 0;
     if constexpr (kWanted != Presence::Silent) {
-      float gain = from_ + step_ * wr_[k];
+      float gain = from_ + step_ * kRamp[static_cast<std::size_t>(k)];
       if constexpr (kWanted == Presence::Shaped) gain *= we_[k];
       y = gain * (wa_ * wc_[k] + wb_ * ws_[k]);
     }
@@ -44,16 +53,13 @@ class BlockSum {
       if constexpr (kOther == Presence::Shaped) t *= oe_[k];
       y = kWanted != Presence::Silent ? y + t : t;
     }
-    if constexpr (kNoise) y = kWanted != Presence::Silent || kOther != Presence::Silent
-                                  ? y + noise_[k]
-                                  : noise_[k];
+    if constexpr (kNoise) y = kAnyTone ? y + noise_[k] : noise_[k];
     return y;
   }
 
  private:
   const float* __restrict wc_;
   const float* __restrict ws_;
-  const float* __restrict wr_;
   const float* __restrict we_;
   float wa_, wb_, from_, step_;
   const float* __restrict oc_;
@@ -63,22 +69,39 @@ class BlockSum {
   const float* __restrict noise_;
 };
 
+constexpr std::int32_t kRounderBits = SoftLimiter::kRounderBits;
+
+template <Presence kWanted, Presence kOther, bool kNoise>
+[[gnu::always_inline]] inline void mixStretch(const BlockSignals& s, const SoftLimiter& limiter,
+                                              std::int16_t* __restrict out, int first, int stretch,
+                                              int n) {
+  const StretchSum<kWanted, kOther, kNoise> sum(s, first, stretch);
+  out += first;
+  // The sums' rounded bits, and their range: one beyond the knee's whole
+  // number, or beyond 2^22, lies outside.
+  std::int32_t high = kRounderBits;
+  std::int32_t low = kRounderBits;
+  for (int k = 0; k < n; ++k) {
+    const std::int32_t bits = SoftLimiter::roundedBits(sum.at(k));
+    high = std::max(high, bits);
+    low = std::min(low, bits);
+    out[k] = static_cast<std::int16_t>(bits);
+  }
+  const auto knee = static_cast<std::int64_t>(limiter.knee());
+  if (std::int64_t{high} - kRounderBits <= knee && kRounderBits - std::int64_t{low} <= knee) return;
+  for (int k = 0; k < n; ++k) {
+    const float y = sum.at(k);
+    const std::int64_t whole = std::int64_t{SoftLimiter::roundedBits(y)} - kRounderBits;
+    if (whole > knee || whole < -knee) out[k] = SoftLimiter::nearest(limiter.limit(y));
+  }
+}
+
 template <Presence kWanted, Presence kOther, bool kNoise>
 [[gnu::always_inline]] inline void mixed(const BlockSignals& s, const SoftLimiter& limiter,
-                                         std::int16_t* __restrict out, int n) {
-  const BlockSum<kWanted, kOther, kNoise> sum(s);
-  const float knee = limiter.knee();
-  int over = 0;
-  for (int k = 0; k < n; ++k) {
-    const float y = sum.at(k);
-    over += std::abs(y) > knee ? 1 : 0;
-    out[k] = SoftLimiter::nearest(y);
-  }
-  if (over == 0) return;
-  for (int k = 0; k < n; ++k) {
-    const float y = sum.at(k);
-    if (std::abs(y) > knee) out[k] = SoftLimiter::nearest(limiter.limit(y));
-  }
+                                         std::int16_t* out, int n) {
+  for (int first = 0, stretch = 0; first < n; first += kLevelStretch, ++stretch)
+    mixStretch<kWanted, kOther, kNoise>(s, limiter, out, first, stretch,
+                                        std::min(kLevelStretch, n - first));
 }
 
 Presence presence(const ToneShare* tone) {
@@ -109,12 +132,9 @@ template <Presence kWanted>
   }
 }
 
-}  // namespace
-
-// Each mix of signals has its own loop, every one of them built for both
-// processors.
-TIKORA_WIDE_LOOPS void mixToSamples(const BlockSignals& s, const SoftLimiter& limiter,
-                                    std::int16_t* out, int n) {
+// Each mix of signals has its own loop.
+[[gnu::always_inline]] inline void mixAny(const BlockSignals& s, const SoftLimiter& limiter,
+                                          std::int16_t* out, int n) {
   switch (presence(s.wanted)) {
     case Presence::Silent:
       return withOther<Presence::Silent>(s, limiter, out, n);
@@ -123,6 +143,28 @@ TIKORA_WIDE_LOOPS void mixToSamples(const BlockSignals& s, const SoftLimiter& li
     case Presence::Shaped:
       return withOther<Presence::Shaped>(s, limiter, out, n);
   }
+}
+
+}  // namespace
+
+void mixToSamplesBaseline(const BlockSignals& parts, const SoftLimiter& limiter, std::int16_t* out,
+                          int n) {
+  mixAny(parts, limiter, out, n);
+}
+
+TIKORA_WIDE_TARGET void mixToSamplesWide(const BlockSignals& parts, const SoftLimiter& limiter,
+                                         std::int16_t* out, int n) {
+  mixAny(parts, limiter, out, n);
+}
+
+bool wideMixRuns() { return TIKORA_WIDE_RUNS(); }
+
+void mixToSamples(const BlockSignals& parts, const SoftLimiter& limiter, std::int16_t* out, int n) {
+  static const bool wide = wideMixRuns();
+  if (wide)
+    mixToSamplesWide(parts, limiter, out, n);
+  else
+    mixToSamplesBaseline(parts, limiter, out, n);
 }
 
 }  // namespace tikora

@@ -1,12 +1,23 @@
 #include "condition_random.h"
 
 namespace tikora {
+namespace {
 
-ConditionRandom::ConditionRandom(std::uint64_t seed, Stream stream) {
-  std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
-                    static_cast<std::uint32_t>(stream)};
-  engine_.seed(seq);
+// SplitMix64's mixing of a 64-bit value: every bit of the input moves about
+// half of the output's.
+std::uint64_t mixed(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15u;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+  return x ^ (x >> 31);
 }
+
+}  // namespace
+
+// The engine's own seeding from one value is far quicker than from a
+// sequence; the seed and the stream are mixed into that value.
+ConditionRandom::ConditionRandom(std::uint64_t seed, Stream stream)
+    : engine_(mixed(seed ^ mixed(static_cast<std::uint64_t>(stream)))) {}
 
 double ConditionRandom::uniform() {
   constexpr double kScale = 1.0 / 9007199254740992.0;  // 2^-53

@@ -9,7 +9,7 @@ namespace tikora {
 SmoothCurve::SmoothCurve(double start, NextKnot next)
     : next_(std::move(next)), from_(start), to_(start) {}
 
-SmoothCurve::Place SmoothCurve::place(std::int64_t n) {
+void SmoothCurve::passKnots(std::int64_t n) {
   while (n >= end_) {
     const Knot k = next_();
     from_ = to_;
@@ -17,7 +17,7 @@ SmoothCurve::Place SmoothCurve::place(std::int64_t n) {
     begin_ = end_;
     end_ = begin_ + std::max<std::int64_t>(1, k.samples);
   }
-  return {from_, to_, static_cast<double>(n - begin_) / static_cast<double>(end_ - begin_)};
+  perSample_ = 1 / static_cast<double>(end_ - begin_);
 }
 
 double SmoothCurve::at(std::int64_t n) {

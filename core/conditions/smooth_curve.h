@@ -27,14 +27,21 @@ class SmoothCurve {
     double to;
     double x;
   };
-  Place place(std::int64_t n);
+  Place place(std::int64_t n) {
+    if (n >= end_) passKnots(n);
+    return {from_, to_, static_cast<double>(n - begin_) * perSample_};
+  }
 
  private:
+  // Moves on to the step that holds sample `n`.
+  void passKnots(std::int64_t n);
+
   NextKnot next_;
   double from_;
   double to_;
   std::int64_t begin_ = 0;
   std::int64_t end_ = 0;
+  double perSample_ = 0;  // 1 / (end_ - begin_)
 };
 
 }  // namespace tikora

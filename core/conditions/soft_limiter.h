@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace tikora {
@@ -20,10 +21,13 @@ class SoftLimiter {
   static float kneeFor(double amplitude);
 
   float limit(float x) const;
-  // The nearest whole number, halves away from zero.
-  static std::int16_t nearest(float x) {
-    return static_cast<std::int16_t>(static_cast<std::int32_t>(x + (x < 0 ? -0.5f : 0.5f)));
-  }
+  // y + 1.5 2^23, for |y| < 2^22, has the nearest whole number to y (halves
+  // to even) in its low bits: its bits are kRounderBits plus that number.
+  static constexpr std::int32_t kRounderBits = 0x4B400000;
+  static std::int32_t roundedBits(float y) { return std::bit_cast<std::int32_t>(y + 12582912.0f); }
+  // The nearest whole number to a value no larger than the largest sample,
+  // halves to even.
+  static std::int16_t nearest(float y) { return static_cast<std::int16_t>(roundedBits(y)); }
   float knee() const { return knee_; }
 
  private:

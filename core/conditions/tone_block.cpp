@@ -11,7 +11,6 @@ ToneBlock::ToneBlock(double omega, int blockSamples)
   for (int k = 0; k < blockSamples; ++k) {
     cos_.push_back(static_cast<float>(std::cos(k * omega)));
     sin_.push_back(static_cast<float>(std::sin(k * omega)));
-    ramp_.push_back(static_cast<float>(k));
   }
 }
 
@@ -30,8 +29,8 @@ TIKORA_WIDE_LOOPS void ToneBlock::put(float* __restrict x, const float* __restri
   }
 }
 
-ToneShare ToneBlock::share(float amplitude, const float* env) const {
-  return {cos_.data(), sin_.data(), ramp_.data(), static_cast<float>(amplitude * startSin_),
+ToneShare ToneBlock::share(float amplitude, const float* env, int at) const {
+  return {cos_.data() + at, sin_.data() + at, static_cast<float>(amplitude * startSin_),
           static_cast<float>(amplitude * startCos_), env};
 }
 

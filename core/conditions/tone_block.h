@@ -6,17 +6,19 @@
 namespace tikora {
 
 // One tone's share of a block: sample k is
-// (from + step ramp[k]) env[k] (a cos[k] + b sin[k]), where ramp[k] = k and
-// cos[k] and sin[k] are those of k omega.
+// level(k) env[k] (a cos[k] + b sin[k]), where cos[k] and sin[k] are those of
+// k omega.
 struct ToneShare {
   const float* cos;
   const float* sin;
-  const float* ramp;
   float a;
   float b;
   const float* env;  // null where the envelope is 1 throughout
-  float from = 1;
-  float step = 0;
+  // The level, taken as straight along each stretch of the block (see
+  // kLevelStretch in block_mix.h): from[j] + step[j] (k - j kLevelStretch)
+  // in stretch j. Null: 1 throughout.
+  const float* from = nullptr;
+  const float* step = nullptr;
 };
 
 // A sine tone of constant phase step, block after block under an envelope:
@@ -32,15 +34,15 @@ class ToneBlock {
   // most the block length), `first` being the current block's first sample;
   // without an envelope (null), env[k] is 1.
   void put(float* x, const float* env, int n, float from, float step) const;
-  // amplitude env[k] sin((first + k) omega), as a share to mix.
-  ToneShare share(float amplitude, const float* env) const;
+  // amplitude env[k] sin((first + at + k) omega), as a share to mix: the
+  // stretch of the block from sample `at` on.
+  ToneShare share(float amplitude, const float* env, int at = 0) const;
   // On to the next block.
   void advance();
 
  private:
   std::vector<float> cos_;
   std::vector<float> sin_;
-  std::vector<float> ramp_;
   double blockSin_;
   double blockCos_;
   double startSin_ = 0;  // sin and cos of the current block's first phase
