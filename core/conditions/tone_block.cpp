@@ -8,9 +8,18 @@ namespace tikora {
 
 ToneBlock::ToneBlock(double omega, int blockSamples)
     : blockSin_(std::sin(blockSamples * omega)), blockCos_(std::cos(blockSamples * omega)) {
+  // cos and sin of k omega by turning through omega k times, in double
+  // precision (far quicker than each on its own, and as near in single).
+  const double stepCos = std::cos(omega);
+  const double stepSin = std::sin(omega);
+  double cosine = 1;
+  double sine = 0;
   for (int k = 0; k < blockSamples; ++k) {
-    cos_.push_back(static_cast<float>(std::cos(k * omega)));
-    sin_.push_back(static_cast<float>(std::sin(k * omega)));
+    cos_.push_back(static_cast<float>(cosine));
+    sin_.push_back(static_cast<float>(sine));
+    const double next = cosine * stepCos - sine * stepSin;
+    sine = sine * stepCos + cosine * stepSin;
+    cosine = next;
   }
 }
 
