@@ -13,7 +13,9 @@
 namespace tikora {
 namespace {
 
-constexpr int kBlocksPerWrite = 128;
+// Chunks of 512 KiB: of the sizes from 64 KiB to 2 MiB, the one that took the
+// least time in all.
+constexpr int kBlocksPerWrite = 256;
 constexpr std::size_t kOffPage = 1000;  // samples
 
 Gaps gapsOf(const KeyingPlan& plan) {
