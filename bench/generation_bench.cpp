@@ -99,3 +99,26 @@ void BM_LargestExercise(benchmark::State& state) {
 BENCHMARK(BM_LargestExercise)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
+
+// The band mix alone, without a file: 48 groups keyed under every condition
+// of the hardest preset into one chunk of memory, over and over.
+void BM_BandMixRender(benchmark::State& state) {
+  std::string text;
+  for (int k = 0; k < 12; ++k) text += "TKEFK HWQWE WESJH 0R5ZA ";
+  const tikora::KeyingPlan plan{text, 750 * 6.282 / 11025, 11025, 1653, 55, 20000, std::nullopt};
+  std::optional<tikora::BandConditions> hard = tikora::bandPreset("difficile", 35);
+  hard->seed = 1;
+  std::vector<std::int16_t> chunk(std::size_t{tikora::BandMix::kBlock} * 16);
+  std::int64_t samples = 0;
+  for (auto _ : state) {
+    tikora::BandMix mix(plan, *hard);
+    for (std::size_t at = 0;; at = (at + tikora::BandMix::kBlock) % chunk.size()) {
+      const int n = mix.render(chunk.data() + at);
+      samples += n;
+      if (n < tikora::BandMix::kBlock) break;
+    }
+    benchmark::DoNotOptimize(chunk.data());
+  }
+  state.SetItemsProcessed(samples);
+}
+BENCHMARK(BM_BandMixRender)->Unit(benchmark::kMillisecond);

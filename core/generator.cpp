@@ -61,7 +61,11 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   m_.rampa = tempi.rampa;
   omega_ = tempi.omega;
   if (!tempi.rampaValida) return {GenerateProblem::RiseFall};
-  sintetizza(tempi.omega, m_, buffers_);
+  // Under band conditions the body keyer makes its own tones.
+  if (bodyKeyer_)
+    elementBytes(m_);
+  else
+    sintetizza(tempi.omega, m_, buffers_);
   intestazione_.setSampleRate(m_.fcamp);
 
   if (windows) windows->carica("");

@@ -78,7 +78,8 @@ class Generator {
   // Keys the text into the open file in place of the prebuilt elements (under
   // band conditions, say) and returns the body's length in bytes, which the
   // header then tells, noting failed writes in `errors` (the keying goes on
-  // after them); an empty function keeps the prebuilt elements. `size` tells
+  // after them); an empty function keeps the prebuilt elements (which are
+  // built only then). `size` tells
   // the body's length in bytes before keying, when it fits one WAV file; a
   // body that does not is not keyed.
   using BodyKeyer =

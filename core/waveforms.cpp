@@ -37,8 +37,12 @@ void sintetizza(double omega, Modulo1& m, ElementBuffers& b) {
   if (b.bufpausa.size() < static_cast<std::size_t>(m.punto) + 1)
     b.bufpausa.resize(static_cast<std::size_t>(m.punto) + 1);
   std::fill(b.bufpausa.begin() + 1, b.bufpausa.begin() + m.punto + 1, 0);
+  buildElement(b.buflinea, 3 * m.punto, m.rampa, m.ampiezza, omega);
+  elementBytes(m);
+}
+
+void elementBytes(Modulo1& m) {
   m.linea = 3 * m.punto;
-  buildElement(b.buflinea, m.linea, m.rampa, m.ampiezza, omega);
   m.punto *= 2;
   m.linea *= 2;
 }

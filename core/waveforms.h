@@ -20,4 +20,8 @@ struct ElementBuffers {
 // and `linea` into byte counts. Samples beyond the 16-bit range saturate.
 void sintetizza(double omega, Modulo1& m, ElementBuffers& b);
 
+// What sintetizza does to `m` alone, without building the elements: sets
+// `linea`, then turns `punto` and `linea` into byte counts.
+void elementBytes(Modulo1& m);
+
 }  // namespace tikora

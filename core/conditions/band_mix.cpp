@@ -6,13 +6,16 @@
 #include <span>
 #include <vector>
 
+#include "block_mix.h"
 #include "generator.h"
 #include "wav_size.h"
 
 namespace tikora {
 namespace {
 
-constexpr int kBlocksPerWrite = 512;
+// Chunks of 512 KiB: of the sizes from 64 KiB to 2 MiB, the one that took the
+// least time in all.
+constexpr int kBlocksPerWrite = 256;
 constexpr std::size_t kOffPage = 1000;  // samples
 
 Gaps gapsOf(const KeyingPlan& plan) {
@@ -45,47 +48,72 @@ BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
     interfererAmplitude_ = static_cast<float>(plan.amplitude * decibels(c.interference->levelDb));
     peak += interfererAmplitude_;
   }
+  double noisePower = 0;
   if (c.snrDb) {
     // The keyed tone's power is half its peak squared.
     const double tonePower = plan.amplitude * plan.amplitude / 2;
-    noise_.emplace(toneHz, plan.rate, tonePower / std::pow(10.0, *c.snrDb / 10), c.seed);
-    peak += 3 * std::sqrt(noise_->power());
+    const double share = BandNoise::bandShare(toneHz, plan.rate);
+    if (share > 0) noisePower = tonePower / std::pow(10.0, *c.snrDb / 10) / share;
+    peak += 3 * std::sqrt(noisePower);
   }
   const float knee = SoftLimiter::kneeFor(plan.amplitude);
   if (peak > knee) {
     headroom_ = static_cast<float>(knee / peak);
     amplitude_ *= headroom_;
     interfererAmplitude_ *= headroom_;
-    if (noise_) noise_->scale(headroom_);
+    noisePower *= static_cast<double>(headroom_) * headroom_;
   }
+  if (c.snrDb) noise_.emplace(toneHz, plan.rate, noisePower, c.seed, limiter_);
 }
 
 int BandMix::render(std::int16_t* out) {
-  const Envelope::Filled wanted = wantedEnvelope_.fill(env_, kBlock);
-  const int n = wanted.samples;
-  if (n == 0) return 0;
-  const float* shaped = wanted.shape == Envelope::Shape::Shaped ? env_ : nullptr;
-  bool sounding = wanted.shape != Envelope::Shape::Silent;
-  if (sounding) {
-    const Fading::Stretch level = fading_ ? fading_->stretch(first_, n) : Fading::Stretch{1, 0};
-    wantedTone_.put(mix_, shaped, n, amplitude_ * level.from, amplitude_ * level.step);
+  int done = 0;
+  while (done < kBlock) {
+    const int n = renderStretch(out + done, done);
+    done += n;
+    if (n < kLevelStretch) break;
   }
   wantedTone_.advance();
-  if (interferer_) {
-    const Envelope::Filled other = interfererEnvelope_->fill(env_, n);
-    shaped = other.shape == Envelope::Shape::Shaped ? env_ : nullptr;
-    if (other.shape != Envelope::Shape::Silent) {
-      if (sounding)
-        interfererTone_->add(mix_, shaped, n, interfererAmplitude_);
-      else
-        interfererTone_->put(mix_, shaped, n, interfererAmplitude_, 0);
-      sounding = true;
-    }
-    interfererTone_->advance();
+  if (interferer_) interfererTone_->advance();
+  return done;
+}
+
+int BandMix::renderStretch(std::int16_t* out, int at) {
+  const Envelope::Filled wanted = wantedEnvelope_.fill(wantedEnv_, kLevelStretch);
+  const int n = wanted.samples;
+  if (n == 0) return 0;
+  BlockSignals parts;
+  ToneShare wantedShare{};
+  if (wanted.shape != Envelope::Shape::Silent) {
+    const Fading::Stretch level = fading_ ? fading_->stretch(first_, n) : Fading::Stretch{1, 0};
+    levelFrom_ = amplitude_ * level.from;
+    levelStep_ = amplitude_ * level.step;
+    wantedShare =
+        wantedTone_.share(1, wanted.shape == Envelope::Shape::Shaped ? wantedEnv_ : nullptr, at);
+    wantedShare.from = &levelFrom_;
+    wantedShare.step = &levelStep_;
+    parts.wanted = &wantedShare;
   }
-  limiter_.toSamples(sounding ? mix_ : nullptr, noise_ ? noise_->next(n, noiseScratch_) : nullptr,
-                     out, n);
+  ToneShare otherShare{};
+  if (interferer_) {
+    const Envelope::Filled other = interfererEnvelope_->fill(otherEnv_, n);
+    if (other.shape != Envelope::Shape::Silent) {
+      otherShare = interfererTone_->share(
+          interfererAmplitude_, other.shape == Envelope::Shape::Shaped ? otherEnv_ : nullptr, at);
+      parts.other = &otherShare;
+    }
+  }
   first_ += n;
+  if (noise_) {
+    const BandNoise::Block noise = noise_->next(n, noiseScratch_);
+    parts.noise = noise.values;
+    // The noise alone is in the table through the limiter already.
+    if (!parts.wanted && !parts.other && noise.samples) {
+      std::copy_n(noise.samples, n, out);
+      return n;
+    }
+  }
+  mixToSamples(parts, limiter_, out, n);
   return n;
 }
 

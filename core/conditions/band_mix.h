@@ -5,6 +5,7 @@
 
 #include "band_conditions.h"
 #include "band_noise.h"
+#include "block_mix.h"
 #include "envelope.h"
 #include "fading.h"
 #include "file_api.h"
@@ -32,7 +33,7 @@ class Generator;
 // is bent by the limiter.
 class BandMix {
  public:
-  static constexpr int kBlock = 256;
+  static constexpr int kBlock = 1024;
 
   BandMix(const KeyingPlan& plan, const BandConditions& conditions);
   BandMix(const BandMix&) = delete;
@@ -45,6 +46,11 @@ class BandMix {
   float headroom() const { return headroom_; }
 
  private:
+  // Writes the next stretch of the block (kLevelStretch samples), which
+  // starts `at` samples into it; returns how many samples of the exercise
+  // it holds.
+  int renderStretch(std::int16_t* out, int at);
+
   std::optional<HandTiming> hand_;
   KeyingTrack wanted_;
   Envelope wantedEnvelope_;
@@ -59,9 +65,11 @@ class BandMix {
   SoftLimiter limiter_;
   float headroom_ = 1;
   std::int64_t first_ = 0;  // the next block's first sample
-  float env_[kBlock];
-  float mix_[kBlock];
-  float noiseScratch_[kBlock];
+  float wantedEnv_[kLevelStretch];
+  float otherEnv_[kLevelStretch];
+  float noiseScratch_[kLevelStretch];
+  float levelFrom_ = 1;  // the wanted tone's level along the stretch
+  float levelStep_ = 0;
 };
 
 // Keys the plan's text under the conditions into the open file at its

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "biquad.h"
+#include "block_mix.h"
 
 namespace tikora {
 namespace {
@@ -36,44 +37,60 @@ std::array<Biquad, 4> passbandFilter(double toneHz, std::int32_t rate) {
 
 double BandNoise::bandShare(double toneHz, std::int32_t rate) {
   const std::array<Biquad, 4> filter = passbandFilter(toneHz, rate);
-  const double step = static_cast<double>(rate) / 2 / kResponsePoints;
+  const double step = std::numbers::pi / kResponsePoints;  // radians per sample
+  // cos((k + 1/2) step) by the recurrence c(k+1) = 2 cos(step) c(k) - c(k-1).
+  const double twiceCosStep = 2 * std::cos(step);
+  double before = std::cos(-step / 2);
+  double now = std::cos(step / 2);
   double all = 0;
   double band = 0;
   for (int k = 0; k < kResponsePoints; ++k) {
-    const double hz = (k + 0.5) * step;
-    const std::complex<double> delay = std::polar(1.0, -2 * std::numbers::pi * hz / rate);
-    std::complex<double> h = 1;
-    for (const Biquad& b : filter) h *= b.response(delay);
-    const double p = std::norm(h);
+    const double hz = (k + 0.5) * step * rate / (2 * std::numbers::pi);
+    double p = 1;
+    for (const Biquad& b : filter) p *= b.powerGain(now);
     all += p;
     if (std::abs(hz - toneHz) <= kHalfBand) band += p;
+    const double next = twiceCosStep * now - before;
+    before = now;
+    now = next;
   }
   return all > 0 ? band / all : 0;
 }
 
-BandNoise::BandNoise(double toneHz, std::int32_t rate, double bandPower, std::uint64_t seed)
+BandNoise::BandNoise(double toneHz, std::int32_t rate, double power, std::uint64_t seed,
+                     const SoftLimiter& limiter)
     : rate_(rate),
       random_(seed, ConditionRandom::Stream::Noise),
-      table_(static_cast<std::size_t>(kTableSeconds * rate)) {
-  std::array<Biquad, 4> filter = passbandFilter(toneHz, rate);
-  auto filtered = [&] {
-    double y = random_.normal();
-    for (Biquad& b : filter) y = b.process(y);
-    return y;
-  };
-  for (std::size_t k = 0; k < kSettleSamples; ++k) filtered();
-  std::vector<double> noise(table_.size());
-  double sum = 0;
-  for (double& y : noise) {
-    y = filtered();
-    sum += y * y;
+      table_(static_cast<std::size_t>(kTableSeconds * rate)),
+      samples_(table_.size()),
+      power_(power) {
+  // White noise, through the filter; its first samples, while the filter
+  // forgets its start, are left out.
+  std::vector<double> noise(kSettleSamples + table_.size());
+  for (std::size_t k = 0; k + 1 < noise.size(); k += 2) {
+    // Each sample the sum of two uniform values of 16 bits: two samples from
+    // one draw.
+    const std::uint64_t bits = random_.bits();
+    noise[k] = static_cast<double>((bits & 0xffff) + (bits >> 16 & 0xffff)) - 0xffff;
+    noise[k + 1] = static_cast<double>((bits >> 32 & 0xffff) + (bits >> 48)) - 0xffff;
   }
-  const double meanSquare = sum / static_cast<double>(noise.size());
-  const double share = bandShare(toneHz, rate);
-  power_ = share > 0 ? bandPower / share : 0;
+  // The sections' states in locals, where they stay in registers: the four
+  // sections then work on neighbouring samples at once.
+  const std::array<Biquad, 4> filter = passbandFilter(toneHz, rate);
+  Biquad::State s0, s1, s2, s3;
+  for (double& y : noise)
+    y = filter[3].process(s3,
+                          filter[2].process(s2, filter[1].process(s1, filter[0].process(s0, y))));
+  const auto kept = noise.begin() + kSettleSamples;
+  double sum = 0;
+  for (auto y = kept; y != noise.end(); ++y) sum += *y * *y;
+  const double meanSquare = sum / static_cast<double>(table_.size());
   const double gain = meanSquare > 0 ? std::sqrt(power_ / meanSquare) : 0;
-  std::transform(noise.begin(), noise.end(), table_.begin(),
+  std::transform(kept, noise.end(), table_.begin(),
                  [gain](double y) { return static_cast<float>(gain * y); });
+  BlockSignals alone;
+  alone.noise = table_.data();
+  mixToSamples(alone, limiter, samples_.data(), static_cast<int>(table_.size()));
 
   const std::size_t fade = std::max<std::size_t>(1, static_cast<std::size_t>(rate / 100));
   for (std::size_t k = 0; k < fade; ++k) {
@@ -85,11 +102,6 @@ BandNoise::BandNoise(double toneHz, std::int32_t rate, double bandPower, std::ui
   faded_ = fadeIn_.size();  // the first stretch starts without a fade
 }
 
-void BandNoise::scale(float factor) {
-  for (float& y : table_) y *= factor;
-  power_ *= static_cast<double>(factor) * factor;
-}
-
 void BandNoise::nextStretch() {
   const auto length = static_cast<std::size_t>(random_.between(0.25, 1.0) * rate_);
   const std::size_t room = table_.size() - length - fadeIn_.size();
@@ -99,17 +111,17 @@ void BandNoise::nextStretch() {
   faded_ = 0;
 }
 
-const float* BandNoise::next(int n, float* scratch) {
+BandNoise::Block BandNoise::next(int n, float* scratch) {
   const auto count = static_cast<std::size_t>(n);
   if (faded_ == fadeIn_.size() && left_ >= count) {
-    const float* now = table_.data() + at_;
+    const Block block{table_.data() + at_, samples_.data() + at_};
     at_ += count;
     left_ -= count;
-    return now;
+    return block;
   }
   std::fill_n(scratch, n, 0.0f);
   add(scratch, n);
-  return scratch;
+  return {scratch, nullptr};
 }
 
 void BandNoise::add(float* x, int n) {

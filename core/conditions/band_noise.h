@@ -4,43 +4,51 @@
 #include <vector>
 
 #include "condition_random.h"
+#include "soft_limiter.h"
 
 namespace tikora {
 
 // Band-limited Gaussian noise, as a receiver's passband lets it through:
-// white Gaussian noise through a band-pass of 1200 Hz centred on the tone
-// (fourth-order Butterworth edges, 600 Hz each side of it), scaled so that its
-// power in the 500 Hz band centred on the tone is the one asked for.
+// white noise through a band-pass of 1200 Hz centred on the tone
+// (fourth-order Butterworth edges, 600 Hz each side of it), of the mean
+// square asked for over the whole passband. The white noise is a sum of two
+// uniform values for each sample; the filter, which adds up many samples
+// into each one, makes it Gaussian.
 //
 // The filtered noise is made once, a table of two seconds, and the exercise
 // reads it in stretches of a quarter of a second to a second from random
 // places, each passing into the next through a 10 ms cross-fade of equal
 // power; so the cost per sample is an addition, and the memory is the same
-// for an exercise of any length.
+// for an exercise of any length. The table is kept also as 16-bit samples
+// through the limiter, for the blocks where the noise sounds alone.
 class BandNoise {
  public:
-  BandNoise(double toneHz, std::int32_t rate, double bandPower, std::uint64_t seed);
+  BandNoise(double toneHz, std::int32_t rate, double power, std::uint64_t seed,
+            const SoftLimiter& limiter);
 
   // The noise's mean square over its whole passband.
   double power() const { return power_; }
-  // Multiplies the noise from now on by `factor`.
-  void scale(float factor);
-  // Adds the next `n` samples of noise to `x`.
-  void add(float* x, int n);
   // The next `n` samples of noise: straight from the table when they lie in
-  // one stretch, else written into `scratch` (room for `n`).
-  const float* next(int n, float* scratch);
+  // one stretch (with the same samples through the limiter), else written
+  // into `scratch` (room for `n`; no 16-bit samples then).
+  struct Block {
+    const float* values;
+    const std::int16_t* samples;
+  };
+  Block next(int n, float* scratch);
 
   // The share of the passband's power that lies in the 500 Hz band centred
   // on `toneHz`.
   static double bandShare(double toneHz, std::int32_t rate);
 
  private:
+  void add(float* x, int n);
   void nextStretch();
 
   std::int32_t rate_;
   ConditionRandom random_;
   std::vector<float> table_;
+  std::vector<std::int16_t> samples_;  // the table through the limiter
   std::vector<float> fadeIn_;
   std::vector<float> fadeOut_;
   std::size_t at_ = 0;        // the current stretch's next sample in the table

@@ -27,10 +27,18 @@ Biquad Biquad::highPass(double cornerHz, double rate) {
   return {(1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha};
 }
 
-std::complex<double> Biquad::response(std::complex<double> delay) const {
-  const std::complex<double> z1 = delay;
-  const std::complex<double> z2 = z1 * z1;
-  return (b0_ + b1_ * z1 + b2_ * z2) / (1.0 + a1_ * z1 + a2_ * z2);
+namespace {
+
+// |p0 + p1 z + p2 z^2|^2 for z = e^(-i omega).
+double squaredSize(double p0, double p1, double p2, double cosOmega) {
+  const double cos2Omega = 2 * cosOmega * cosOmega - 1;
+  return p0 * p0 + p1 * p1 + p2 * p2 + 2 * (p0 * p1 + p1 * p2) * cosOmega + 2 * p0 * p2 * cos2Omega;
+}
+
+}  // namespace
+
+double Biquad::powerGain(double cosOmega) const {
+  return squaredSize(b0_, b1_, b2_, cosOmega) / squaredSize(1, a1_, a2_, cosOmega);
 }
 
 }  // namespace tikora

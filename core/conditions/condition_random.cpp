@@ -1,14 +1,23 @@
 #include "condition_random.h"
 
-#include <cmath>
-
 namespace tikora {
+namespace {
 
-ConditionRandom::ConditionRandom(std::uint64_t seed, Stream stream) {
-  std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
-                    static_cast<std::uint32_t>(stream)};
-  engine_.seed(seq);
+// SplitMix64's mixing of a 64-bit value: every bit of the input moves about
+// half of the output's.
+std::uint64_t mixed(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15u;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+  return x ^ (x >> 31);
 }
+
+}  // namespace
+
+// The engine's own seeding from one value is far quicker than from a
+// sequence; the seed and the stream are mixed into that value.
+ConditionRandom::ConditionRandom(std::uint64_t seed, Stream stream)
+    : engine_(mixed(seed ^ mixed(static_cast<std::uint64_t>(stream)))) {}
 
 double ConditionRandom::uniform() {
   constexpr double kScale = 1.0 / 9007199254740992.0;  // 2^-53
@@ -18,28 +27,6 @@ double ConditionRandom::uniform() {
 std::uint32_t ConditionRandom::below(std::uint32_t count) {
   const auto k = static_cast<std::uint32_t>(uniform() * count);
   return k < count ? k : count - 1;
-}
-
-double ConditionRandom::normal() {
-  if (hasSpare_) {
-    hasSpare_ = false;
-    return spare_;
-  }
-  double u = 0;
-  double v = 0;
-  double s = 0;
-  constexpr double kScale = 1.0 / 4294967296.0;  // 2^-32
-  do {
-    // Both coordinates from one draw, 32 bits each.
-    const std::uint64_t bits = engine_();
-    u = 2 * (static_cast<double>(bits >> 32) * kScale) - 1;
-    v = 2 * (static_cast<double>(bits & 0xffffffffu) * kScale) - 1;
-    s = u * u + v * v;
-  } while (s >= 1 || s == 0);
-  const double f = std::sqrt(-2 * std::log(s) / s);
-  spare_ = v * f;
-  hasSpare_ = true;
-  return u * f;
 }
 
 }  // namespace tikora

@@ -6,8 +6,8 @@
 namespace tikora {
 
 // The random values of one band condition: a 64-bit Mersenne twister (whose
-// output the C++ standard fixes bit for bit) with its own uniform and normal
-// transforms, so that a seed gives the same values with any standard library.
+// output the C++ standard fixes bit for bit) with its own uniform transforms,
+// so that a seed gives the same values with any standard library.
 // Each condition draws from its own stream, so that turning one condition on
 // or off leaves the values of the others alone.
 class ConditionRandom {
@@ -21,14 +21,11 @@ class ConditionRandom {
   double between(double low, double high) { return low + (high - low) * uniform(); }
   // A whole number from 0 to count - 1.
   std::uint32_t below(std::uint32_t count);
-  // Standard normal (Marsaglia's polar method); the second value of each pair is kept for
-  // the next call.
-  double normal();
+  // 64 random bits.
+  std::uint64_t bits() { return engine_(); }
 
  private:
   std::mt19937_64 engine_;
-  double spare_ = 0;
-  bool hasSpare_ = false;
 };
 
 }  // namespace tikora

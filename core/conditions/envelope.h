@@ -29,11 +29,14 @@ class Envelope {
 
  private:
   bool nextSegment();
-  std::int64_t rampOf(std::int64_t length) const;
+  // Writes the segment's next `m` samples.
+  void write(float* env, int m) const;
 
   SegmentSource& source_;
   std::int32_t ramp_;
   Segment segment_;
+  std::int64_t rise_ = 1;  // the segment's ramp, in samples
+  float perStep_ = 1;      // 1 / rise_
   std::int64_t done_ = 0;  // samples of the segment already filled
   bool ended_ = false;
 };

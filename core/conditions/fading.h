@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "band_conditions.h"
@@ -27,7 +28,10 @@ class Fading {
   Stretch stretch(std::int64_t first, int n);
 
  private:
-  double depthDb_;
+  // The level along a swing down, at kPoints + 1 places evenly along it
+  // (taken as straight in between); a swing up is the same backwards.
+  static constexpr int kPoints = 256;
+  std::array<double, kPoints + 1> down_;
   std::int64_t lastAt_ = -1;  // the last level asked for, which the next stretch starts from
   double last_ = 1;
   ConditionRandom random_;

@@ -9,7 +9,7 @@ namespace tikora {
 SmoothCurve::SmoothCurve(double start, NextKnot next)
     : next_(std::move(next)), from_(start), to_(start) {}
 
-double SmoothCurve::at(std::int64_t n) {
+void SmoothCurve::passKnots(std::int64_t n) {
   while (n >= end_) {
     const Knot k = next_();
     from_ = to_;
@@ -17,8 +17,12 @@ double SmoothCurve::at(std::int64_t n) {
     begin_ = end_;
     end_ = begin_ + std::max<std::int64_t>(1, k.samples);
   }
-  const double x = static_cast<double>(n - begin_) / static_cast<double>(end_ - begin_);
-  return from_ + (to_ - from_) * (1 - std::cos(std::numbers::pi * x)) / 2;
+  perSample_ = 1 / static_cast<double>(end_ - begin_);
+}
+
+double SmoothCurve::at(std::int64_t n) {
+  const Place p = place(n);
+  return p.from + (p.to - p.from) * (1 - std::cos(std::numbers::pi * p.x)) / 2;
 }
 
 }  // namespace tikora

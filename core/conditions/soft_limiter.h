@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace tikora {
@@ -20,9 +21,14 @@ class SoftLimiter {
   static float kneeFor(double amplitude);
 
   float limit(float x) const;
-  // out[k] = the nearest whole number to limit(x[k] + noise[k]); either
-  // may be null, for silence.
-  void toSamples(const float* x, const float* noise, std::int16_t* out, int n) const;
+  // y + 1.5 2^23, for |y| < 2^22, has the nearest whole number to y (halves
+  // to even) in its low bits: its bits are kRounderBits plus that number.
+  static constexpr std::int32_t kRounderBits = 0x4B400000;
+  static std::int32_t roundedBits(float y) { return std::bit_cast<std::int32_t>(y + 12582912.0f); }
+  // The nearest whole number to a value no larger than the largest sample,
+  // halves to even.
+  static std::int16_t nearest(float y) { return static_cast<std::int16_t>(roundedBits(y)); }
+  float knee() const { return knee_; }
 
  private:
   float knee_;

@@ -8,9 +8,18 @@ namespace tikora {
 
 ToneBlock::ToneBlock(double omega, int blockSamples)
     : blockSin_(std::sin(blockSamples * omega)), blockCos_(std::cos(blockSamples * omega)) {
+  // cos and sin of k omega by turning through omega k times, in double
+  // precision (far quicker than each on its own, and as near in single).
+  const double stepCos = std::cos(omega);
+  const double stepSin = std::sin(omega);
+  double cosine = 1;
+  double sine = 0;
   for (int k = 0; k < blockSamples; ++k) {
-    cos_.push_back(static_cast<float>(std::cos(k * omega)));
-    sin_.push_back(static_cast<float>(std::sin(k * omega)));
+    cos_.push_back(static_cast<float>(cosine));
+    sin_.push_back(static_cast<float>(sine));
+    const double next = cosine * stepCos - sine * stepSin;
+    sine = sine * stepCos + cosine * stepSin;
+    cosine = next;
   }
 }
 
@@ -29,17 +38,9 @@ TIKORA_WIDE_LOOPS void ToneBlock::put(float* __restrict x, const float* __restri
   }
 }
 
-TIKORA_WIDE_LOOPS void ToneBlock::add(float* __restrict x, const float* __restrict env, int n,
-                                      float amplitude) const {
-  const auto a = static_cast<float>(amplitude * startSin_);
-  const auto b = static_cast<float>(amplitude * startCos_);
-  const float* __restrict c = cos_.data();
-  const float* __restrict s = sin_.data();
-  if (env) {
-    for (int k = 0; k < n; ++k) x[k] += env[k] * (a * c[k] + b * s[k]);
-  } else {
-    for (int k = 0; k < n; ++k) x[k] += a * c[k] + b * s[k];
-  }
+ToneShare ToneBlock::share(float amplitude, const float* env, int at) const {
+  return {cos_.data() + at, sin_.data() + at, static_cast<float>(amplitude * startSin_),
+          static_cast<float>(amplitude * startCos_), env};
 }
 
 void ToneBlock::advance() {

@@ -5,6 +5,22 @@
 
 namespace tikora {
 
+// One tone's share of a block: sample k is
+// level(k) env[k] (a cos[k] + b sin[k]), where cos[k] and sin[k] are those of
+// k omega.
+struct ToneShare {
+  const float* cos;
+  const float* sin;
+  float a;
+  float b;
+  const float* env;  // null where the envelope is 1 throughout
+  // The level, taken as straight along each stretch of the block (see
+  // kLevelStretch in block_mix.h): from[j] + step[j] (k - j kLevelStretch)
+  // in stretch j. Null: 1 throughout.
+  const float* from = nullptr;
+  const float* step = nullptr;
+};
+
 // A sine tone of constant phase step, block after block under an envelope:
 // sin((first + k) omega) = sin(first omega) cos(k omega) +
 // cos(first omega) sin(k omega), from two tables of one block, so that a
@@ -18,8 +34,9 @@ class ToneBlock {
   // most the block length), `first` being the current block's first sample;
   // without an envelope (null), env[k] is 1.
   void put(float* x, const float* env, int n, float from, float step) const;
-  // x[k] += amplitude env[k] sin((first + k) omega), the same way.
-  void add(float* x, const float* env, int n, float amplitude) const;
+  // amplitude env[k] sin((first + at + k) omega), as a share to mix: the
+  // stretch of the block from sample `at` on.
+  ToneShare share(float amplitude, const float* env, int at = 0) const;
   // On to the next block.
   void advance();
 

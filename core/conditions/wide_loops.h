@@ -4,9 +4,17 @@
 // built twice, for the baseline and for AVX2, and the program picks the one
 // the processor runs. Both do the same operations in the same order (no
 // fused multiply-add), so they give the same bytes.
+//
+// TIKORA_WIDE_TARGET builds one function for AVX2 alone, for a pair of
+// functions whose caller picks one itself; TIKORA_WIDE_RUNS() tells whether
+// the processor runs it.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && \
     !defined(__SANITIZE_ADDRESS__)
 #define TIKORA_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
+#define TIKORA_WIDE_TARGET __attribute__((target("avx2")))
+#define TIKORA_WIDE_RUNS() __builtin_cpu_supports("avx2")
 #else
 #define TIKORA_WIDE_LOOPS
+#define TIKORA_WIDE_TARGET
+#define TIKORA_WIDE_RUNS() false
 #endif

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conditions/band_mix.h"
+#include "conditions/block_mix.h"
 #include "conditions/envelope.h"
 #include "conditions/soft_limiter.h"
 #include "fake_file_api.h"
@@ -96,14 +97,86 @@ TEST(SoftLimiterTest, KeepsWhatFitsAndBendsTheRestSmoothlyBelowTheCeiling) {
     }
     previous = y;
   }
-  const std::vector<float> mix = {0, 1.5f, -2.5f, 24000, 1e7f, -1e7f, -0.5f, 30000};
+  const std::vector<float> mix = {0, 1.5f, -2.5f, 2.5f, -3.5f, 24000, 1e7f, -1e7f, -0.5f, 30000};
   std::vector<std::int16_t> out(mix.size());
-  limiter.toSamples(mix.data(), nullptr, out.data(), static_cast<int>(mix.size()));
-  // Halves away from zero; beyond the knee bent, never clipped.
+  BlockSignals parts;
+  parts.noise = mix.data();
+  mixToSamples(parts, limiter, out.data(), static_cast<int>(mix.size()));
+  // Halves to even; beyond the knee bent, never clipped.
   EXPECT_EQ(std::vector<std::int16_t>(out.begin(), out.end() - 1),
-            (std::vector<std::int16_t>{0, 2, -3, 24000, 32767, -32767, -1}));
+            (std::vector<std::int16_t>{0, 2, -2, 2, -4, 24000, 32767, -32767, 0}));
   EXPECT_GT(out.back(), 0.75f * 32767);
   EXPECT_LT(out.back(), 30000);
+}
+
+// A block's mix, sample by sample as its parts describe it, through the
+// limiter.
+std::vector<std::int16_t> naiveMix(const BlockSignals& p, const SoftLimiter& limiter, int n) {
+  std::vector<std::int16_t> out;
+  for (int k = 0; k < n; ++k) {
+    float y = 0;
+    if (p.wanted) {
+      const ToneShare& w = *p.wanted;
+      const int j = k / kLevelStretch;
+      float gain = w.from[j] + w.step[j] * static_cast<float>(k % kLevelStretch);
+      if (w.env) gain *= w.env[k];
+      y = gain * (w.a * w.cos[k] + w.b * w.sin[k]);
+    }
+    if (p.other) {
+      float t = p.other->a * p.other->cos[k] + p.other->b * p.other->sin[k];
+      if (p.other->env) t *= p.other->env[k];
+      y = p.wanted ? y + t : t;
+    }
+    if (p.noise) y = p.wanted || p.other ? y + p.noise[k] : p.noise[k];
+    const float whole = std::nearbyint(y);
+    out.push_back(std::abs(whole) > std::floor(limiter.knee())
+                      ? SoftLimiter::nearest(limiter.limit(y))
+                      : static_cast<std::int16_t>(whole));
+  }
+  return out;
+}
+
+// Every mix of parts, loud enough for the limiter in places, at lengths
+// that leave vector remainders: the one pass gives the sample-by-sample
+// mix, and the baseline and the AVX2 builds give the same bytes.
+TEST(BlockMixTest, EveryMixIsTheSampleBySampleMixOnEveryProcessor) {
+  constexpr int kLength = 2 * kLevelStretch;
+  const SoftLimiter limiter(SoftLimiter::kneeFor(20000));
+  ToneBlock wantedTone(0.43, kLength);
+  ToneBlock otherTone(0.52, kLength);
+  for (int k = 0; k < 5; ++k) wantedTone.advance();
+  std::vector<float> wantedEnv(kLength), otherEnv(kLength), noise(kLength);
+  for (int k = 0; k < kLength; ++k) {
+    wantedEnv[static_cast<std::size_t>(k)] = static_cast<float>(k % 50) / 49;
+    otherEnv[static_cast<std::size_t>(k)] = static_cast<float>(k % 33) / 32;
+    noise[static_cast<std::size_t>(k)] = 9000 * std::sin(0.7f * static_cast<float>(k * k % 97));
+  }
+  const float from[] = {21000, 12000.5f};
+  const float step[] = {-35.25f, 20};
+  int bent = 0;
+  for (int mix = 0; mix < 3 * 3 * 2; ++mix) {
+    const int wanted = mix % 3, other = mix / 3 % 3;
+    ToneShare w = wantedTone.share(1, wanted == 2 ? wantedEnv.data() : nullptr);
+    w.from = from;
+    w.step = step;
+    const ToneShare o = otherTone.share(14000, other == 2 ? otherEnv.data() : nullptr);
+    BlockSignals parts;
+    parts.wanted = wanted > 0 ? &w : nullptr;
+    parts.other = other > 0 ? &o : nullptr;
+    parts.noise = mix >= 9 ? noise.data() : nullptr;
+    for (const int n : {1, 7, 8, 100, 255, kLength}) {
+      SCOPED_TRACE(testing::Message() << "mix " << mix << ", " << n << " samples");
+      const std::vector<std::int16_t> expected = naiveMix(parts, limiter, n);
+      std::vector<std::int16_t> baseline(static_cast<std::size_t>(n)), wide(baseline);
+      mixToSamplesBaseline(parts, limiter, baseline.data(), n);
+      mixToSamplesWide(parts, limiter, wide.data(), n);
+      EXPECT_EQ(baseline, expected);
+      EXPECT_EQ(wide, baseline);
+      for (const std::int16_t s : expected) bent += std::abs(s) > limiter.knee() ? 1 : 0;
+    }
+  }
+  EXPECT_GT(bent, 100);
+  if (!wideMixRuns()) GTEST_SKIP() << "this processor has no AVX2: both builds were the baseline";
 }
 
 // The default exercise's first groups, keyed at 35 characters per minute.
