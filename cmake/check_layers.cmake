@@ -40,6 +40,8 @@ set(self_contained tikora_core tikora_platform tikora_settings tikora_practice_l
 # espeak-ng for spoken answers when they are first needed, nothing else.
 set(outside_tikora_audio_export dl)
 set(outside_tikora-gen ${outside_tikora_audio_export})
+# The system's threads, part of the C++ library, for any of them.
+set(outside_any Threads::Threads)
 
 if(NOT DEFINED LINKS OR NOT EXISTS "${LINKS}")
   message(FATAL_ERROR "check_layers: no link list given (-DLINKS=...)")
@@ -84,7 +86,7 @@ foreach(name IN LISTS ours)
     if(target IN_LIST ours AND NOT target IN_LIST reach_${name})
       list(APPEND faults "${name} reaches ${target}, a layer above or beside it")
     elseif(NOT target IN_LIST ours AND name IN_LIST self_contained
-           AND NOT target IN_LIST outside_${name})
+           AND NOT target IN_LIST outside_${name} AND NOT target IN_LIST outside_any)
       list(APPEND faults "${name} reaches ${target}, but builds on nothing from outside")
     endif()
   endforeach()

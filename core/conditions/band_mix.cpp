@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 #include <span>
-#include <vector>
 
 #include "block_mix.h"
 #include "generator.h"
+#include "overlapped_writer.h"
 #include "wav_size.h"
 
 namespace tikora {
@@ -16,7 +16,6 @@ namespace {
 // Chunks of 512 KiB: of the sizes from 64 KiB to 2 MiB, the one that took the
 // least time in all.
 constexpr int kBlocksPerWrite = 256;
-constexpr std::size_t kOffPage = 1000;  // samples
 
 Gaps gapsOf(const KeyingPlan& plan) {
   return plan.gaps.value_or(
@@ -120,14 +119,15 @@ int BandMix::renderStretch(std::int16_t* out, int at) {
 std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
                                 const BandConditions& conditions, FirstError& errors) {
   BandMix mix(plan, conditions);
-  // The chunk starts well off a page boundary: the system copies a
-  // page-aligned chunk into its page-aligned cache several times more slowly
-  // (the loads and the stores alias).
-  std::vector<std::int16_t> storage(std::size_t{BandMix::kBlock} * kBlocksPerWrite + kOffPage);
-  const std::span<std::int16_t> chunk(storage.data() + kOffPage,
-                                      std::size_t{BandMix::kBlock} * kBlocksPerWrite);
   std::int64_t total = 0;
+  OverlappedWriter writer(std::size_t{BandMix::kBlock} * kBlocksPerWrite,
+                          [&](const std::int16_t* samples, std::size_t count) {
+                            const std::size_t bytes = count * sizeof(std::int16_t);
+                            errors.note(api.write(handle, samples, bytes), api);
+                            total += static_cast<std::int64_t>(bytes);
+                          });
   for (bool more = true; more;) {
+    const std::span<std::int16_t> chunk = writer.chunk();
     std::size_t filled = 0;
     while (filled < chunk.size()) {
       const int n = mix.render(chunk.data() + filled);
@@ -138,10 +138,9 @@ std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPla
       }
     }
     if (filled == 0) break;
-    const std::size_t bytes = filled * sizeof(std::int16_t);
-    errors.note(api.write(handle, chunk.data(), bytes), api);
-    total += static_cast<std::int64_t>(bytes);
+    writer.handOver(filled);
   }
+  writer.finish();
   return total;
 }
 

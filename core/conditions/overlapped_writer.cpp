@@ -1,0 +1,74 @@
+#include "overlapped_writer.h"
+
+#include <system_error>
+#include <utility>
+
+namespace tikora {
+namespace {
+
+// Each chunk starts well off a page boundary: the system copies a
+// page-aligned chunk into its page-aligned cache several times more slowly
+// (the loads and the stores alias).
+constexpr std::size_t kOffPage = 1000;  // samples
+
+}  // namespace
+
+OverlappedWriter::OverlappedWriter(std::size_t chunkSamples, Write write)
+    : write_(std::move(write)),
+      chunkSamples_(chunkSamples),
+      storage_(2 * (chunkSamples + kOffPage)) {
+  try {
+    writer_ = std::thread([this] { writeInTurn(); });
+  } catch (const std::system_error&) {
+    // No thread: handOver writes each chunk itself.
+  }
+}
+
+OverlappedWriter::~OverlappedWriter() { finish(); }
+
+std::span<std::int16_t> OverlappedWriter::chunk() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !full_[filling_]; });
+  return {storage_.data() + filling_ * (chunkSamples_ + kOffPage) + kOffPage, chunkSamples_};
+}
+
+void OverlappedWriter::handOver(std::size_t count) {
+  if (!writer_.joinable()) {
+    write_(storage_.data() + filling_ * (chunkSamples_ + kOffPage) + kOffPage, count);
+    return;
+  }
+  {
+    const std::scoped_lock lock(mutex_);
+    count_[filling_] = count;
+    full_[filling_] = true;
+  }
+  changed_.notify_all();
+  filling_ ^= 1;
+}
+
+void OverlappedWriter::finish() {
+  if (!writer_.joinable()) return;
+  {
+    const std::scoped_lock lock(mutex_);
+    finishing_ = true;
+  }
+  changed_.notify_all();
+  writer_.join();
+}
+
+void OverlappedWriter::writeInTurn() {
+  for (std::size_t turn = 0;; turn ^= 1) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this, turn] { return full_[turn] || finishing_; });
+    if (!full_[turn]) return;  // finishing, and every chunk handed over is written
+    const std::size_t count = count_[turn];
+    lock.unlock();
+    write_(storage_.data() + turn * (chunkSamples_ + kOffPage) + kOffPage, count);
+    lock.lock();
+    full_[turn] = false;
+    lock.unlock();
+    changed_.notify_all();
+  }
+}
+
+}  // namespace tikora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+namespace tikora {
+
+// Hands chunks of samples to `write` on a thread of its own while the caller
+// fills the next one: making a chunk and the system's copying of it into the
+// file cost about the same, so the two together take little longer than
+// either. Two chunks in all, whatever the length. The chunks are written in
+// the order they are handed over, and `write` is only ever called from one
+// thread at a time; without a thread (none could be started) each chunk is
+// written at once.
+class OverlappedWriter {
+ public:
+  using Write = std::function<void(const std::int16_t* samples, std::size_t count)>;
+
+  OverlappedWriter(std::size_t chunkSamples, Write write);
+  // Writes what was handed over and stops the thread.
+  ~OverlappedWriter();
+  OverlappedWriter(const OverlappedWriter&) = delete;
+  OverlappedWriter& operator=(const OverlappedWriter&) = delete;
+
+  // A chunk free to fill, once its last write is done.
+  std::span<std::int16_t> chunk();
+  // Hands over the first `count` samples of the chunk filled.
+  void handOver(std::size_t count);
+  // Waits for every chunk handed over to be written.
+  void finish();
+
+ private:
+  void writeInTurn();
+
+  Write write_;
+  std::size_t chunkSamples_;
+  std::vector<std::int16_t> storage_;
+  std::size_t filling_ = 0;  // the chunk the caller fills next
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::size_t count_[2] = {0, 0};
+  bool full_[2] = {false, false};
+  bool finishing_ = false;
+  std::thread writer_;
+};
+
+}  // namespace tikora
