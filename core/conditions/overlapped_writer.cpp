@@ -16,7 +16,8 @@ constexpr std::size_t kOffPage = 1000;  // samples
 OverlappedWriter::OverlappedWriter(std::size_t chunkSamples, Write write)
     : write_(std::move(write)),
       chunkSamples_(chunkSamples),
-      storage_(2 * (chunkSamples + kOffPage)) {
+      storage_(
+          std::make_unique_for_overwrite<std::int16_t[]>(kChunks * (chunkSamples + kOffPage))) {
   try {
     writer_ = std::thread([this] { writeInTurn(); });
   } catch (const std::system_error&) {
@@ -29,12 +30,12 @@ OverlappedWriter::~OverlappedWriter() { finish(); }
 std::span<std::int16_t> OverlappedWriter::chunk() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return !full_[filling_]; });
-  return {storage_.data() + filling_ * (chunkSamples_ + kOffPage) + kOffPage, chunkSamples_};
+  return {start(filling_), chunkSamples_};
 }
 
 void OverlappedWriter::handOver(std::size_t count) {
   if (!writer_.joinable()) {
-    write_(storage_.data() + filling_ * (chunkSamples_ + kOffPage) + kOffPage, count);
+    write_(start(filling_), count);
     return;
   }
   {
@@ -43,7 +44,7 @@ void OverlappedWriter::handOver(std::size_t count) {
     full_[filling_] = true;
   }
   changed_.notify_all();
-  filling_ ^= 1;
+  filling_ = (filling_ + 1) % kChunks;
 }
 
 void OverlappedWriter::finish() {
@@ -56,14 +57,18 @@ void OverlappedWriter::finish() {
   writer_.join();
 }
 
+std::int16_t* OverlappedWriter::start(std::size_t chunk) {
+  return storage_.get() + chunk * (chunkSamples_ + kOffPage) + kOffPage;
+}
+
 void OverlappedWriter::writeInTurn() {
-  for (std::size_t turn = 0;; turn ^= 1) {
+  for (std::size_t turn = 0;; turn = (turn + 1) % kChunks) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this, turn] { return full_[turn] || finishing_; });
     if (!full_[turn]) return;  // finishing, and every chunk handed over is written
     const std::size_t count = count_[turn];
     lock.unlock();
-    write_(storage_.data() + turn * (chunkSamples_ + kOffPage) + kOffPage, count);
+    write_(start(turn), count);
     lock.lock();
     full_[turn] = false;
     lock.unlock();

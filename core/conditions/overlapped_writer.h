@@ -3,17 +3,17 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
-#include <vector>
 
 namespace tikora {
 
 // Hands chunks of samples to `write` on a thread of its own while the caller
 // fills the next one: making a chunk and the system's copying of it into the
 // file cost about the same, so the two together take little longer than
-// either. Two chunks in all, whatever the length. The chunks are written in
+// either. A few chunks in all, whatever the length. The chunks are written in
 // the order they are handed over, and `write` is only ever called from one
 // thread at a time; without a thread (none could be started) each chunk is
 // written at once.
@@ -36,15 +36,18 @@ class OverlappedWriter {
 
  private:
   void writeInTurn();
+  std::int16_t* start(std::size_t chunk);
+
+  static constexpr std::size_t kChunks = 2;
 
   Write write_;
   std::size_t chunkSamples_;
-  std::vector<std::int16_t> storage_;
-  std::size_t filling_ = 0;  // the chunk the caller fills next
+  std::unique_ptr<std::int16_t[]> storage_;  // left unset: every sample is written before use
+  std::size_t filling_ = 0;                  // the chunk the caller fills next
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::size_t count_[2] = {0, 0};
-  bool full_[2] = {false, false};
+  std::size_t count_[kChunks] = {};
+  bool full_[kChunks] = {};
   bool finishing_ = false;
   std::thread writer_;
 };
