@@ -90,6 +90,12 @@ class BandTest(unittest.TestCase):
                 share = 2 * power[band].sum() / (2 * power.sum() - power[0] - power[-1])
                 measured = 10 * math.log10(tone_power / (share * noise_power))
                 self.assertAlmostEqual(measured, snr, delta=0.5)
+                # Gaussian as heard: the passband makes it so (a white
+                # source of sums of two uniform values alone has kurtosis 2.4)
+                heard = noisy[silent] - np.mean(noisy[silent])
+                spread = np.mean(heard ** 2)
+                self.assertAlmostEqual(np.mean(heard ** 4) / spread ** 2, 3, delta=0.15)
+                self.assertAlmostEqual(np.mean(heard ** 3) / spread ** 1.5, 0, delta=0.1)
 
     def test_fading_depth_and_period_from_the_envelope(self):
         depth, period = 12, 4
