@@ -69,6 +69,8 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   intestazione_.setSampleRate(m_.fcamp);
 
   if (windows) windows->carica("");
+  if (bodyKeyer_ && bodyBegin_)
+    bodyBegin_({{}, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, std::nullopt});
   FileHandle hFile = files_.create(fileName_);
   if (hFile == kInvalidHandle) return {GenerateProblem::FileCreation};
   const auto header = intestazione_.bytes();

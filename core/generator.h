@@ -81,13 +81,18 @@ class Generator {
   // after them); an empty function keeps the prebuilt elements (which are
   // built only then). `size` tells
   // the body's length in bytes before keying, when it fits one WAV file; a
-  // body that does not is not keyed.
+  // body that does not is not keyed. `begin`, when set, is told the
+  // exercise's tones and timing (not yet its text) before the file is
+  // opened, so that the keyer can make ready what does not depend on the
+  // text while the system empties the file of the exercise before.
   using BodyKeyer =
       std::function<std::int64_t(FileApi&, FileHandle, const KeyingPlan&, FirstError& errors)>;
   using BodySize = std::function<std::optional<std::uint32_t>(const KeyingPlan&)>;
-  void setBodyKeyer(BodyKeyer keyer, BodySize size) {
+  using BodyBegin = std::function<void(const KeyingPlan& tones)>;
+  void setBodyKeyer(BodyKeyer keyer, BodySize size, BodyBegin begin = {}) {
     bodyKeyer_ = std::move(keyer);
     bodySize_ = std::move(size);
+    bodyBegin_ = std::move(begin);
   }
 
   // Whether `text`, keyed at `cpm` characters a minute with the gap rule and
@@ -128,6 +133,7 @@ class Generator {
   GapRule gapRule_;
   BodyKeyer bodyKeyer_;
   BodySize bodySize_;
+  BodyBegin bodyBegin_;
   double omega_ = 0;
   ElementBuffers buffers_;
   Intestazione intestazione_;

@@ -1,13 +1,13 @@
 #include "band_mix.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <numbers>
 #include <span>
 
 #include "block_mix.h"
 #include "generator.h"
-#include "overlapped_writer.h"
 #include "wav_size.h"
 
 namespace tikora {
@@ -35,7 +35,7 @@ BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
       wantedTone_(plan.omega, kBlock),
       amplitude_(static_cast<float>(plan.amplitude)),
       limiter_(SoftLimiter::kneeFor(plan.amplitude)) {
-  wanted_.setText(std::string(plan.text));
+  keyText(plan);
   const double toneHz = plan.omega * plan.rate / (2 * std::numbers::pi);
   if (c.fading) fading_.emplace(*c.fading, plan.rate, c.seed);
   double peak = plan.amplitude;
@@ -63,6 +63,11 @@ BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
     noisePower *= static_cast<double>(headroom_) * headroom_;
   }
   if (c.snrDb) noise_.emplace(toneHz, plan.rate, noisePower, c.seed, limiter_);
+}
+
+void BandMix::keyText(const KeyingPlan& plan) {
+  wanted_.setGaps(gapsOf(plan));
+  wanted_.setText(std::string(plan.text));
 }
 
 int BandMix::render(std::int16_t* out) {
@@ -116,21 +121,41 @@ int BandMix::renderStretch(std::int16_t* out, int at) {
   return n;
 }
 
-std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
-                                const BandConditions& conditions, FirstError& errors) {
-  BandMix mix(plan, conditions);
-  std::int64_t total = 0;
-  OverlappedWriter writer(std::size_t{BandMix::kBlock} * kBlocksPerWrite,
-                          [&](const std::int16_t* samples, std::size_t count) {
-                            const std::size_t bytes = count * sizeof(std::int16_t);
-                            errors.note(api.write(handle, samples, bytes), api);
-                            total += static_cast<std::int64_t>(bytes);
-                          });
-  for (bool more = true; more;) {
-    const std::span<std::int16_t> chunk = writer.chunk();
+BandKeying::BandKeying(const KeyingPlan& tones, const BandConditions& conditions)
+    : tones_(tones),
+      writer_(
+          std::size_t{BandMix::kBlock} * kBlocksPerWrite,
+          [this](const std::int16_t* samples, std::size_t count) {
+            const std::size_t bytes = count * sizeof(std::int16_t);
+            errors_->note(api_->write(handle_, samples, bytes), *api_);
+            total_ += static_cast<std::int64_t>(bytes);
+          },
+          [this, &conditions] {
+            KeyingPlan untexted = tones_;
+            untexted.gaps.reset();
+            mix_.emplace(untexted, conditions);
+          }) {
+  tones_.text = {};
+}
+
+bool BandKeying::suits(const KeyingPlan& plan) const {
+  return plan.omega == tones_.omega && plan.rate == tones_.rate &&
+         plan.unitSamples == tones_.unitSamples && plan.rampSamples == tones_.rampSamples &&
+         plan.amplitude == tones_.amplitude;
+}
+
+std::int64_t BandKeying::key(FileApi& api, FileHandle handle, const KeyingPlan& plan,
+                             FirstError& errors) {
+  api_ = &api;
+  handle_ = handle;
+  errors_ = &errors;
+  for (bool more = true, first = true; more; first = false) {
+    // The first chunk waits for the mix to be built.
+    const std::span<std::int16_t> chunk = writer_.chunk();
+    if (first) mix_->keyText(plan);
     std::size_t filled = 0;
     while (filled < chunk.size()) {
-      const int n = mix.render(chunk.data() + filled);
+      const int n = mix_->render(chunk.data() + filled);
       filled += static_cast<std::size_t>(n);
       if (n < BandMix::kBlock) {
         more = false;
@@ -138,10 +163,15 @@ std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPla
       }
     }
     if (filled == 0) break;
-    writer.handOver(filled);
+    writer_.handOver(filled);
   }
-  writer.finish();
-  return total;
+  writer_.finish();
+  return total_;
+}
+
+std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
+                                const BandConditions& conditions, FirstError& errors) {
+  return BandKeying(plan, conditions).key(api, handle, plan, errors);
 }
 
 std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
@@ -155,11 +185,21 @@ std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
 
 void keyUnderConditions(Generator& generator, const BandConditions& conditions) {
   if (!conditions.any()) return;
+  // The keying begun before the file is opened, for the next exercise.
+  auto begun = std::make_shared<std::optional<BandKeying>>();
   generator.setBodyKeyer(
-      [&conditions](FileApi& api, FileHandle handle, const KeyingPlan& plan, FirstError& errors) {
-        return keyUnderConditions(api, handle, plan, conditions, errors);
+      [&conditions, begun](FileApi& api, FileHandle handle, const KeyingPlan& plan,
+                           FirstError& errors) {
+        if (!*begun || !(*begun)->suits(plan)) begun->emplace(plan, conditions);
+        const std::int64_t keyed = (*begun)->key(api, handle, plan, errors);
+        begun->reset();
+        return keyed;
       },
-      [&conditions](const KeyingPlan& plan) { return bodyUnderConditions(plan, conditions); });
+      [&conditions](const KeyingPlan& plan) { return bodyUnderConditions(plan, conditions); },
+      [&conditions, begun](const KeyingPlan& tones) {
+        begun->reset();
+        begun->emplace(tones, conditions);
+      });
 }
 
 }  // namespace tikora

@@ -14,6 +14,7 @@
 #include "interferer.h"
 #include "keyer.h"
 #include "keying_track.h"
+#include "overlapped_writer.h"
 #include "soft_limiter.h"
 #include "tone_block.h"
 
@@ -38,6 +39,11 @@ class BandMix {
   BandMix(const KeyingPlan& plan, const BandConditions& conditions);
   BandMix(const BandMix&) = delete;
   BandMix& operator=(const BandMix&) = delete;
+
+  // Keys `plan`'s text (with its gaps) in place of the one given at
+  // construction, before any block is rendered; `plan` has the same tones
+  // and timing as that one.
+  void keyText(const KeyingPlan& plan);
 
   // Writes the next block into `out` (kBlock samples); returns how many
   // samples of the exercise it holds, 0 once it has ended.
@@ -72,11 +78,34 @@ class BandMix {
   float levelStep_ = 0;
 };
 
+// The keying of one exercise under band conditions, begun before its text is
+// known: the mix (the noise table above all) is built on the writing thread
+// while the caller gets the file ready.
+class BandKeying {
+ public:
+  // `tones`: the exercise's tones and timing; its text is not used.
+  BandKeying(const KeyingPlan& tones, const BandConditions& conditions);
+
+  // Whether `plan` has the tones and timing this keying was begun with.
+  bool suits(const KeyingPlan& plan) const;
+  // Keys the plan's text into the open file at its position, each chunk
+  // written on the writing thread while the next is mixed; returns the
+  // body's length in bytes. Failed writes are noted in `errors` and do not
+  // stop the keying. Once only.
+  std::int64_t key(FileApi& api, FileHandle handle, const KeyingPlan& plan, FirstError& errors);
+
+ private:
+  KeyingPlan tones_;
+  std::optional<BandMix> mix_;
+  FileApi* api_ = nullptr;
+  FileHandle handle_ = kInvalidHandle;
+  FirstError* errors_ = nullptr;
+  std::int64_t total_ = 0;
+  OverlappedWriter writer_;  // last: its thread ends before the rest goes
+};
+
 // Keys the plan's text under the conditions into the open file at its
-// position, in chunks of a fixed size, each written as soon as it is
-// computed (while it is still in the processor's cache); returns the body's
-// length in bytes. Failed
-// writes are noted in `errors` and do not stop the keying.
+// position (a BandKeying begun and used at once).
 std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
                                 const BandConditions& conditions, FirstError& errors);
 

@@ -35,6 +35,8 @@ class KeyingTrack final : public SegmentSource {
   // Starts keying `text` (its characters and spaces), from where the
   // previous text ended.
   void setText(std::string text);
+  // The silences after characters and groups from now on.
+  void setGaps(Gaps gaps) { gaps_ = gaps; }
   bool next(Segment& segment) override;
   // Samples handed out so far.
   std::int64_t position() const { return position_; }

@@ -13,15 +13,18 @@ constexpr std::size_t kOffPage = 1000;  // samples
 
 }  // namespace
 
-OverlappedWriter::OverlappedWriter(std::size_t chunkSamples, Write write)
+OverlappedWriter::OverlappedWriter(std::size_t chunkSamples, Write write,
+                                   std::function<void()> first)
     : write_(std::move(write)),
       chunkSamples_(chunkSamples),
       storage_(
           std::make_unique_for_overwrite<std::int16_t[]>(kChunks * (chunkSamples + kOffPage))) {
   try {
-    writer_ = std::thread([this] { writeInTurn(); });
+    writer_ = std::thread([this, first] { writeInTurn(first); });
   } catch (const std::system_error&) {
     // No thread: handOver writes each chunk itself.
+    if (first) first();
+    firstDone_ = true;
   }
 }
 
@@ -29,7 +32,8 @@ OverlappedWriter::~OverlappedWriter() { finish(); }
 
 std::span<std::int16_t> OverlappedWriter::chunk() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !full_[filling_]; });
+  changed_.wait(lock, [this] { return firstDone_ && !full_[filling_]; });
+  if (firstFailed_) std::rethrow_exception(std::exchange(firstFailed_, nullptr));
   return {start(filling_), chunkSamples_};
 }
 
@@ -61,7 +65,19 @@ std::int16_t* OverlappedWriter::start(std::size_t chunk) {
   return storage_.get() + chunk * (chunkSamples_ + kOffPage) + kOffPage;
 }
 
-void OverlappedWriter::writeInTurn() {
+void OverlappedWriter::writeInTurn(const std::function<void()>& first) {
+  std::exception_ptr failed;
+  try {
+    if (first) first();
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  {
+    const std::scoped_lock lock(mutex_);
+    firstDone_ = true;
+    firstFailed_ = failed;
+  }
+  changed_.notify_all();
   for (std::size_t turn = 0;; turn = (turn + 1) % kChunks) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this, turn] { return full_[turn] || finishing_; });

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,7 +22,10 @@ class OverlappedWriter {
  public:
   using Write = std::function<void(const std::int16_t* samples, std::size_t count)>;
 
-  OverlappedWriter(std::size_t chunkSamples, Write write);
+  // `first`, when set, runs on the writing thread before anything is written
+  // (at once without a thread): work that can be done while the caller does
+  // something else. chunk() waits for it and passes on what it threw.
+  OverlappedWriter(std::size_t chunkSamples, Write write, std::function<void()> first = {});
   // Writes what was handed over and stops the thread.
   ~OverlappedWriter();
   OverlappedWriter(const OverlappedWriter&) = delete;
@@ -35,7 +39,7 @@ class OverlappedWriter {
   void finish();
 
  private:
-  void writeInTurn();
+  void writeInTurn(const std::function<void()>& first);
   std::int16_t* start(std::size_t chunk);
 
   static constexpr std::size_t kChunks = 2;
@@ -49,6 +53,8 @@ class OverlappedWriter {
   std::size_t count_[kChunks] = {};
   bool full_[kChunks] = {};
   bool finishing_ = false;
+  bool firstDone_ = false;
+  std::exception_ptr firstFailed_;
   std::thread writer_;
 };
 

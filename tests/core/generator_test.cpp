@@ -259,6 +259,37 @@ TEST_F(GeneratorTest, TheHeaderTellsTheBodyAsKeyed) {
   }
 }
 
+// A keyer begun before the file is opened (to build what does not depend on
+// the text while the system empties the old file) is told the tones and
+// timing that the keying then gets, and no text yet.
+TEST_F(GeneratorTest, ABodyKeyerIsBegunBeforeTheFileWithTheKeyingsTones) {
+  std::optional<KeyingPlan> begun;
+  std::optional<KeyingPlan> keyed;
+  generator.setBodyKeyer(
+      [&](FileApi&, FileHandle, const KeyingPlan& plan, FirstError&) {
+        keyed = plan;
+        log.push_back("keyed");
+        return std::int64_t{0};
+      },
+      [](const KeyingPlan&) { return std::optional<std::uint32_t>(0); },
+      [&](const KeyingPlan& tones) {
+        begun = tones;
+        log.push_back("begun");
+      });
+  generator.trx_Click(view);
+  ASSERT_TRUE(begun && keyed);
+  ASSERT_GE(at("begun"), 0);
+  EXPECT_LT(at("begun"), at("create drupo.wav"));
+  EXPECT_LT(at("create drupo.wav"), at("keyed"));
+  EXPECT_TRUE(begun->text.empty());
+  EXPECT_FALSE(keyed->text.empty());
+  EXPECT_EQ(begun->omega, keyed->omega);
+  EXPECT_EQ(begun->rate, keyed->rate);
+  EXPECT_EQ(begun->unitSamples, keyed->unitSamples);
+  EXPECT_EQ(begun->rampSamples, keyed->rampSamples);
+  EXPECT_EQ(begun->amplitude, keyed->amplitude);
+}
+
 // A failed file operation, or an exercise too long for one WAV file: what
 // the status says, and what is left on the disk and in the windows.
 struct FaultCase {

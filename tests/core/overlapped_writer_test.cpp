@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,33 @@ TEST(OverlappedWriter, WritesEveryChunkInTheOrderHandedOver) {
     ASSERT_EQ(file.size(), static_cast<std::size_t>(next));
     for (std::size_t k = 0; k < file.size(); ++k) ASSERT_EQ(file[k], static_cast<std::int16_t>(k));
   }
+}
+
+// The work handed to the writing thread is done before the first chunk is
+// given out, and what it throws comes out of chunk().
+TEST(OverlappedWriter, TheFirstWorkIsDoneBeforeTheFirstChunk) {
+  bool done = false;
+  std::vector<std::int16_t> file;
+  {
+    OverlappedWriter writer(
+        4,
+        [&](const std::int16_t* samples, std::size_t count) {
+          file.insert(file.end(), samples, samples + count);
+        },
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          done = true;
+        });
+    const std::span<std::int16_t> chunk = writer.chunk();
+    EXPECT_TRUE(done);
+    chunk[0] = 7;
+    writer.handOver(1);
+  }
+  EXPECT_EQ(file, std::vector<std::int16_t>{7});
+
+  OverlappedWriter failing(4, [](const std::int16_t*, std::size_t) {},
+                           [] { throw std::runtime_error("no room"); });
+  EXPECT_THROW(failing.chunk(), std::runtime_error);
 }
 
 }  // namespace
