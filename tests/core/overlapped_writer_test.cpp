@@ -60,8 +60,8 @@ TEST(OverlappedWriter, TheFirstWorkIsDoneBeforeTheFirstChunk) {
   }
   EXPECT_EQ(file, std::vector<std::int16_t>{7});
 
-  OverlappedWriter failing(4, [](const std::int16_t*, std::size_t) {},
-                           [] { throw std::runtime_error("no room"); });
+  OverlappedWriter failing(
+      4, [](const std::int16_t*, std::size_t) {}, [] { throw std::runtime_error("no room"); });
   EXPECT_THROW(failing.chunk(), std::runtime_error);
 }
 
