@@ -1,8 +1,8 @@
 #include "band_mix.h"
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <span>
 
