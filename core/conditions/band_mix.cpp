@@ -71,31 +71,24 @@ void BandMix::keyText(const KeyingPlan& plan) {
 }
 
 int BandMix::render(std::int16_t* out) {
-  int done = 0;
-  while (done < kBlock) {
-    const int n = renderStretch(out + done, done);
-    done += n;
-    if (n < kLevelStretch) break;
-  }
-  wantedTone_.advance();
-  if (interferer_) interfererTone_->advance();
-  return done;
-}
-
-int BandMix::renderStretch(std::int16_t* out, int at) {
-  const Envelope::Filled wanted = wantedEnvelope_.fill(wantedEnv_, kLevelStretch);
+  const Envelope::Filled wanted = wantedEnvelope_.fill(wantedEnv_, kBlock);
   const int n = wanted.samples;
   if (n == 0) return 0;
   BlockSignals parts;
   ToneShare wantedShare{};
   if (wanted.shape != Envelope::Shape::Silent) {
-    const Fading::Stretch level = fading_ ? fading_->stretch(first_, n) : Fading::Stretch{1, 0};
-    levelFrom_ = amplitude_ * level.from;
-    levelStep_ = amplitude_ * level.step;
+    // The fading taken as straight along each stretch of the block.
+    for (int at = 0, j = 0; at < n; at += kLevelStretch, ++j) {
+      const int m = std::min(kLevelStretch, n - at);
+      const Fading::Stretch level =
+          fading_ ? fading_->stretch(first_ + at, m) : Fading::Stretch{1, 0};
+      levelFrom_[j] = amplitude_ * level.from;
+      levelStep_[j] = amplitude_ * level.step;
+    }
     wantedShare =
-        wantedTone_.share(1, wanted.shape == Envelope::Shape::Shaped ? wantedEnv_ : nullptr, at);
-    wantedShare.from = &levelFrom_;
-    wantedShare.step = &levelStep_;
+        wantedTone_.share(1, wanted.shape == Envelope::Shape::Shaped ? wantedEnv_ : nullptr);
+    wantedShare.from = levelFrom_;
+    wantedShare.step = levelStep_;
     parts.wanted = &wantedShare;
   }
   ToneShare otherShare{};
@@ -103,11 +96,13 @@ int BandMix::renderStretch(std::int16_t* out, int at) {
     const Envelope::Filled other = interfererEnvelope_->fill(otherEnv_, n);
     if (other.shape != Envelope::Shape::Silent) {
       otherShare = interfererTone_->share(
-          interfererAmplitude_, other.shape == Envelope::Shape::Shaped ? otherEnv_ : nullptr, at);
+          interfererAmplitude_, other.shape == Envelope::Shape::Shaped ? otherEnv_ : nullptr);
       parts.other = &otherShare;
     }
   }
   first_ += n;
+  wantedTone_.advance();
+  if (interferer_) interfererTone_->advance();
   if (noise_) {
     const BandNoise::Block noise = noise_->next(n, noiseScratch_);
     parts.noise = noise.values;

@@ -52,10 +52,7 @@ class BandMix {
   float headroom() const { return headroom_; }
 
  private:
-  // Writes the next stretch of the block (kLevelStretch samples), which
-  // starts `at` samples into it; returns how many samples of the exercise
-  // it holds.
-  int renderStretch(std::int16_t* out, int at);
+  static constexpr int kStretches = kBlock / kLevelStretch;
 
   std::optional<HandTiming> hand_;
   KeyingTrack wanted_;
@@ -71,11 +68,11 @@ class BandMix {
   SoftLimiter limiter_;
   float headroom_ = 1;
   std::int64_t first_ = 0;  // the next block's first sample
-  float wantedEnv_[kLevelStretch];
-  float otherEnv_[kLevelStretch];
-  float noiseScratch_[kLevelStretch];
-  float levelFrom_ = 1;  // the wanted tone's level along the stretch
-  float levelStep_ = 0;
+  float wantedEnv_[kBlock];
+  float otherEnv_[kBlock];
+  float noiseScratch_[kBlock];
+  float levelFrom_[kStretches];  // the wanted tone's level along each stretch of the block
+  float levelStep_[kStretches];
 };
 
 // The keying of one exercise under band conditions, begun before its text is

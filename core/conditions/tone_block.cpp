@@ -38,8 +38,8 @@ TIKORA_WIDE_LOOPS void ToneBlock::put(float* __restrict x, const float* __restri
   }
 }
 
-ToneShare ToneBlock::share(float amplitude, const float* env, int at) const {
-  return {cos_.data() + at, sin_.data() + at, static_cast<float>(amplitude * startSin_),
+ToneShare ToneBlock::share(float amplitude, const float* env) const {
+  return {cos_.data(), sin_.data(), static_cast<float>(amplitude * startSin_),
           static_cast<float>(amplitude * startCos_), env};
 }
 

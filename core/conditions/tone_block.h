@@ -34,9 +34,8 @@ class ToneBlock {
   // most the block length), `first` being the current block's first sample;
   // without an envelope (null), env[k] is 1.
   void put(float* x, const float* env, int n, float from, float step) const;
-  // amplitude env[k] sin((first + at + k) omega), as a share to mix: the
-  // stretch of the block from sample `at` on.
-  ToneShare share(float amplitude, const float* env, int at = 0) const;
+  // amplitude env[k] sin((first + k) omega), as a share of the block to mix.
+  ToneShare share(float amplitude, const float* env) const;
   // On to the next block.
   void advance();
 
