@@ -10,6 +10,8 @@ namespace {
 // page-aligned chunk into its page-aligned cache several times more slowly
 // (the loads and the stores alias).
 constexpr std::size_t kOffPage = 1000;  // samples
+// Samples in a page of memory (4 KiB, the smallest there is).
+constexpr std::size_t kPageSamples = 4096 / sizeof(std::int16_t);
 
 }  // namespace
 
@@ -66,6 +68,11 @@ std::int16_t* OverlappedWriter::start(std::size_t chunk) {
 }
 
 void OverlappedWriter::writeInTurn(const std::function<void()>& first) {
+  // The system gives the chunks' memory a page at a time, at its first
+  // touch, and that costs: touched here, it is ready before the caller
+  // fills the first chunk.
+  const std::size_t samples = kChunks * (chunkSamples_ + kOffPage);
+  for (std::size_t at = 0; at < samples; at += kPageSamples) storage_[at] = 0;
   std::exception_ptr failed;
   try {
     if (first) first();
