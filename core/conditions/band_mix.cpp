@@ -8,6 +8,7 @@
 
 #include "block_mix.h"
 #include "generator.h"
+#include "wav_header.h"
 #include "wav_size.h"
 
 namespace tikora {
@@ -15,7 +16,7 @@ namespace {
 
 // Chunks of 512 KiB: of the sizes from 64 KiB to 2 MiB, the one that took the
 // least time in all.
-constexpr int kBlocksPerWrite = 256;
+constexpr std::size_t kChunkSamples = std::size_t{BandMix::kBlock} * 256;
 
 Gaps gapsOf(const KeyingPlan& plan) {
   return plan.gaps.value_or(
@@ -119,7 +120,7 @@ int BandMix::render(std::int16_t* out) {
 BandKeying::BandKeying(const KeyingPlan& tones, const BandConditions& conditions)
     : tones_(tones),
       writer_(
-          std::size_t{BandMix::kBlock} * kBlocksPerWrite,
+          kChunkSamples + BandMix::kBlock,  // with room for the block that passes its end
           [this](const std::int16_t* samples, std::size_t count) {
             const std::size_t bytes = count * sizeof(std::int16_t);
             errors_->note(api_->write(handle_, samples, bytes), *api_);
@@ -144,21 +145,31 @@ std::int64_t BandKeying::key(FileApi& api, FileHandle handle, const KeyingPlan& 
   api_ = &api;
   handle_ = handle;
   errors_ = &errors;
-  for (bool more = true, first = true; more; first = false) {
+  // The body follows the header, so the first chunk is shorter by it: every
+  // later one then starts a whole number of chunks into the file, and the
+  // system's cache takes it in large pages, which it fills and writes out
+  // faster than the small pages that a chunk across their bounds gets.
+  std::size_t wanted = kChunkSamples - kHeaderBytes / sizeof(std::int16_t);
+  std::int16_t past[BandMix::kBlock];  // what the last block put past its chunk's end
+  std::size_t pastCount = 0;
+  for (bool more = true, first = true;; first = false) {
     // The first chunk waits for the mix to be built.
     const std::span<std::int16_t> chunk = writer_.chunk();
     if (first) mix_->keyText(plan);
-    std::size_t filled = 0;
-    while (filled < chunk.size()) {
+    std::copy_n(past, pastCount, chunk.data());
+    std::size_t filled = pastCount;
+    while (more && filled < wanted) {
       const int n = mix_->render(chunk.data() + filled);
       filled += static_cast<std::size_t>(n);
-      if (n < BandMix::kBlock) {
-        more = false;
-        break;
-      }
+      more = n == BandMix::kBlock;
     }
-    if (filled == 0) break;
-    writer_.handOver(filled);
+    const std::size_t count = std::min(filled, wanted);
+    pastCount = filled - count;
+    std::copy_n(chunk.data() + count, pastCount, past);
+    if (count == 0) break;
+    writer_.handOver(count);
+    if (!more && pastCount == 0) break;
+    wanted = kChunkSamples;
   }
   writer_.finish();
   return total_;

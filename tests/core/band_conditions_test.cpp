@@ -14,6 +14,7 @@
 #include "generator.h"
 #include "recording_view.h"
 #include "scripted_random.h"
+#include "wav_header.h"
 #include "wav_size.h"
 
 namespace tikora {
@@ -180,13 +181,12 @@ TEST(BlockMixTest, EveryMixIsTheSampleBySampleMixOnEveryProcessor) {
 }
 
 // The default exercise's first groups, keyed at 35 characters per minute.
-KeyingPlan plan() {
-  static const std::string text = "TKEFK HWQWE WESJH ";
+KeyingPlan plan(std::string_view text = "TKEFK HWQWE WESJH ") {
   return {text, 750 * 6.282 / 11025, 11025, 1653, 55, 20000, std::nullopt};
 }
 
-std::vector<std::int16_t> rendered(const BandConditions& c) {
-  BandMix mix(plan(), c);
+std::vector<std::int16_t> rendered(const BandConditions& c, const KeyingPlan& keyed = plan()) {
+  BandMix mix(keyed, c);
   std::vector<std::int16_t> all;
   std::vector<std::int16_t> block(BandMix::kBlock);
   for (int n; (n = mix.render(block.data())) > 0;)
@@ -254,6 +254,46 @@ TEST(BandMixTest, TheBodyIsKnownBeforeKeying) {
   c.handPercent = 25;  // the hand may shorten it, but not by half
   edge.gaps = Gaps{3, 2 * most};
   EXPECT_EQ(bodyUnderConditions(edge, c), std::nullopt);
+}
+
+// Keyed into a file, the exercise is its mix block by block, however the
+// chunks fall; and after the header and the first chunk, every write starts
+// on a bound of the system's pages (the header's 44 bytes made up for).
+TEST(BandMixTest, TheFileIsTheMixInWritesFromPageBounds) {
+  const std::string text = "TKEFK HWQWE WESJH XBDKA 5QVN2 KLMOP RSTUV ABCDE FGHIJ ";
+  BandConditions c;
+  c.snrDb = 6;
+  c.fading = FadingSettings{10, 3};
+  c.interference = InterferenceSettings{300, -6, 60};
+  c.handPercent = 10;
+  c.seed = 9;
+  std::vector<std::string> log;
+  test::FakeFileApi files{log};
+  const FileHandle file = files.create("band.wav");
+  const std::vector<char> header(kHeaderBytes);
+  ASSERT_TRUE(files.write(file, header.data(), header.size()));
+  log.clear();
+  FirstError errors;
+  const std::int64_t keyed = keyUnderConditions(files, file, plan(text), c, errors);
+  EXPECT_FALSE(errors.code());
+
+  const std::vector<std::int16_t> mix = rendered(c, plan(text));
+  const std::vector<std::uint8_t>& wav = files.contents("band.wav");
+  ASSERT_EQ(keyed, static_cast<std::int64_t>(2 * mix.size()));
+  ASSERT_EQ(wav.size(), kHeaderBytes + 2 * mix.size());
+  for (std::size_t k = 0; k < mix.size(); ++k) {
+    const auto sample =
+        static_cast<std::int16_t>(wav[kHeaderBytes + 2 * k] | wav[kHeaderBytes + 2 * k + 1] << 8);
+    ASSERT_EQ(sample, mix[k]) << "sample " << k;
+  }
+  ASSERT_GE(log.size(), 4u) << "several chunks";
+  std::size_t at = kHeaderBytes;
+  for (std::size_t w = 0; w < log.size(); ++w) {
+    if (w > 0) {
+      EXPECT_EQ(at % 4096, 0u) << "write " << w << " starts at " << at;
+    }
+    at += std::stoul(log[w].substr(log[w].find(' ') + 1));
+  }
 }
 
 // Under conditions the header tells the body that was keyed, and an
