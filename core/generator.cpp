@@ -65,7 +65,7 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   if (bodyKeyer_)
     elementBytes(m_);
   else
-    sintetizza(tempi.omega, m_, buffers_);
+    sintetizza(tempi.omega, m_, buffers_ ? *buffers_ : buffers_.emplace());
   intestazione_.setSampleRate(m_.fcamp);
 
   if (windows) windows->carica("");
@@ -128,7 +128,7 @@ FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* 
   if (bodyKeyer_) {
     keyed = bodyKeyer_(files_, hFile, plan, errors);
   } else {
-    Keyer keyer(files_, hFile, buffers_, m_, plan.gaps);
+    Keyer keyer(files_, hFile, *buffers_, m_, plan.gaps);
     keyer.keyText(text);
     errors = keyer.errors();
     keyed = keyer.totale();

@@ -48,14 +48,14 @@ std::string statusLine(const GenerateOutcome& outcome);
 // The request that the four fields' texts make, each read as a number.
 ExerciseRequest requestFrom(const Fields& fields);
 
-// The exercise engine of the main window: it owns the element buffers and
-// the header template for the whole run and runs the generate command.
+// The exercise engine of the main window: it owns the element buffers (made
+// the first time they are built, as a body keyer does without them) and the
+// header template for the whole run and runs the generate command.
 class Generator {
  public:
   Generator(Modulo1& shared, FileApi& files, RandomSource& rnd, std::string fileName = kAudioFile);
 
   Intestazione& intestazione() { return intestazione_; }
-  const ElementBuffers& buffers() const { return buffers_; }
 
   // Draws the groups instead of estraiGruppi; an empty function returns to
   // estraiGruppi. A draw that makes its own text (OwnText) gets no groups
@@ -135,7 +135,7 @@ class Generator {
   BodySize bodySize_;
   BodyBegin bodyBegin_;
   double omega_ = 0;
-  ElementBuffers buffers_;
+  std::optional<ElementBuffers> buffers_;
   Intestazione intestazione_;
 };
 
