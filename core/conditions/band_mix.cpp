@@ -25,6 +25,13 @@ Gaps gapsOf(const KeyingPlan& plan) {
 
 double decibels(double db) { return std::pow(10.0, db / 20); }
 
+// The plan's tones and timing, without its text and the gaps drawn from it.
+KeyingPlan tonesOf(KeyingPlan plan) {
+  plan.text = {};
+  plan.gaps.reset();
+  return plan;
+}
+
 }  // namespace
 
 BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
@@ -118,7 +125,7 @@ int BandMix::render(std::int16_t* out) {
 }
 
 BandKeying::BandKeying(const KeyingPlan& tones, const BandConditions& conditions)
-    : tones_(tones),
+    : tones_(tonesOf(tones)),
       writer_(
           kChunkSamples + BandMix::kBlock,  // with room for the block that passes its end
           [this](const std::int16_t* samples, std::size_t count) {
@@ -126,13 +133,8 @@ BandKeying::BandKeying(const KeyingPlan& tones, const BandConditions& conditions
             errors_->note(api_->write(handle_, samples, bytes), *api_);
             total_ += static_cast<std::int64_t>(bytes);
           },
-          [this, &conditions] {
-            KeyingPlan untexted = tones_;
-            untexted.gaps.reset();
-            mix_.emplace(untexted, conditions);
-          }) {
-  tones_.text = {};
-}
+          // Both threads only read tones_ from here on.
+          [this, &conditions] { mix_.emplace(tones_, conditions); }) {}
 
 bool BandKeying::suits(const KeyingPlan& plan) const {
   return plan.omega == tones_.omega && plan.rate == tones_.rate &&
