@@ -8,8 +8,10 @@
 // TIKORA_WIDE_TARGET builds one function for AVX2 alone, for a pair of
 // functions whose caller picks one itself; TIKORA_WIDE_RUNS() tells whether
 // the processor runs it.
+// Sanitizer builds take the baseline alone: the processor is picked before
+// the sanitizer's runtime has started.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && \
-    !defined(__SANITIZE_ADDRESS__)
+    !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define TIKORA_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
 #define TIKORA_WIDE_TARGET __attribute__((target("avx2")))
 #define TIKORA_WIDE_RUNS() __builtin_cpu_supports("avx2")
