@@ -296,6 +296,30 @@ TEST(BandMixTest, TheFileIsTheMixInWritesFromPageBounds) {
   }
 }
 
+// A keying begun for other tones or timing than the exercise's is not used
+// for it; one begun for the same is, whatever the text.
+TEST(BandMixTest, AKeyingBegunSuitsOnlyTheSameTonesAndTiming) {
+  BandConditions c;
+  c.snrDb = 6;
+  const BandKeying begun(plan(""), c);
+  EXPECT_TRUE(begun.suits(plan()));
+  const struct {
+    const char* name;
+    void (*change)(KeyingPlan&);
+  } cases[] = {
+      {"tone", [](KeyingPlan& p) { p.omega *= 1.01; }},
+      {"rate", [](KeyingPlan& p) { p.rate = 22050; }},
+      {"unit", [](KeyingPlan& p) { ++p.unitSamples; }},
+      {"ramp", [](KeyingPlan& p) { ++p.rampSamples; }},
+      {"amplitude", [](KeyingPlan& p) { p.amplitude = 10000; }},
+  };
+  for (const auto& k : cases) {
+    KeyingPlan other = plan();
+    k.change(other);
+    EXPECT_FALSE(begun.suits(other)) << k.name;
+  }
+}
+
 // Under conditions the header tells the body that was keyed, and an
 // exercise too long for one WAV file is refused before any of it is keyed.
 TEST(BandMixTest, TheGeneratorKeysUnderConditionsWithinOneWavFile) {
