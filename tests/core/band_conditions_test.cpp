@@ -256,9 +256,10 @@ TEST(BandMixTest, TheBodyIsKnownBeforeKeying) {
   EXPECT_EQ(bodyUnderConditions(edge, c), std::nullopt);
 }
 
-// Keyed into a file, the exercise is its mix block by block, however the
-// chunks fall; and after the header and the first chunk, every write starts
-// on a bound of the system's pages (the header's 44 bytes made up for).
+// Keyed into a file (the mix built before the text and its gaps are known),
+// the exercise is its mix block by block, however the chunks fall; and after
+// the header and the first chunk, every write starts on a bound of the
+// system's pages (the header's 44 bytes made up for).
 TEST(BandMixTest, TheFileIsTheMixInWritesFromPageBounds) {
   const std::string text = "TKEFK HWQWE WESJH XBDKA 5QVN2 KLMOP RSTUV ABCDE FGHIJ ";
   BandConditions c;
@@ -274,10 +275,12 @@ TEST(BandMixTest, TheFileIsTheMixInWritesFromPageBounds) {
   ASSERT_TRUE(files.write(file, header.data(), header.size()));
   log.clear();
   FirstError errors;
-  const std::int64_t keyed = keyUnderConditions(files, file, plan(text), c, errors);
+  KeyingPlan spaced = plan(text);  // with gaps of its own, as Farnsworth's
+  spaced.gaps = Gaps{5 * std::int64_t{spaced.unitSamples}, 9 * std::int64_t{spaced.unitSamples}};
+  const std::int64_t keyed = keyUnderConditions(files, file, spaced, c, errors);
   EXPECT_FALSE(errors.code());
 
-  const std::vector<std::int16_t> mix = rendered(c, plan(text));
+  const std::vector<std::int16_t> mix = rendered(c, spaced);
   const std::vector<std::uint8_t>& wav = files.contents("band.wav");
   ASSERT_EQ(keyed, static_cast<std::int64_t>(2 * mix.size()));
   ASSERT_EQ(wav.size(), kHeaderBytes + 2 * mix.size());
@@ -294,6 +297,42 @@ TEST(BandMixTest, TheFileIsTheMixInWritesFromPageBounds) {
     }
     at += std::stoul(log[w].substr(log[w].find(' ') + 1));
   }
+}
+
+// Begun before the file is opened (the text and its gaps given later) or
+// made when the keying starts, the exercise is the same, byte for byte.
+TEST(BandMixTest, AKeyingBegunEarlyKeysTheSameFile) {
+  BandConditions c;
+  c.handPercent = 10;
+  c.snrDb = 10;
+  c.fading = FadingSettings{6, 2};
+  c.seed = 5;
+  std::vector<std::uint8_t> files[2];
+  for (const bool early : {true, false}) {
+    std::vector<std::string> log;
+    test::FakeFileApi api{log};
+    test::ScriptedRandom rnd({0.1f, 0.7f, 0.3f, 0.9f, 0.5f, 0.2f, 0.8f, 0.4f, 0.6f, 0.05f});
+    Modulo1 shared;
+    Generator generator{shared, api, rnd};
+    // Gaps of their own, which only the text's keying can bring.
+    generator.setGapRule([](std::string_view, std::int32_t unit) {
+      return Gaps{5 * std::int64_t{unit}, 9 * std::int64_t{unit}};
+    });
+    if (early) {
+      keyUnderConditions(generator, c);
+    } else {
+      generator.setBodyKeyer([&c](FileApi& a, FileHandle h, const KeyingPlan& p,
+                                  FirstError& e) { return keyUnderConditions(a, h, p, c, e); },
+                             [&c](const KeyingPlan& p) { return bodyUnderConditions(p, c); });
+    }
+    test::RecordingView view{log};
+    view.fields[1] = "2";
+    generator.trx_Click(view);
+    ASSERT_EQ(view.status, "Stato: pronto");
+    files[early] = api.contents(kAudioFile);
+  }
+  ASSERT_GT(files[0].size(), 44u);
+  EXPECT_EQ(files[1], files[0]);
 }
 
 // A keying begun for other tones or timing than the exercise's is not used
