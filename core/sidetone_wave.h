@@ -22,6 +22,9 @@ class SidetoneWave {
   void fill(std::int16_t* out, int n, bool keyDown);
   // Samples of the rise (and of the fall).
   std::int32_t rampSamples() const { return ramp_; }
+  // The tone's peak from the next block made on (a volume turned while it
+  // sounds).
+  void setAmplitude(double amplitude) { amplitude_ = static_cast<float>(amplitude); }
 
   static constexpr int kBlock = 32;  // samples made at once
 

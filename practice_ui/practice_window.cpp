@@ -124,6 +124,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   exercisePage_->settings()->load(saved);
   exercisePage_->setAdaptiveGroups(saved.value("adattivi", false).toBool());
   loadPaddleKeys(saved);
+  sendingPage_->setToneVolume(saved.value("volumeTono", 100).toInt());
   placeWindow(this, saved);
   connect(sendingPage_, &SendingPage::newTargetRequested, this, &PracticeWindow::newSendingTarget);
   connect(sendingPage_, &SendingPage::scored, this, [this] {
@@ -402,6 +403,7 @@ void PracticeWindow::finish() {
   exercisePage_->settings()->save(saved);
   saved.setValue("adattivi", exercisePage_->adaptiveGroups());
   savePaddleKeys(saved);
+  saved.setValue("volumeTono", sendingPage_->toneVolume());
   rememberPlace(this, saved);
 }
 

@@ -89,6 +89,8 @@ SendingPage::SendingPage(QWidget* parent)
   connect(finish_, &QPushButton::clicked, this, &SendingPage::finish);
   connect(input_, &QComboBox::currentIndexChanged, this, &SendingPage::chooseInput);
   connect(speed_, &QSpinBox::valueChanged, this, &SendingPage::keyerSpeed);
+  connect(volume_, &QSpinBox::valueChanged, this,
+          [this](int percent) { sidetone_->setLevel(percent / 100.0); });
   connect(pad_, &KeyPad::straightKey, this, &SendingPage::straightKey);
   connect(pad_, &KeyPad::paddle, this, &SendingPage::paddle);
   connect(pad_, &KeyPad::finishRequested, this, &SendingPage::finish);
@@ -108,11 +110,16 @@ SendingPage::SendingPage(QWidget* parent)
   setTabOrder(newTarget_, input_);
   setTabOrder(input_, chooseKeys_);
   setTabOrder(chooseKeys_, speed_);
-  setTabOrder(speed_, pad_);
+  setTabOrder(speed_, volume_);
+  setTabOrder(volume_, pad_);
   setTabOrder(pad_, finish_);
   showPaddleKeys();
   chooseInput(0);
 }
+
+int SendingPage::toneVolume() const { return volume_->value(); }
+
+void SendingPage::setToneVolume(int percent) { volume_->setValue(percent); }
 
 // The key area loses the focus while the page's children go: nothing of
 // the page may answer then.
@@ -159,6 +166,19 @@ QWidget* SendingPage::buildKeyColumn() {
   row->addWidget(buddyLabel(tr("Velocità del ke&yer:"), speed_));
   row->addWidget(speed_);
   layout->addLayout(row);
+
+  volume_ = new QSpinBox;
+  volume_->setObjectName(QStringLiteral("volumeTono"));
+  volume_->setRange(0, 100);
+  volume_->setValue(100);
+  volume_->setSuffix(QStringLiteral(" %"));
+  describe(volume_, tr("Volume del tono"),
+           tr("Il volume del tono del tasto, in percento di quello degli esercizi"));
+  auto* volumeRow = new QHBoxLayout;
+  volumeRow->addWidget(buddyLabel(tr("Volume del tono:"), volume_));
+  volumeRow->addWidget(volume_);
+  volumeRow->addStretch(1);
+  layout->addLayout(volumeRow);
 
   pad_ = new KeyPad;
   pad_->setObjectName(QStringLiteral("tasto"));

@@ -55,6 +55,9 @@ class SendingPage final : public QWidget {
   // The sidetone's frequency and rise and fall time: the exercise's.
   void setTone(double frequencyHz, double riseFallMs);
   PulseSidetone* sidetone() const { return sidetone_; }
+  // The sidetone's volume, 0 to 100 % of the exercises' tone.
+  int toneVolume() const;
+  void setToneVolume(int percent);
 
  signals:
   void newTargetRequested();
@@ -107,6 +110,7 @@ class SendingPage final : public QWidget {
   QPushButton* newTarget_;
   QComboBox* input_;
   QSpinBox* speed_;
+  QSpinBox* volume_;
   KeyPad* pad_;
   QLabel* decoded_;
   QPushButton* finish_;

@@ -1643,6 +1643,18 @@
         <source>Tasto MIDI scollegato: si trasmette con la tastiera o il mouse.</source>
         <translation>MIDI key unplugged: you send with the keyboard or the mouse.</translation>
     </message>
+    <message>
+        <source>Volume del tono</source>
+        <translation>Sidetone volume</translation>
+    </message>
+    <message>
+        <source>Il volume del tono del tasto, in percento di quello degli esercizi</source>
+        <translation>The volume of the key&apos;s tone, in percent of the exercises&apos; tone</translation>
+    </message>
+    <message>
+        <source>Volume del tono:</source>
+        <translation>Sidetone volume:</translation>
+    </message>
 </context>
 <context>
     <name>tikora::SettingsRow</name>

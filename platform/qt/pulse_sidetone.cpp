@@ -1,6 +1,7 @@
 #include "pulse_sidetone.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include <pulse/pulseaudio.h>
 
@@ -38,7 +39,7 @@ void PulseSidetone::open(double frequencyHz, double riseFallMs) {
   {
     Lock lock(loop_);
     if (!wanted_ || !wave_ || frequencyHz != frequencyHz_ || riseFallMs != riseFallMs_)
-      wave_ = std::make_unique<SidetoneWave>(frequencyHz, riseFallMs, kRate, kAmplitude);
+      wave_ = std::make_unique<SidetoneWave>(frequencyHz, riseFallMs, kRate, kAmplitude * level_);
     frequencyHz_ = frequencyHz;
     riseFallMs_ = riseFallMs;
     wanted_ = true;
@@ -63,6 +64,12 @@ void PulseSidetone::close() {
 }
 
 void PulseSidetone::setKey(bool down) { key_.store(down, std::memory_order_relaxed); }
+
+void PulseSidetone::setLevel(double level) {
+  Lock lock(loop_);
+  level_ = std::clamp(level, 0.0, 1.0);
+  if (wave_) wave_->setAmplitude(kAmplitude * level_);
+}
 
 // In the sound thread (or in connectServer()), lock held.
 void PulseSidetone::serverAnswered() {

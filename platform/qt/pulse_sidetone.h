@@ -36,6 +36,10 @@ class PulseSidetone final : public QObject, public PulseLink {
   void close();
   // The key goes down or up; heard at the server's next request.
   void setKey(bool down);
+  // The tone's level, 0 to 1 of the exercises' tone; heard within a few
+  // milliseconds, whether or not the stream is open.
+  void setLevel(double level);
+  double level() const { return level_; }
   bool isOpen() const { return wanted_; }
   bool keyDown() const { return key_.load(std::memory_order_relaxed); }
   double frequencyHz() const { return frequencyHz_; }
@@ -68,6 +72,7 @@ class PulseSidetone final : public QObject, public PulseLink {
   std::atomic<bool> key_ = false;
   double frequencyHz_ = 0;
   double riseFallMs_ = 0;
+  double level_ = 1;
   // In the sound thread, lock held:
   pa_stream* stream_ = nullptr;
   std::unique_ptr<SidetoneWave> wave_;

@@ -106,3 +106,18 @@ TEST(SidetoneWave, ShortPressesFallFromWhereTheRiseCame) {
 }
 
 }  // namespace
+
+// A volume turned while the key is down is heard from the next block on, at
+// the new peak.
+TEST(SidetoneWave, AVolumeTurnedIsHeardFromTheNextBlock) {
+  SidetoneWave wave(750, 5, 44100, kAmplitude);
+  const int held = 4000;
+  std::vector<std::int16_t> s = play(wave, {{held, true}});
+  wave.setAmplitude(kAmplitude / 4);
+  const std::vector<std::int16_t> after = play(wave, {{held, true}});
+  s.insert(s.end(), after.begin(), after.end());
+  const auto turned = static_cast<std::size_t>(held);
+  const auto block = static_cast<std::size_t>(SidetoneWave::kBlock);
+  EXPECT_NEAR(peak(s, turned - 200, turned), kAmplitude, kAmplitude * 0.01);
+  EXPECT_NEAR(peak(s, turned + block, s.size()), kAmplitude / 4, kAmplitude * 0.01);
+}

@@ -436,7 +436,8 @@ class SendingPageTest : public QObject {
   }
 
   // In the window the sidetone sounds at the exercise's frequency and rise
-  // and fall time, as they are when the page is shown.
+  // and fall time, as they are when the page is shown, at the volume set on
+  // the page.
   void theSidetoneHasTheExercisesTone() {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
@@ -453,6 +454,15 @@ class SendingPageTest : public QObject {
     QCOMPARE(tone->riseFallMs(), 8.0);
     tabs->setCurrentIndex(0);
     QVERIFY(!tone->isOpen());
+
+    // Its volume is the page's, and the window keeps it for the next time.
+    QCOMPARE(tone->level(), 1.0);
+    driver.find<QSpinBox>("volumeTono")->setValue(40);
+    QCOMPARE(tone->level(), 0.4);
+    driver.w.reset();
+    driver.open(home.filePath("dati"));
+    QCOMPARE(driver.find<QSpinBox>("volumeTono")->value(), 40);
+    QCOMPARE(driver.w->findChild<SendingPage*>()->sidetone()->level(), 0.4);
   }
 
   // The page in the window: its tab and access key, and its groups drawn
