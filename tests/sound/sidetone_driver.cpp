@@ -8,6 +8,8 @@
 //   sidetone_driver presses N    N presses of Space, 60 ms each, 180 to 240 ms apart
 //   sidetone_driver paddles N    N times: the dot paddle (Left Ctrl) held for five
 //                                dots of the keyer at 60 characters per minute
+//   sidetone_driver volume N     Space held 300 ms, N times, the page's volume
+//                                100 % for the first and 25 % for the others
 //   sidetone_driver listen S     only the sidetone, open for S seconds
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +39,7 @@ constexpr quint32 kLeftCtrl = 0xffe3;
 constexpr int kKeyerCpm = 60;       // a unit of 87.5 ms
 constexpr int kPaddleHeldMs = 750;  // into the fifth dot: mode A ends with it
 constexpr int kPaddleEveryMs = 1500;
+constexpr int kVolumeHeldMs = 300;
 
 double now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -71,6 +74,22 @@ int presses(KeyPad* pad, int count) {
   return due;
 }
 
+// Long presses, the first at the full volume and the others at a quarter,
+// the volume set on the page between them.
+int volumes(SendingPage& page, KeyPad* pad, int count) {
+  auto* volume = page.findChild<QSpinBox*>("volumeTono");
+  int due = kSettleMs;
+  for (int k = 0; k < count; ++k) {
+    const int percent = k == 0 ? 100 : 25;
+    QTimer::singleShot(due - 200, pad, [volume, percent] { volume->setValue(percent); });
+    QTimer::singleShot(due, Qt::PreciseTimer, pad, [pad] { sendKey(pad, true, Qt::Key_Space, 0); });
+    QTimer::singleShot(due + kVolumeHeldMs, Qt::PreciseTimer, pad,
+                       [pad] { sendKey(pad, false, Qt::Key_Space, 0); });
+    due += kVolumeHeldMs + 500;
+  }
+  return due;
+}
+
 int paddles(SendingPage& page, KeyPad* pad, int count) {
   page.findChild<QComboBox*>("strumento")->setCurrentIndex(3);
   page.findChild<QSpinBox*>("velocitaKeyer")->setValue(kKeyerCpm);
@@ -90,8 +109,9 @@ int paddles(SendingPage& page, KeyPad* pad, int count) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "presses" && mode != "paddles" && mode != "listen") {
-    std::fprintf(stderr, "usage: sidetone_driver presses N | paddles N | listen SECONDS\n");
+  if (mode != "presses" && mode != "paddles" && mode != "volume" && mode != "listen") {
+    std::fprintf(stderr,
+                 "usage: sidetone_driver presses N | paddles N | volume N | listen SECONDS\n");
     return 2;
   }
   const int count = std::atoi(argv[2]);
@@ -116,7 +136,9 @@ int main(int argc, char** argv) {
     report(audible ? "audible" : "silent", now());
     if (!audible || started) return;
     started = true;
-    const int end = mode == "presses" ? presses(pad, count) : paddles(page, pad, count);
+    const int end = mode == "presses"  ? presses(pad, count)
+                    : mode == "volume" ? volumes(page, pad, count)
+                                       : paddles(page, pad, count);
     QTimer::singleShot(end + 500, &page, [&page] {
       page.hide();  // closes the sidetone
       report("closed", now());

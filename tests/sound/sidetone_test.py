@@ -24,7 +24,9 @@ larger), is added to every latency. Every press is measured, and the median
 must stay within 30 ms, as a played instrument's would.
 
 The same recording shows how long each tone lasts: as long as the key was
-down (a straight key) or as the keyer's elements (the paddles)."""
+down (a straight key) or as the keyer's elements (the paddles); and a take
+of two long presses, the page's volume at 100 % and then at 25 %, shows the
+volume heard."""
 
 import json
 import os
@@ -151,6 +153,7 @@ class LatencyOnAServer:
         try:
             cls.take = Take(server, "presses", PRESSES)
             cls.keyer = Take(server, "paddles", PADDLES)
+            cls.volume = Take(server, "volume", 2)
         finally:
             server.stop()
         cls.downs = cls.take.downs
@@ -200,6 +203,18 @@ class LatencyOnAServer:
         for begin, end in gaps:
             with self.subTest(at=round(begin - opened, 3)):
                 self.assertEqual(self.take.tones(begin, end), [])
+
+    def test_the_volume_sets_the_tones_level(self):
+        """Held at the page's 100 %, then at 25 %: the exercises' level, then a quarter."""
+        peaks = []
+        for down, up in zip(self.volume.downs, self.volume.ups):
+            values = self.volume.values[self.volume.index(down + 0.05):self.volume.index(up)]
+            peaks.append(max((abs(v) for v in values), default=0))
+        self.assertEqual(len(peaks), 2, self.volume.events)
+        # PipeWire spreads the mono stream over the sink's two channels a
+        # little louder (by the square root of 2); PulseAudio keeps it as it is
+        self.assertGreaterEqual(peaks[0], LEVEL * 0.97)
+        self.assertAlmostEqual(peaks[1] / peaks[0], 0.25, delta=0.01)
 
     def test_the_paddles_tone_follows_the_keyers_timing(self):
         """A dot paddle held into the fifth dot: five dots of a unit, a unit apart."""
