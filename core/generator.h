@@ -49,8 +49,8 @@ std::string statusLine(const GenerateOutcome& outcome);
 ExerciseRequest requestFrom(const Fields& fields);
 
 // The exercise engine of the main window: it owns the element buffers (made
-// the first time they are built, as a body keyer does without them) and the
-// header template for the whole run and runs the generate command.
+// when first built; a body keyer does without them) and the header template
+// for the whole run, and runs the generate command.
 class Generator {
  public:
   Generator(Modulo1& shared, FileApi& files, RandomSource& rnd, std::string fileName = kAudioFile);
