@@ -102,10 +102,14 @@ std::string wholeGroupsText(const CopyScore& s) {
 }
 
 std::string percent(double fraction) {
+  // Written with a point whatever the C library's locale says (the windows
+  // set it from the environment), then as the language writes it.
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", fraction * 100);
-  const std::string_view digits = text;
+  const auto end =
+      std::to_chars(text, text + sizeof text, fraction * 100, std::chars_format::fixed, 1).ptr;
+  const std::string_view digits(text, static_cast<std::size_t>(end - text));
   const std::size_t point = digits.find('.');
+  if (point == std::string_view::npos) return std::string(digits);  // not a finite number
   // The whole part and the tenths: "%1,%2" in Italian, "%1.%2" in English.
   return withArgs(translated("CopyReport", "%1,%2"),
                   {digits.substr(0, point), digits.substr(point + 1)});
@@ -164,6 +168,9 @@ std::string scoreReport(const CopyScore& s) {
   out += "\n" + withArgs(translated("CopyReport", "Gruppi perfetti: %1 su %2"),
                          {std::to_string(s.perfectGroups), std::to_string(s.groups)});
   if (const std::string whole = wholeGroupsText(s); !whole.empty()) out += "; " + whole;
+  // The sent characters copied right, as the window's sentence counts them.
+  out += "\n" + withArgs(translated("CopyReport", "Caratteri giusti: %1 su %2"),
+                         {std::to_string(s.correct), std::to_string(s.sent)});
   out += "\n";
   out += translated("CopyReport", "Confusioni più frequenti:");
   if (s.confusions.empty()) out += " " + translated("CopyReport", "nessuna");

@@ -10,6 +10,7 @@
 #include "page_widgets.h"
 #include "progress_chart.h"
 #include "signs.h"
+#include "ui_language.h"
 
 namespace tikora {
 namespace {
@@ -28,10 +29,6 @@ QTableWidget* table(const char* objectName, const QStringList& headers) {
 void setRow(QTableWidget* t, int row, const QStringList& cells) {
   for (int column = 0; column < cells.size(); ++column)
     t->setItem(row, column, new QTableWidgetItem(cells[column]));
-}
-
-QString oneDecimal(double value) {
-  return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 }  // namespace
@@ -82,6 +79,11 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
   });
 }
 
+QString ProgressPage::percentWithSign(double fraction) {
+  //: A percentage: "12,5 %" in Italian, "12.5%" in English.
+  return tr("%1 %").arg(QString::fromStdString(percent(fraction)));
+}
+
 void ProgressPage::showChart(const ChartPoints& chart) {
   chart_->showPoints(chart);
   figures_->setRowCount(static_cast<int>(chart.points.size()));
@@ -91,7 +93,7 @@ void ProgressPage::showChart(const ChartPoints& chart) {
                                                 : QStringLiteral("%1–%2").arg(p.first).arg(p.last);
     setRow(figures_, row++,
            {exercises, QString::fromStdString(percent(p.errorPercent / 100)),
-            oneDecimal(p.effectiveCpm)});
+            shownDecimal(p.effectiveCpm)});
   }
 }
 
@@ -101,8 +103,7 @@ void ProgressPage::showWeakest(const std::vector<CharacterErrorRate>& weakest) {
   for (const CharacterErrorRate& c : weakest) {
     setRow(weakest_, row++,
            {QString::fromStdString(writtenSigns(std::string(1, c.character))),
-            QString::fromStdString(percent(c.rate)) + QStringLiteral(" %"),
-            tr("%1 su %2").arg(c.errors).arg(c.sent)});
+            percentWithSign(c.rate), tr("%1 su %2").arg(c.errors).arg(c.sent)});
   }
 }
 
@@ -112,10 +113,10 @@ void ProgressPage::showSendings(const std::vector<SendingProgressRow>& rows) {
   for (const SendingProgressRow& r : rows) {
     setRow(sendings_, row++,
            {QString::fromStdString(r.date), QString::fromStdString(percent(r.accuracy)),
-            oneDecimal(r.wpm), oneDecimal(r.dashToDot),
+            shownDecimal(r.wpm), shownDecimal(r.dashToDot),
             QStringLiteral("%1 : %2 : %3")
-                .arg(oneDecimal(r.elementSpacing), oneDecimal(r.characterSpacing),
-                     oneDecimal(r.wordSpacing)),
+                .arg(shownDecimal(r.elementSpacing), shownDecimal(r.characterSpacing),
+                     shownDecimal(r.wordSpacing)),
             QString::fromStdString(percent(r.steadiness))});
   }
 }
@@ -126,8 +127,7 @@ void ProgressPage::showConditions(const std::vector<ConditionErrorRate>& rates) 
   for (const ConditionErrorRate& r : rates) {
     setRow(conditions_, row++,
            {bucketLabel(r.bucket), QString::number(r.exercises),
-            r.exercises == 0 ? tr("nessun esercizio")
-                             : QString::fromStdString(percent(r.rate)) + QStringLiteral(" %")});
+            r.exercises == 0 ? tr("nessun esercizio") : percentWithSign(r.rate)});
   }
 }
 

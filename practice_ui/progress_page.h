@@ -42,6 +42,7 @@ class ProgressPage final : public QWidget {
 
  private:
   static QString bucketLabel(ConditionBucket bucket);
+  static QString percentWithSign(double fraction);
 
   ProgressChart* chart_;
   QTableWidget* figures_;

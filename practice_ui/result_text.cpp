@@ -1,8 +1,6 @@
 #include "result_text.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <cmath>
 
 #include "copy_report.h"
 
@@ -54,9 +52,15 @@ QString row(const std::vector<std::string>& columns, const std::string& marks) {
 }  // namespace
 
 QString summarySentence(const CopyScore& score) {
-  const double right = std::clamp(1.0 - score.cer, 0.0, 1.0);
-  QString sentence = QCoreApplication::translate("tikora::ResultText", "%1 per cento corretto")
-                         .arg(std::lround(right * 100));
+  // What it counts: the sent characters copied right, the stored `correct`
+  // (the error rate also counts what was added, and is in the report).
+  QString sentence =
+      score.sent == 1
+          ? QCoreApplication::translate("tikora::ResultText", "%1 su 1 carattere giusto")
+                .arg(score.correct)
+          : QCoreApplication::translate("tikora::ResultText", "%1 su %2 caratteri giusti")
+                .arg(score.correct)
+                .arg(score.sent);
   // The most frequent mistake: a confusion, or the groups missed or added
   // whole (on a tie, since each costs a whole group).
   const std::int64_t wholeGroups = score.droppedGroups + score.extraGroups;

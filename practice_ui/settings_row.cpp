@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -113,9 +112,7 @@ QWidget* SettingsRow::firstField() const { return kind_; }
 QWidget* SettingsRow::lastField() const { return conditions_->lastField(); }
 
 void SettingsRow::showWordsPerMinute() {
-  const auto wpm = [](const QSpinBox* box) {
-    return shownLocale().toString(wordsPerMinute(box->value()), 'f', 1);
-  };
+  const auto wpm = [](const QSpinBox* box) { return shownDecimal(wordsPerMinute(box->value())); };
   words_->setText(
       tr("In parole al minuto (PARIS): %1, effettiva %2").arg(wpm(cpm_), wpm(effective_)));
 }

@@ -130,6 +130,10 @@
         <source>Inviato e copiato (* sostituito, - mancante, + in più, _ nessun carattere):</source>
         <translation>Sent and copied (* wrong, - missing, + extra, _ no character):</translation>
     </message>
+    <message>
+        <source>Caratteri giusti: %1 su %2</source>
+        <translation>Characters right: %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCsv</name>
@@ -1365,6 +1369,11 @@
         <source>Manipolazione a mano</source>
         <translation>Hand keying</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage: &quot;12,5 %&quot; in Italian, &quot;12.5%&quot; in English.</extracomment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>tikora::PulseOutput</name>
@@ -1469,16 +1478,20 @@
         <translation>%1 copied as %2 %3</translation>
     </message>
     <message>
-        <source>%1 per cento corretto</source>
-        <translation>%1 percent correct</translation>
-    </message>
-    <message>
         <source>nessun errore</source>
         <translation>no errors</translation>
     </message>
     <message>
         <source>Segni: * sostituito, - mancante, + in più, _ nessun carattere.</source>
         <translation>Marks: * wrong, - missing, + extra, _ no character.</translation>
+    </message>
+    <message>
+        <source>%1 su 1 carattere giusto</source>
+        <translation>%1 of 1 character right</translation>
+    </message>
+    <message>
+        <source>%1 su %2 caratteri giusti</source>
+        <translation>%1 of %2 characters right</translation>
     </message>
 </context>
 <context>

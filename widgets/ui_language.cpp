@@ -43,7 +43,13 @@ QString& shownLanguage() {
 
 }  // namespace
 
-QLocale shownLocale() { return QLocale(shownLanguage()); }
+QLocale shownLocale() {
+  QLocale locale(shownLanguage());
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+QString shownDecimal(double value) { return shownLocale().toString(value, 'f', 1); }
 
 QString useUserLanguage(QCoreApplication& app) {
   setTextLookup(qtLookup);

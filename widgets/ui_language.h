@@ -18,7 +18,11 @@ namespace tikora {
 QString useUserLanguage(QCoreApplication& app);
 
 // The locale of the language shown, for the numbers written in texts:
-// "12,5" in Italian (also before useUserLanguage), "12.5" in English.
+// "12,5" in Italian (also before useUserLanguage), "12.5" in English,
+// without group separators ("1234,5").
 QLocale shownLocale();
+
+// A number with one decimal as the language shown writes it.
+QString shownDecimal(double value);
 
 }  // namespace tikora

@@ -20,10 +20,10 @@ PROGRAM = os.environ.get("TIKORA_ALLENAMENTO", "tikora-allenamento")
 # it in (TIKORA_TEST_LANGUAGE, as for the main program's test).
 SAID = {
     "it": dict(first="Caratteri", groups="Gruppi", copy="Copia", start="alt+i", check="alt+v",
-               right=r"\d+ per cento corretto",
+               right=r"\d+ su \d+ caratteri giusti",
                rest=r"(?:.+ \d+ volt[ae]|\d+ grupp[oi] (?:mancant[ei]|in più)|nessun errore)"),
     "en": dict(first="Characters", groups="Groups", copy="Copy", start="alt+t", check="alt+c",
-               right=r"\d+ percent correct",
+               right=r"\d+ of \d+ characters? right",
                rest=r"(?:.+ (?:once|\d+ times)|\d+ (?:missing|extra) groups?|no errors)"),
 }
 W = SAID[screen_reader_test.LANGUAGE]

@@ -55,6 +55,7 @@ SAID = {
                groups_window="Groups", about=r"About Tikora dialog.*Version 1\.0\.0"),
 }
 LANGUAGE = os.environ.get("TIKORA_TEST_LANGUAGE", "it")
+LOCALE = {"it": "it_IT.UTF-8", "en": "en_US.UTF-8"}[LANGUAGE]
 W = SAID[LANGUAGE]
 CLOCK = r"(\d+):(\d\d) " + W["of"] + r" (\d+):(\d\d)"
 STATES = "|".join(W[k] for k in ("waiting", "playing", "paused"))
@@ -280,8 +281,11 @@ class ScreenReaderTest(unittest.TestCase):
         `env` added to its environment; returns it and its standard error."""
         work = tempfile.TemporaryDirectory()
         self.addCleanup(work.cleanup)
+        # The program runs under the locale of a desktop in its language
+        # (Orca keeps C.UTF-8 and its English words).
         env = dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   LANGUAGE=LANGUAGE if LANGUAGE != "it" else "", **env)
+                   LANGUAGE=LANGUAGE if LANGUAGE != "it" else "", LANG=LOCALE, LC_ALL=LOCALE,
+                   **env)
         # Under the sanitizers, leaks are not checked here: Qt 6.4 hands each
         # key event to the screen reader and keeps a copy until it answers,
         # and the copy of one whose answer times out (Orca is slow to answer

@@ -53,6 +53,7 @@ TEST(CopyReport, TheWholeTextReport) {
   EXPECT_EQ(textReport(cmp),
             "Errori: 60,0 % (9 su 15 caratteri inviati: 1 sostituito, 5 mancanti, 3 in più)\n"
             "Gruppi perfetti: 0 su 3; 1 gruppo mancante, 1 gruppo in più\n"
+            "Caratteri giusti: 9 su 15\n"
             "Confusioni più frequenti: (in più)→Q 1, C→X 1\n"
             "Errori per posizione nel gruppo (1-5): 1, 1, 2, 1, 1\n"
             "Errori per terzo dell'esercizio: 1, 5, 0\n"

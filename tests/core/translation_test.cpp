@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,23 @@ TEST_F(LookupTest, TheReportsLinesStayAlignedInEveryLanguage) {
             std::string::npos)
       << en;
   EXPECT_EQ(percent(0.125), "12.5");
+}
+
+// The windows set the C library's locale from the environment: a learner's
+// Italian desktop must not change a single figure of the report.
+TEST(NumbersTest, TheReportIsTheSameUnderEveryLocaleOfTheProcess) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  const CopyComparison c = compareCopy("KXQZT 40177 ABCDE", "KXQT 4O177 ABCDE");
+  std::setlocale(LC_ALL, "C");
+  const std::string expected = textReport(c);
+  for (const char* locale : {"it_IT.UTF-8", "en_US.UTF-8", "C.UTF-8"}) {
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr)
+        << locale << " is not installed (tools/install-deps.sh makes it)";
+    EXPECT_EQ(percent(0.13), "13,0") << locale;
+    EXPECT_EQ(percent(0.0133), "1,3") << locale;
+    EXPECT_EQ(textReport(c), expected) << locale;
+  }
+  std::setlocale(LC_ALL, before.c_str());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     checkAPerfectCopy();
     checkAPerfectCopy();
     QCOMPARE(find<QLabel>("sintesi")->text(),
-             QStringLiteral("100 per cento corretto; nessun errore"));
+             QStringLiteral("50 su 50 caratteri giusti; nessun errore"));
     QCOMPARE(w->journal().heldCount(), std::size_t{2});
     QVERIFY2(problem().contains(QStringLiteral("CSV")), qPrintable(problem()));
 
@@ -165,7 +165,7 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     QCOMPARE(w->sentText(), sent);
     QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
     QCOMPARE(find<QLabel>("sintesi")->text(),
-             QStringLiteral("100 per cento corretto; nessun errore"));
+             QStringLiteral("50 su 50 caratteri giusti; nessun errore"));
 
     // A checked copy goes without a question; an unchecked one on Sì.
     QVERIFY2(startExercise(), qPrintable(status()));

@@ -292,7 +292,8 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     QCOMPARE(r.counts.sent, 50);
     QCOMPARE(r.counts.substituted, 1);
     QCOMPARE(r.counts.errors(), 1);
-    QVERIFY(find<QLabel>("sintesi")->text().startsWith(QStringLiteral("98 per cento")));
+    QVERIFY(
+        find<QLabel>("sintesi")->text().startsWith(QStringLiteral("49 su 50 caratteri giusti")));
   }
 
   // A key whose head cannot be read is refused with its line named, and

@@ -181,7 +181,7 @@ class PracticeMaterialTest : public QObject, test::WindowDriver {
     copy.replace(QStringLiteral("<KN>"), QStringLiteral("<kn>"));
     typeAndCheck(copy.toStdString());
     QCOMPARE(find<QLabel>("sintesi")->text(),
-             QStringLiteral("100 per cento corretto; nessun errore"));
+             QStringLiteral("100 su 100 caratteri giusti; nessun errore"));
     w.reset();
     HistoryDatabase history(HistoryDatabase::fileIn(folder));
     const HistoryLoad load = history.load();

@@ -172,9 +172,10 @@ class PracticeViewTest : public QObject, test::WindowDriver {
     QCOMPARE(bar->child(3)->text(QAccessible::Name), QStringLiteral("Riconoscimento (J)"));
   }
 
-  // Qt's own buttons and dialogs speak Italian with the program (the
-  // tests run under the C locale).
+  // Qt's own buttons and dialogs speak Italian with the program, under the
+  // C and the Italian locales (English desktops: see the language tests).
   void qtsOwnTextsAreItalian() {
+    if (QLocale::system().language() == QLocale::English) QSKIP("an English desktop");
     QCOMPARE(useUserLanguage(*QCoreApplication::instance()), QStringLiteral("it"));
     QMessageBox box(QMessageBox::Question, QStringLiteral("Prova"), QStringLiteral("Prova"),
                     QMessageBox::Yes | QMessageBox::No);

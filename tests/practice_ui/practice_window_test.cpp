@@ -103,7 +103,7 @@ class PracticeWindowTest : public QObject, test::WindowDriver {
     typeAndCheck(copy);
 
     QCOMPARE(find<QLabel>("sintesi")->text(),
-             QStringLiteral("84 per cento corretto; %1 copiata come %2 3 volte")
+             QStringLiteral("42 su 50 caratteri giusti; %1 copiata come %2 3 volte")
                  .arg(QLatin1Char(wrong))
                  .arg(QLatin1Char(as)));
     // The sentence is what a screen reader says (the exercise page's announcer).
@@ -200,7 +200,7 @@ class PracticeWindowTest : public QObject, test::WindowDriver {
     startExercise();
     typeAndCheck(w->sentText());
     QCOMPARE(find<QLabel>("sintesi")->text(),
-             QStringLiteral("100 per cento corretto; nessun errore"));
+             QStringLiteral("50 su 50 caratteri giusti; nessun errore"));
     QVERIFY(!find<QLabel>("problemaCronologia")->text().isEmpty());
     QCOMPARE(w->journal().heldCount(), std::size_t{1});
     QCOMPARE(w->journal().records().back().counts.correct, 50);

@@ -139,7 +139,7 @@ class SendingPageTest : public QObject {
     QCOMPARE(decodedLabel(), QStringLiteral("PARIS PARIS"));
     QCOMPARE(page_->score().comparison.score.correct, 10);
     const QString summary = page_->findChild<QLabel*>("sintesiTrasmissione")->text();
-    QCOMPARE(summary, QStringLiteral("100 per cento corretto; nessun errore"));
+    QCOMPARE(summary, QStringLiteral("10 su 10 caratteri giusti; nessun errore"));
     QVERIFY2(said().startsWith(summary), qPrintable(said()));
     const QString figures = page_->findChild<QLabel*>("figure")->text();
     QVERIFY2(figures.contains(QStringLiteral("Linea e punto: ")), qPrintable(figures));
