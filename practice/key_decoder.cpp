@@ -24,9 +24,17 @@ constexpr double kOutlierCost = 0.5;
 constexpr double kDotDash = 2.0;
 constexpr double kElementCharacter = 2.0;
 constexpr double kCharacterWord = 5.0;
+// A pause between two tries is no word space: past three word spaces the
+// sender has stopped. The margin is wide, as a learner's word spaces run
+// long, and measured in units, so that it follows the sender's speed.
+constexpr double kWordNewStart = 3 * 7.0;
 
 const double kLn3 = std::log(3.0);
 const double kLn7 = std::log(7.0);
+
+bool partsWords(KeyedKind kind) {
+  return kind == KeyedKind::WordGap || kind == KeyedKind::NewStart;
+}
 
 double logOf(double ms) { return std::log(std::max(ms, 0.01)); }
 
@@ -75,6 +83,7 @@ struct Reader {
         closeCharacter();
         break;
       case KeyedKind::WordGap:
+      case KeyedKind::NewStart:
         closeCharacter();
         if (!out.empty() && out.back() != ' ') out.push_back(' ');
         break;
@@ -134,7 +143,8 @@ void KeyDecoder::add(Span span) {
   fitUnit();
   // A word once the unit rests on enough keying, or the oldest characters
   // when a word runs long, are read for good.
-  if (!span.tone && tail_.size() >= kFitSpans && kindOf(span) == KeyedKind::WordGap) {
+  const KeyedKind kind = kindOf(span);
+  if (tail_.size() >= kFitSpans && partsWords(kind)) {
     settle(0);
   } else if (tail_.size() > 2 * kFitSpans) {
     settle(kFitSpans);
@@ -186,7 +196,8 @@ KeyedKind KeyDecoder::kindOf(const Span& span) const {
   const double units = span.ms / unitMs_;
   if (span.tone) return units <= kDotDash ? KeyedKind::Dot : KeyedKind::Dash;
   if (units <= kElementCharacter) return KeyedKind::ElementGap;
-  return units <= kCharacterWord ? KeyedKind::CharacterGap : KeyedKind::WordGap;
+  if (units <= kCharacterWord) return KeyedKind::CharacterGap;
+  return units <= kWordNewStart ? KeyedKind::WordGap : KeyedKind::NewStart;
 }
 
 void KeyDecoder::settle(std::size_t keep) {
@@ -194,7 +205,7 @@ void KeyDecoder::settle(std::size_t keep) {
   std::size_t end = 0;
   for (std::size_t i = 0; i + keep < tail_.size(); ++i) {
     const KeyedKind kind = kindOf(tail_[i]);
-    if (kind == KeyedKind::CharacterGap || kind == KeyedKind::WordGap) end = i + 1;
+    if (kind == KeyedKind::CharacterGap || partsWords(kind)) end = i + 1;
   }
   if (end == 0) return;
   Reader reader{settled_, {}};

@@ -9,7 +9,9 @@ namespace tikora {
 
 // What a stretch of keying was read as: a tone (dot or dash) or a silence
 // (between the elements of a character, between characters, between words).
-enum class KeyedKind { Dot, Dash, ElementGap, CharacterGap, WordGap };
+// A silence more than three word spaces long is no word space but a new
+// start: the sender stopped, and the keying after it begins anew.
+enum class KeyedKind { Dot, Dash, ElementGap, CharacterGap, WordGap, NewStart };
 
 struct KeyedElement {
   KeyedKind kind;
@@ -22,7 +24,8 @@ struct KeyedElement {
 // changes: every new tone or silence fits the unit again, and the characters
 // not yet settled are read again with it. A tone up to two units is a dot,
 // longer a dash; a silence up to two units parts elements, up to five
-// characters, longer words. Times are in milliseconds, never decreasing.
+// characters, up to 21 (three word spaces) words, longer it is a new start,
+// written as a word space. Times are in milliseconds, never decreasing.
 class KeyDecoder {
  public:
   // `firstUnitMs`: the guess before any keying (one unit, a dot).

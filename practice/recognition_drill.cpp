@@ -47,7 +47,11 @@ bool RecognitionDrill::key(char typed, double ms) {
   return true;
 }
 
-std::string troubleCharacters(const std::vector<RecognitionAnswer>& answers) {
+namespace {
+
+// Slower than this is slow: kSlowFactor times the median of the right
+// answers, and at most kSlowMs.
+double slowLimit(const std::vector<RecognitionAnswer>& answers) {
   std::vector<double> times;
   for (const RecognitionAnswer& a : answers)
     if (a.right()) times.push_back(a.ms);
@@ -56,10 +60,38 @@ std::string troubleCharacters(const std::vector<RecognitionAnswer>& answers) {
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     median = times[times.size() / 2];
   }
-  const double slow = std::min(kSlowMs, kSlowFactor * median);
+  return std::min(kSlowMs, kSlowFactor * median);
+}
+
+bool slow(const RecognitionAnswer& a, double limit) { return a.right() && a.ms > limit; }
+
+}  // namespace
+
+std::vector<RecognitionMistake> recognitionMistakes(const std::vector<RecognitionAnswer>& answers) {
+  std::vector<RecognitionMistake> mistakes;
+  for (const RecognitionAnswer& a : answers) {
+    if (a.right()) continue;
+    auto it = std::find_if(mistakes.begin(), mistakes.end(),
+                           [&a](const RecognitionMistake& m) { return m.sent == a.sent; });
+    if (it == mistakes.end()) it = mistakes.insert(mistakes.end(), {a.sent, {}});
+    if (it->typed.find(a.typed) == std::string::npos) it->typed += a.typed;
+  }
+  return mistakes;
+}
+
+std::string slowCharacters(const std::vector<RecognitionAnswer>& answers) {
+  const double limit = slowLimit(answers);
+  std::string out;
+  for (const RecognitionAnswer& a : answers)
+    if (slow(a, limit) && out.find(a.sent) == std::string::npos) out += a.sent;
+  return out;
+}
+
+std::string troubleCharacters(const std::vector<RecognitionAnswer>& answers) {
+  const double limit = slowLimit(answers);
   std::string trouble;
   for (const RecognitionAnswer& a : answers) {
-    if ((a.right() && a.ms <= slow) || trouble.find(a.sent) != std::string::npos) continue;
+    if ((a.right() && !slow(a, limit)) || trouble.find(a.sent) != std::string::npos) continue;
     trouble += a.sent;
   }
   return trouble;

@@ -69,6 +69,21 @@ class RecognitionDrill {
 inline constexpr double kSlowFactor = 1.5;
 inline constexpr double kSlowMs = 1000;
 
+// A character answered wrong, and what was typed for it: each answer given
+// once, in the order given.
+struct RecognitionMistake {
+  char sent = 0;
+  std::string typed;
+  bool operator==(const RecognitionMistake&) const = default;
+};
+
+// The characters answered wrong, in the order they first were.
+std::vector<RecognitionMistake> recognitionMistakes(const std::vector<RecognitionAnswer>& answers);
+
+// The characters answered right but slowly at least once, each once, in the
+// order they first were.
+std::string slowCharacters(const std::vector<RecognitionAnswer>& answers);
+
 // The characters that were answered wrong or slowly at least once, each
 // once, in the order they first were.
 std::string troubleCharacters(const std::vector<RecognitionAnswer>& answers);

@@ -21,7 +21,9 @@ struct Steadiness {
 
 // Figures of a sending. The spacings are in dots (the mean dot is 1): the
 // ideal is a dash of 3, one unit between elements, 3 between characters
-// and 7 between words.
+// and 7 between words. A new start (a pause of more than three word spaces,
+// between two tries) is no spacing and counts nowhere; a kind of element or
+// space that was never keyed has a count and a spacing of 0.
 struct SendingFigures {
   double unitMs = 0;  // every tone and silence but the word spaces over their ideal units
   double wpm = 0;     // words per minute, of fifty units

@@ -18,9 +18,64 @@
 #include "page_widgets.h"
 #include "player_strip.h"
 #include "signs.h"
+#include "spoken_text.h"
 #include "timing.h"
+#include "ui_language.h"
 
 namespace tikora {
+namespace {
+
+// A character as the summary names it: a letter or digit as it is,
+// punctuation by its name, a prosign written or said.
+QString signName(char c, bool said, const std::string& language) {
+  const Sign* sign = static_cast<unsigned char>(c) < 0x20 ? signOf(c) : nullptr;
+  if (sign != nullptr && sign->written.front() == '<') {
+    return said ? RecognitionPage::tr("segno %1")
+                      .arg(QString::fromStdString(spokenSign(c, language)))
+                : QString::fromStdString(std::string(sign->written));
+  }
+  return QString::fromStdString(spokenSign(c, language));
+}
+
+QString summaryText(const std::vector<RecognitionAnswer>& answers, bool said,
+                    const std::string& language) {
+  const auto name = [&](char c) { return signName(c, said, language); };
+  int right = 0;
+  double total = 0;
+  for (const RecognitionAnswer& a : answers) {
+    right += a.right();
+    total += a.ms;
+  }
+  QStringList sentences{
+      RecognitionPage::tr("%1 giusti su %2, in media %3 ms dopo la fine del carattere.")
+          .arg(right)
+          .arg(answers.size())
+          .arg(qRound(total / static_cast<double>(std::max<std::size_t>(answers.size(), 1))))};
+  QStringList wrong;
+  for (const RecognitionMistake& m : recognitionMistakes(answers)) {
+    QStringList typed;
+    for (const char c : m.typed) typed << name(c);
+    wrong << RecognitionPage::tr("%1 scritto come %2")
+                 .arg(name(m.sent), typed.join(QStringLiteral(", ")));
+  }
+  if (!wrong.isEmpty())
+    sentences << RecognitionPage::tr("Sbagliati: %1.").arg(wrong.join(QStringLiteral("; ")));
+  QStringList slow;
+  for (const char c : slowCharacters(answers)) slow << name(c);
+  if (!slow.isEmpty())
+    sentences << RecognitionPage::tr("Lenti: %1.").arg(slow.join(QStringLiteral(", ")));
+  if (wrong.isEmpty() && slow.isEmpty())
+    sentences << RecognitionPage::tr("Nessun carattere lento o sbagliato.");
+  return sentences.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+RecognitionSummary recognitionSummary(const std::vector<RecognitionAnswer>& answers,
+                                      const std::string& language) {
+  return {summaryText(answers, false, language), summaryText(answers, true, language)};
+}
+
 RecognitionPage::RecognitionPage(QWidget* parent) : QWidget(parent) {
   auto steady = std::make_shared<QElapsedTimer>();
   steady->start();
@@ -89,6 +144,7 @@ void RecognitionPage::begin(const std::string& characters, const PracticeSetting
   settings_.effectiveCpm = settings_.characterCpm;
   drill_ = std::make_unique<RecognitionDrill>(characters, kLength, rnd_);
   result_->clear();
+  result_->setAccessibleName(QString());
   answer_->setFocus();
   playCurrent();
 }
@@ -171,23 +227,12 @@ void RecognitionPage::finish() {
   session.characters = drill_->characters();
   session.answers = drill_->answers();
   session.trouble = troubleCharacters(session.answers);
-  int right = 0;
-  double total = 0;
-  for (const RecognitionAnswer& a : session.answers) {
-    right += a.right();
-    total += a.ms;
-  }
-  QString trouble;
-  for (char c : session.trouble)
-    trouble += QString::fromStdString(writtenSigns(std::string(1, c))) + QStringLiteral(" ");
-  const QString text = tr("%1 giusti su %2, in media %3 ms dopo la fine del carattere. %4")
-                           .arg(right)
-                           .arg(session.answers.size())
-                           .arg(qRound(total / static_cast<double>(session.answers.size())))
-                           .arg(trouble.isEmpty() ? tr("Nessun carattere lento o sbagliato.")
-                                                  : tr("Lenti o sbagliati: ") + trouble.trimmed());
-  result_->setText(text);
-  announcer_->announce(text);
+  const RecognitionSummary summary = recognitionSummary(
+      session.answers, shownLocale().language() == QLocale::English ? "en" : "it");
+  // A screen reader reads the label as it is said: prosigns by their letters.
+  result_->setText(summary.shown);
+  result_->setAccessibleName(summary.said);
+  announcer_->announce(summary.said);
   answer_->setText(tr("Serie finita. Premi Via per un'altra."));
   emit finished(session);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exercise.h"
 #include "practice_record.h"
@@ -29,7 +30,7 @@ class PlayerStrip;
 // from the key event's own timestamp. Punctuation is typed as it is, and a
 // prosign as the copy takes it ("+" or <AR>, timed from its first key;
 // Backspace or Esc drops one begun). A drill ends with the characters that
-// were slow or wrong.
+// were wrong, what was typed for them, and those that were slow.
 class RecognitionPage final : public QWidget {
   Q_OBJECT
 
@@ -93,5 +94,16 @@ class RecognitionPage final : public QWidget {
   // delivered with the least delay tells it best.
   std::optional<qint64> offset_;
 };
+
+// The summary of a finished drill: how many were right, the mean time, the
+// characters answered wrong with what was typed for each, and the slow ones.
+// Punctuation is named in `language` ("it" or "en"): "punto", "full stop".
+// Shown, a prosign is written as <AR>; said, by its letters ("segno A R").
+struct RecognitionSummary {
+  QString shown;
+  QString said;
+};
+RecognitionSummary recognitionSummary(const std::vector<RecognitionAnswer>& answers,
+                                      const std::string& language);
 
 }  // namespace tikora

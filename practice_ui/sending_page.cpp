@@ -35,6 +35,10 @@ constexpr double kFirstUnitMs = 80;
 constexpr int kTickMs = 20;
 
 QString number(double value) { return shownLocale().toString(value, 'f', 1); }
+// A ratio to the mean dot, or a dash when one of the two was never keyed.
+QString overDots(double value, const Steadiness& of, const Steadiness& dots) {
+  return of.count > 0 && dots.count > 0 ? number(value) : QStringLiteral("–");
+}
 QString percent(const Steadiness& s) {
   return s.count < 2 ? QStringLiteral("–")
                      : QStringLiteral("%1%").arg(std::lround(100 * s.variation));
@@ -59,10 +63,13 @@ QString sendingFiguresText(const SendingFigures& f) {
   lines << SendingPage::tr("Velocità: %1 caratteri al minuto (%2 parole al minuto)")
                .arg(std::lround(f.cpm))
                .arg(std::lround(f.wpm));
-  lines << SendingPage::tr("Linea e punto: %1 a 1 (ideale 3 a 1)").arg(number(f.dashToDot));
+  lines << SendingPage::tr("Linea e punto: %1 a 1 (ideale 3 a 1)")
+               .arg(overDots(f.dashToDot, f.dashes, f.dots));
   lines << SendingPage::tr(
                "Spazi fra elementi, caratteri e parole: %1 : %2 : %3 (ideale 1 : 3 : 7)")
-               .arg(number(f.elementSpacing), number(f.characterSpacing), number(f.wordSpacing));
+               .arg(overDots(f.elementSpacing, f.elementGaps, f.dots),
+                    overDots(f.characterSpacing, f.characterGaps, f.dots),
+                    overDots(f.wordSpacing, f.wordGaps, f.dots));
   lines << SendingPage::tr(
                "Variazione: punti %1, linee %2, spazi fra elementi %3, fra caratteri %4")
                .arg(percent(f.dots), percent(f.dashes), percent(f.elementGaps),
@@ -217,9 +224,20 @@ QWidget* SendingPage::buildResultBox() {
   return r.box;
 }
 
+// A sending begun for the text before is dropped unscored, and what was
+// read of the last one goes with it: the next key press starts anew.
 void SendingPage::setTarget(const std::string& target) {
   target_ = target;
   targetText_->setText(QString::fromStdString(target));
+  if (sending_) {
+    sending_ = false;
+    ticker_.stop();
+    keyerTimer_.stop();
+    sidetone_->setKey(false);
+  }
+  decoder_ = KeyDecoder();
+  shown_.clear();
+  decoded_->clear();
 }
 
 QString SendingPage::decoded() const {

@@ -37,6 +37,7 @@ class SendingPage final : public QWidget {
   explicit SendingPage(QWidget* parent = nullptr);
   ~SendingPage() override;
 
+  // A new target drops a sending begun, unscored, and clears what was read.
   void setTarget(const std::string& target);
   const std::string& target() const { return target_; }
   // What has been read of the sending so far.

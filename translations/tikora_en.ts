@@ -1428,16 +1428,8 @@
         <translation>Type the character you hear here, at once</translation>
     </message>
     <message>
-        <source>%1 giusti su %2, in media %3 ms dopo la fine del carattere. %4</source>
-        <translation>%1 right of %2, on average %3 ms after the character ended. %4</translation>
-    </message>
-    <message>
         <source>Nessun carattere lento o sbagliato.</source>
         <translation>No character slow or wrong.</translation>
-    </message>
-    <message>
-        <source>Lenti o sbagliati: </source>
-        <translation>Slow or wrong: </translation>
     </message>
     <message>
         <source>Serie finita. Premi Via per un&apos;altra.</source>
@@ -1446,6 +1438,26 @@
     <message>
         <source>%1 di %2: quale carattere? %3</source>
         <translation>%1 of %2: which character? %3</translation>
+    </message>
+    <message>
+        <source>segno %1</source>
+        <translation>prosign %1</translation>
+    </message>
+    <message>
+        <source>%1 giusti su %2, in media %3 ms dopo la fine del carattere.</source>
+        <translation>%1 right of %2, on average %3 ms after the character ended.</translation>
+    </message>
+    <message>
+        <source>%1 scritto come %2</source>
+        <translation>%1 typed as %2</translation>
+    </message>
+    <message>
+        <source>Sbagliati: %1.</source>
+        <translation>Wrong: %1.</translation>
+    </message>
+    <message>
+        <source>Lenti: %1.</source>
+        <translation>Slow: %1.</translation>
     </message>
 </context>
 <context>

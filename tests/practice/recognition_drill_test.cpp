@@ -65,6 +65,41 @@ TEST(RecognitionDrill, TakesEachTypedFormTheCopyCheckTakes) {
   }
 }
 
+// Each character answered wrong is named once, with every answer typed for
+// it; each one answered right but slowly (over 1.5 times the median of the
+// right answers, or a second) once; a wrong answer is not also slow.
+TEST(RecognitionDrill, NamesTheWrongAnswersAndTheSlowOnes) {
+  struct Row {
+    const char* name;
+    std::vector<RecognitionAnswer> answers;
+    std::vector<RecognitionMistake> wrong;
+    std::string slow;
+  };
+  const Row rows[] = {
+      {"all right", {{'K', 'K', 300}, {'M', 'M', 400}}, {}, ""},
+      {"one wrong", {{'K', 'K', 300}, {'M', 'T', 300}}, {{'M', "T"}}, ""},
+      {"each answer once, in order",
+       {{'M', 'E', 300}, {'K', 'R', 300}, {'M', 'T', 300}, {'M', 'E', 300}},
+       {{'M', "ET"}, {'K', "R"}},
+       ""},
+      {"the same sound is right", {{'\x10', '+', 300}, {'\x12', 'B', 300}}, {{'\x12', "B"}}, ""},
+      {"slow against the median",
+       {{'K', 'K', 300}, {'U', 'U', 300}, {'M', 'M', 300}, {'R', 'R', 451}, {'E', 'E', 450}},
+       {},
+       "R"},
+      {"slow over a second", {{'K', 'K', 1001}, {'U', 'U', 1000}, {'K', 'K', 1001}}, {}, "K"},
+      {"wrong and slow apart",
+       {{'K', 'K', 300}, {'K', 'M', 2000}, {'E', 'E', 300}, {'K', 'K', 900}},
+       {{'K', "M"}},
+       "K"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(recognitionMistakes(row.answers), row.wrong);
+    EXPECT_EQ(slowCharacters(row.answers), row.slow);
+  }
+}
+
 // A prosign begun and dropped leaves no answer; the next key starts anew.
 TEST(RecognitionDrill, AProsignBegunCanBeDropped) {
   test::ScriptedRandom rnd;

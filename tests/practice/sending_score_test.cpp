@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "keying.h"
 
@@ -11,9 +13,11 @@ namespace {
 
 constexpr double kUnit = 60;  // 20 wpm
 
-SendingScore sendAndScore(std::string_view target, std::string_view sent, test::HandStyle hand) {
-  KeyDecoder decoder(kUnit);
-  for (const test::KeyEdge& edge : test::keyingOf(sent, kUnit, hand)) {
+// `sent` keyed at `unit` ms, read by a decoder that first guesses `guess`.
+SendingScore sendAndScore(std::string_view target, std::string_view sent, test::HandStyle hand,
+                          double unit = kUnit, double guess = kUnit) {
+  KeyDecoder decoder(guess);
+  for (const test::KeyEdge& edge : test::keyingOf(sent, unit, hand)) {
     edge.down ? decoder.keyDown(edge.ms) : decoder.keyUp(edge.ms);
   }
   decoder.finish();
@@ -97,6 +101,65 @@ TEST(SendingScore, APauseBetweenWordsDoesNotSlowTheSpeed) {
   EXPECT_EQ(score.comparison.score.correct, 10);
   EXPECT_NEAR(score.figures.wpm, 20, 1e-9);
   EXPECT_NEAR(score.figures.wordSpacing, 20, 1e-9);
+}
+
+// A pause of up to three word spaces at the sender's measured speed is a
+// word space; a longer one is a new start, which no spacing counts. The
+// text reads the same either way.
+TEST(SendingScore, APauseOfMoreThanThreeWordSpacesIsANewStart) {
+  struct Row {
+    const char* name;
+    std::string_view text;
+    double unit;   // the sender's, ms
+    double guess;  // the decoder's before any keying, ms
+    double pause;  // units of the sender's
+    std::int64_t wordGaps;
+    double wordSpacing;
+  };
+  const Row rows[] = {
+      {"word space", "E E", kUnit, kUnit, 7, 1, 7},
+      {"long word space", "E E", kUnit, kUnit, 20, 1, 20},
+      {"just past three word spaces", "E E", kUnit, kUnit, 22, 0, 0},
+      {"long pause", "E E", kUnit, kUnit, 200, 0, 0},
+      // 1000 ms: 12.5 units of the guess, 25 of the sender's
+      {"faster than the guess", "PARIS PARIS", 40, 80, 25, 0, 0},
+      // 1800 ms: 30 units of the guess, 15 of the sender's
+      {"slower than the guess", "PARIS PARIS", 120, 60, 15, 1, 15},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::HandStyle hand;
+    hand.wordGap = row.pause;
+    KeyDecoder decoder(row.guess);
+    for (const test::KeyEdge& edge : test::keyingOf(row.text, row.unit, hand)) {
+      edge.down ? decoder.keyDown(edge.ms) : decoder.keyUp(edge.ms);
+    }
+    decoder.finish();
+    EXPECT_EQ(decoder.text(), row.text);
+    std::int64_t newStarts = 0;
+    for (const KeyedElement& e : decoder.elements()) newStarts += e.kind == KeyedKind::NewStart;
+    EXPECT_EQ(newStarts, 1 - row.wordGaps);
+    const SendingFigures f = sendingFigures(decoder.elements());
+    EXPECT_EQ(f.wordGaps.count, row.wordGaps);
+    EXPECT_NEAR(f.wordSpacing, row.wordSpacing, 0.01);
+  }
+}
+
+// Two tries with a pause between them have the spacings, ratio and speed of
+// one, and twice its elements.
+TEST(SendingScore, TwoTriesAfterAPauseMeasureAsOne) {
+  test::HandStyle pausing;
+  pausing.wordGap = 100;
+  const SendingFigures one = sendAndScore("PARIS", "PARIS", {}).figures;
+  const SendingFigures two = sendAndScore("PARIS", "PARIS PARIS", pausing).figures;
+  EXPECT_NEAR(two.elementSpacing, one.elementSpacing, 1e-9);
+  EXPECT_NEAR(two.characterSpacing, one.characterSpacing, 1e-9);
+  EXPECT_EQ(two.wordSpacing, 0);
+  EXPECT_NEAR(two.dashToDot, one.dashToDot, 1e-9);
+  EXPECT_NEAR(two.wpm, one.wpm, 1e-9);
+  EXPECT_EQ(two.dots.count, 2 * one.dots.count);
+  EXPECT_EQ(two.characterGaps.count, 2 * one.characterGaps.count);
+  EXPECT_EQ(two.wordGaps.count, 0);
 }
 
 TEST(SendingScore, AHandsJitterShowsAsVariation) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 #include <cctype>
@@ -51,6 +52,8 @@ class RecognitionTest : public QObject, test::WindowDriver {
     std::vector<double> expected;
     std::vector<char> sent;
     std::string trouble;
+    std::vector<std::pair<char, QString>> wrongTyped;  // each wrong character, what was typed
+    QStringList slowOnes;
     for (int k = 0; k < RecognitionPage::kLength; ++k) {
       const char c = page->drill()->current();
       QVERIFY2(units.count(c), &c);
@@ -68,6 +71,14 @@ class RecognitionTest : public QObject, test::WindowDriver {
       const qint64 delay = k == 0 ? 0 : 40 * (k % 11);
       const char typed = wrong ? (c == 'E' ? 'T' : 'E') : c;
       if ((slow || wrong) && trouble.find(c) == std::string::npos) trouble += c;
+      if (slow && !wrong && !slowOnes.contains(QString(QLatin1Char(c))))
+        slowOnes << QString(QLatin1Char(c));
+      if (wrong) {
+        auto it = std::find_if(wrongTyped.begin(), wrongTyped.end(),
+                               [c](const auto& w) { return w.first == c; });
+        if (it == wrongTyped.end()) it = wrongTyped.insert(wrongTyped.end(), {c, QString()});
+        if (!it->second.contains(QLatin1Char(typed))) it->second += QLatin1Char(typed);
+      }
       now = end + reaction + delay;
       QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (typed - 'A'), Qt::NoModifier,
                       QString(QLatin1Char(typed)).toLower());
@@ -88,9 +99,17 @@ class RecognitionTest : public QObject, test::WindowDriver {
     }
     const QString result = find<QLabel>("esitoRiconoscimento")->text();
     QVERIFY2(result.startsWith(QStringLiteral("18 giusti su 20")), qPrintable(result));
-    QString listed;
-    for (char c : trouble) listed += QLatin1Char(c) + QStringLiteral(" ");
-    QVERIFY2(result.endsWith(QStringLiteral("Lenti o sbagliati: ") + listed.trimmed()),
+    // Each wrong character with what was typed for it, then the slow ones.
+    QStringList wrongOnes;
+    for (const auto& [c, typed] : wrongTyped) {
+      wrongOnes
+          << QLatin1Char(c) + QStringLiteral(" scritto come ") +
+                 QStringList(typed.split(QString(), Qt::SkipEmptyParts)).join(QStringLiteral(", "));
+    }
+    QVERIFY(!wrongOnes.isEmpty() && !slowOnes.isEmpty());
+    QVERIFY2(result.endsWith(QStringLiteral(" Sbagliati: ") + wrongOnes.join(QStringLiteral("; ")) +
+                             QStringLiteral(". Lenti: ") + slowOnes.join(QStringLiteral(", ")) +
+                             QLatin1Char('.')),
              qPrintable(result));
 
     w.reset();
@@ -183,6 +202,38 @@ class RecognitionTest : public QObject, test::WindowDriver {
                                        "recognition_answers ORDER BY position)"))
                  .toString(),
              written.join(QLatin1Char(' ')));
+  }
+
+  // The summary as shown and as said, in Italian and in English: each wrong
+  // character with what was typed for it, then each slow one (over 1.5
+  // times the median of the right answers); punctuation by its name, a
+  // prosign written on screen and said by its letters.
+  void theSummaryNamesTheWrongAndTheSlowCharacters() {
+    const std::vector<RecognitionAnswer> answers = {
+        {'K', 'K', 300},    {'M', 'E', 300}, {'.', ',', 300}, {'R', 'R', 1500},    {'M', 'T', 320},
+        {'\x10', 'K', 300}, {'U', 'U', 300}, {'M', 'E', 310}, {'\x10', '+', 1200}, {'E', 'E', 300}};
+    RecognitionSummary summary = recognitionSummary(answers, "it");
+    QCOMPARE(summary.shown,
+             QStringLiteral("5 giusti su 10, in media 513 ms dopo la fine del carattere. "
+                            "Sbagliati: M scritto come E, T; punto scritto come virgola; <AR> "
+                            "scritto come K. Lenti: R, <AR>."));
+    QCOMPARE(summary.said,
+             QStringLiteral("5 giusti su 10, in media 513 ms dopo la fine del carattere. "
+                            "Sbagliati: M scritto come E, T; punto scritto come virgola; segno A "
+                            "R scritto come K. Lenti: R, segno A R."));
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("tikora_en"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&english);
+    summary = recognitionSummary(answers, "en");
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(summary.shown,
+             QStringLiteral("5 right of 10, on average 513 ms after the character ended. Wrong: M "
+                            "typed as E, T; full stop typed as comma; <AR> typed as K. Slow: R, "
+                            "<AR>."));
+    QCOMPARE(summary.said,
+             QStringLiteral("5 right of 10, on average 513 ms after the character ended. Wrong: M "
+                            "typed as E, T; full stop typed as comma; prosign A R typed as K. "
+                            "Slow: R, prosign A R."));
   }
 
   // The weakest characters are those with recent errors, highest rate

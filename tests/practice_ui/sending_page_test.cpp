@@ -369,6 +369,41 @@ class SendingPageTest : public QObject {
     }
   }
 
+  // Nuovo testo clears what was read: after a scored sending, and during
+  // one, which is dropped unscored; the next key press starts anew.
+  void newTextClearsTheDecodedText() {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    test::WindowDriver driver;
+    driver.open(home.filePath("dati"));
+    auto* page = driver.w->findChild<SendingPage*>();
+    auto* key = driver.find<KeyPad>("tasto");
+    auto* decoded = driver.find<QLabel>("decodificato");
+    auto* newText = driver.find<QPushButton>("nuovoTesto");
+    for (const test::KeyEdge& edge : test::keyingOf("PARIS", 60))
+      sendKey(key, edge.down, Qt::Key_Space, 0, 1000 + edge.ms);
+    QTest::mouseClick(driver.find<QPushButton>("fine"), Qt::LeftButton);
+    QCOMPARE(decoded->text(), QStringLiteral("PARIS"));
+    // One group has no word space to measure.
+    const QString figures = driver.find<QLabel>("figure")->text();
+    QVERIFY2(figures.contains(QStringLiteral(": 1,0 : 3,0 : – (ideale")), qPrintable(figures));
+    QTest::mouseClick(newText, Qt::LeftButton);
+    QCOMPARE(decoded->text(), QString());
+    QCOMPARE(page->decoded(), QString());
+
+    for (const test::KeyEdge& edge : test::keyingOf("PA", 60))
+      sendKey(key, edge.down, Qt::Key_Space, 0, 5000 + edge.ms);
+    QCOMPARE(decoded->text(), QStringLiteral("P"));
+    QTest::mouseClick(newText, Qt::LeftButton);
+    QCOMPARE(decoded->text(), QString());
+    QCOMPARE(page->decoded(), QString());
+    for (const test::KeyEdge& edge : test::keyingOf("E", 60))
+      sendKey(key, edge.down, Qt::Key_Space, 0, 8000 + edge.ms);
+    QTest::mouseClick(driver.find<QPushButton>("fine"), Qt::LeftButton);
+    QCOMPARE(decoded->text(), QStringLiteral("E"));
+    QCOMPARE(driver.find<QTableWidget>("trasmissioni")->rowCount(), 2);
+  }
+
   // Other paddle keys: the button asks for the dot's key, then the dash's;
   // they key from then on and the Ctrl keys no longer do; the instrument's
   // name says them. Escape while choosing keeps the keys there were.
