@@ -26,10 +26,10 @@ std::vector<SendingProgressRow> recentSendings(const std::vector<SendingRecord>&
                                              static_cast<double>(it->counts.sent)
                                        : 0;
     row.wpm = f.wpm;
-    row.dashToDot = f.dashToDot;
-    row.elementSpacing = f.elementSpacing;
-    row.characterSpacing = f.characterSpacing;
-    row.wordSpacing = f.wordSpacing;
+    row.dashToDot = overDots(f.dashToDot, f.dashes, f.dots);
+    row.elementSpacing = overDots(f.elementSpacing, f.elementGaps, f.dots);
+    row.characterSpacing = overDots(f.characterSpacing, f.characterGaps, f.dots);
+    row.wordSpacing = overDots(f.wordSpacing, f.wordGaps, f.dots);
     // Only the kinds that were sent at least twice say how steady the hand is.
     double sum = 0;
     int kinds = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,16 @@ SendingRecord sendingRecord(const SendingScore& score, std::string target, std::
 
 // A line of the progress page's table of sendings.
 struct SendingProgressRow {
-  std::string date;             // "2026-12-17 02:30" (UTC)
-  double accuracy = 0;          // the share of the target's characters read right, 0 to 1
-  double wpm = 0;               // words per minute
-  double dashToDot = 0;         // ideal 3
-  double elementSpacing = 0;    // ideal 1
-  double characterSpacing = 0;  // ideal 3
-  double wordSpacing = 0;       // ideal 7
-  double steadiness = 0;        // mean variation of dots, dashes, element and character spaces
+  std::string date;     // "2026-12-17 02:30" (UTC)
+  double accuracy = 0;  // the share of the target's characters read right, 0 to 1
+  double wpm = 0;       // words per minute
+  // The ratios, none where a kind they need was never keyed (a single word
+  // has no word space).
+  std::optional<double> dashToDot;         // ideal 3
+  std::optional<double> elementSpacing;    // ideal 1
+  std::optional<double> characterSpacing;  // ideal 3
+  std::optional<double> wordSpacing;       // ideal 7
+  double steadiness = 0;  // mean variation of dots, dashes, element and character spaces
 };
 
 // The last `count` sendings, newest first.

@@ -67,4 +67,9 @@ SendingScore scoreSending(std::string_view target, std::string_view decoded,
   return {compareCopy(target, decoded), sendingFigures(elements)};
 }
 
+std::optional<double> overDots(double value, const Steadiness& of, const Steadiness& dots) {
+  if (of.count > 0 && dots.count > 0) return value;
+  return std::nullopt;
+}
+
 }  // namespace tikora

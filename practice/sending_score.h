@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct SendingFigures {
 };
 
 SendingFigures sendingFigures(const std::vector<KeyedElement>& elements);
+
+// A ratio to the mean dot (`value`, of the kind `of`), none when that kind or
+// the dots were never keyed.
+std::optional<double> overDots(double value, const Steadiness& of, const Steadiness& dots);
 
 // The decoded text checked against the target as a copy is checked, and the
 // figures of the sending.

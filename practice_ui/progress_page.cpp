@@ -31,6 +31,11 @@ void setRow(QTableWidget* t, int row, const QStringList& cells) {
     t->setItem(row, column, new QTableWidgetItem(cells[column]));
 }
 
+// A ratio of the hand, or a dash where a kind it needs was never keyed.
+QString decimalOrDash(const std::optional<double>& value) {
+  return value ? shownDecimal(*value) : QStringLiteral("–");
+}
+
 }  // namespace
 
 ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
@@ -113,10 +118,10 @@ void ProgressPage::showSendings(const std::vector<SendingProgressRow>& rows) {
   for (const SendingProgressRow& r : rows) {
     setRow(sendings_, row++,
            {QString::fromStdString(r.date), QString::fromStdString(percent(r.accuracy)),
-            shownDecimal(r.wpm), shownDecimal(r.dashToDot),
+            shownDecimal(r.wpm), decimalOrDash(r.dashToDot),
             QStringLiteral("%1 : %2 : %3")
-                .arg(shownDecimal(r.elementSpacing), shownDecimal(r.characterSpacing),
-                     shownDecimal(r.wordSpacing)),
+                .arg(decimalOrDash(r.elementSpacing), decimalOrDash(r.characterSpacing),
+                     decimalOrDash(r.wordSpacing)),
             QString::fromStdString(percent(r.steadiness))});
   }
 }

@@ -34,10 +34,10 @@ constexpr int kFirstKeyerCpm = 60;
 constexpr double kFirstUnitMs = 80;
 constexpr int kTickMs = 20;
 
-QString number(double value) { return shownLocale().toString(value, 'f', 1); }
 // A ratio to the mean dot, or a dash when one of the two was never keyed.
-QString overDots(double value, const Steadiness& of, const Steadiness& dots) {
-  return of.count > 0 && dots.count > 0 ? number(value) : QStringLiteral("–");
+QString ratio(double value, const Steadiness& of, const Steadiness& dots) {
+  const std::optional<double> r = overDots(value, of, dots);
+  return r ? shownDecimal(*r) : QStringLiteral("–");
 }
 QString percent(const Steadiness& s) {
   return s.count < 2 ? QStringLiteral("–")
@@ -64,12 +64,12 @@ QString sendingFiguresText(const SendingFigures& f) {
                .arg(std::lround(f.cpm))
                .arg(std::lround(f.wpm));
   lines << SendingPage::tr("Linea e punto: %1 a 1 (ideale 3 a 1)")
-               .arg(overDots(f.dashToDot, f.dashes, f.dots));
+               .arg(ratio(f.dashToDot, f.dashes, f.dots));
   lines << SendingPage::tr(
                "Spazi fra elementi, caratteri e parole: %1 : %2 : %3 (ideale 1 : 3 : 7)")
-               .arg(overDots(f.elementSpacing, f.elementGaps, f.dots),
-                    overDots(f.characterSpacing, f.characterGaps, f.dots),
-                    overDots(f.wordSpacing, f.wordGaps, f.dots));
+               .arg(ratio(f.elementSpacing, f.elementGaps, f.dots),
+                    ratio(f.characterSpacing, f.characterGaps, f.dots),
+                    ratio(f.wordSpacing, f.wordGaps, f.dots));
   lines << SendingPage::tr(
                "Variazione: punti %1, linee %2, spazi fra elementi %3, fra caratteri %4")
                .arg(percent(f.dots), percent(f.dashes), percent(f.elementGaps),

@@ -45,5 +45,20 @@ TEST(RecentSendings, SteadinessAveragesTheKindsSentAtLeastTwice) {
   EXPECT_DOUBLE_EQ(rows[0].steadiness, (0.1 + 0.3 + 0.2) / 3);
 }
 
+// A ratio whose kind was never keyed is none, not 0: a single word has no
+// word space, a sending of dots alone no dash.
+TEST(RecentSendings, ARatioOfAKindNeverKeyedIsNone) {
+  SendingRecord r = sent("2026-12-17T10:00:00Z", 5, 5, 10);
+  r.figures.dots = {6, 60, 0.1};
+  r.figures.elementGaps = {5, 60, 0.3};
+  r.figures.elementSpacing = 1.1;
+  r.figures.characterSpacing = 2.9;
+  const SendingProgressRow row = recentSendings({r}, 1).front();
+  EXPECT_EQ(row.elementSpacing, 1.1);
+  EXPECT_EQ(row.dashToDot, std::nullopt);
+  EXPECT_EQ(row.characterSpacing, std::nullopt);
+  EXPECT_EQ(row.wordSpacing, std::nullopt);
+}
+
 }  // namespace
 }  // namespace tikora

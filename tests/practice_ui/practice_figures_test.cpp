@@ -45,6 +45,7 @@ SendingRecord storedSending() {
   s.figures.dashes = {8, 240, 0.075};
   s.figures.elementGaps = {10, 82, 0.2};
   s.figures.characterGaps = {9, 220, 0.1};
+  s.figures.wordGaps = {1, 560, 0};
   return s;
 }
 
