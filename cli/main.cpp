@@ -1,5 +1,6 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "farnsworth.h"
 #include "fields_view.h"
 #include "fixed_text.h"
+#include "gen_files.h"
 #include "generator.h"
 #include "groups.h"
 #include "lesson.h"
@@ -147,9 +149,23 @@ int main(int argc, char** argv) {
       return refused("--text is too long for one WAV file");
   }
 
+  const std::string keyPath = o.key.value_or(answerKeyName(o.out));
+  if (sameFile(keyPath, o.out))
+    return refused(withArgs(
+        translated("tikora-gen", "La chiave e l'esercizio non possono essere lo stesso file «%1»"),
+        {keyPath}));
+  // Both files are written under temporary names and take the place of
+  // the old ones only when both are whole.
+  const std::array<PendingFile, 2> files{PendingFile{temporaryName(o.out), o.out},
+                                         PendingFile{temporaryName(keyPath), keyPath}};
+  for (const PendingFile& file : files)
+    if (const PlaceCheck check = checkPlace(file.name); check.obstacle != Obstacle::None)
+      return refused(placeMessage(file.name, check));
   ExportJob job;
-  job.audioPath = job.audioName = o.out;
-  job.keyPath = job.keyName = o.key.value_or(answerKeyName(o.out));
+  job.audioPath = files[0].temporary;
+  job.audioName = o.out;
+  job.keyPath = files[1].temporary;
+  job.keyName = keyPath;
   job.format = format;
   job.quality = *quality / 10;
   job.speech = *speech;
@@ -157,29 +173,13 @@ int main(int argc, char** argv) {
   job.amplitude = o.amp;
   job.seed = *o.seed;
   job.description = describeExercise(o, *o.seed, *speech, band.conditions, nowUtc());
-  if (sameFile(job.keyPath, job.audioPath))
-    return refused(withArgs(
-        translated("tikora-gen", "La chiave e l'esercizio non possono essere lo stesso file «%1»"),
-        {job.keyPath}));
   const ExportOutcome outcome = exportExercise(job, recipe);
-  switch (outcome.problem) {
-    case ExportProblem::None:
-      break;
-    case ExportProblem::Generate:
-      std::cerr << statusInLanguage(statusLine(outcome.generate)) << '\n';
-      return 1;
-    case ExportProblem::SpeechWithConditions:
-      // The answers are placed in the silences after the groups, which
-      // noise, fading, a second station or a hand's timing do not leave.
-      return refused(translated(
-          "tikora-gen", "Risposte parlate e condizioni di banda insieme non sono possibili"));
-    case ExportProblem::Voice:
-      return refused(withArgs(translated("tikora-gen", "Voce «%1» di espeak-ng non disponibile"),
-                              {speech->voice}));
-    case ExportProblem::Key:
-      return refused(withArgs(translated("tikora-gen", "Errore nella scrittura della chiave «%1»"),
-                              {job.keyPath}));
+  if (!outcome.ok()) {
+    std::cerr << exportMessage(job, outcome) << '\n';
+    return 1;
   }
+  if (const std::int32_t code = keepAll(files, Existing::Replace); code != 0)
+    return refused(writeMessage(o.out, code));
   if (slowAlready)
     std::cerr << "tikora-gen: "
               << withArgs(translated("tikora-gen",

@@ -289,16 +289,60 @@
         <translation>with normal spacing the exercise is already slower than %1 characters per minute: spacing not stretched</translation>
     </message>
     <message>
-        <source>Voce «%1» di espeak-ng non disponibile</source>
-        <translation>espeak-ng voice &apos;%1&apos; not available</translation>
-    </message>
-    <message>
-        <source>Errore nella scrittura della chiave «%1»</source>
-        <translation>Error writing the answer key &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>La chiave e l&apos;esercizio non possono essere lo stesso file «%1»</source>
         <translation>The answer key and the exercise cannot be the same file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>un altro programma lo sta scrivendo in questo momento</source>
+        <translation>another program is writing it right now</translation>
+    </message>
+    <message>
+        <source>«%1» è di sola lettura e non viene sostituito; nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is read-only and is not replaced; no file was written</translation>
+    </message>
+    <message>
+        <source>«%1» è un collegamento simbolico: si scrive solo su un file normale; nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is a symbolic link: only a regular file is written; no file was written</translation>
+    </message>
+    <message>
+        <source>«%1» è una cartella; nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is a folder; no file was written</translation>
+    </message>
+    <message>
+        <source>«%1» non è un file normale (una FIFO o un dispositivo); nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is not a regular file (a FIFO or a device); no file was written</translation>
+    </message>
+    <message>
+        <source>«%1» è in scrittura da parte di un altro programma; nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is being written by another program; no file was written</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere «%1»: %2; nessun file è stato cambiato</source>
+        <translation>cannot write &apos;%1&apos;: %2; no file was changed</translation>
+    </message>
+    <message>
+        <source>la libreria libespeak-ng non è installata (apt install libespeak-ng1)</source>
+        <translation>the libespeak-ng library is not installed (apt install libespeak-ng1)</translation>
+    </message>
+    <message>
+        <source>i suoi dati in «%1» non si leggono (%2)</source>
+        <translation>its data in &apos;%1&apos; cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>la voce non c&apos;è o non produce suono</source>
+        <translation>the voice is missing or makes no sound</translation>
+    </message>
+    <message>
+        <source>la libreria si è fermata (segnale %1)</source>
+        <translation>the library stopped (signal %1)</translation>
+    </message>
+    <message>
+        <source>la libreria ha terminato il processo (stato %1)</source>
+        <translation>the library ended the process (status %1)</translation>
+    </message>
+    <message>
+        <source>la voce «%1» di espeak-ng non può parlare: %2; nessun file è stato scritto</source>
+        <translation>espeak-ng&apos;s voice &apos;%1&apos; cannot speak: %2; no file was written</translation>
     </message>
 </context>
 <context>
