@@ -9,6 +9,7 @@
 #include <random>
 
 #include "band_options.h"
+#include "character_name.h"
 #include "cli_language.h"
 #include "exercise_export.h"
 #include "export_key.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     if (!o.text && refusedCharacter.empty()) return usage("--text needs at least one word");
     if (!o.text)
       return refused(withArgs(translated("tikora-gen", "«%1» non ha un codice Morse (--text)"),
-                              {refusedCharacter}));
+                              {characterName(refusedCharacter)}));
   }
   const LessonReading reading = readLesson(o);
   if (!reading.outcome.ok()) {

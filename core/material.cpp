@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <set>
+#include <functional>
+#include <unordered_set>
 #include <utility>
 
 #include "signs.h"
@@ -135,23 +136,30 @@ std::string drawQso(RandomSource& rnd, double g) {
 
 std::vector<std::string> keyableWords(std::string_view list, std::string_view alphabet) {
   std::vector<std::string> words;
-  std::set<std::string> seen;
+  // Each word once, found in constant time however long the list: the set
+  // holds indices into `words`, hashed by the word they stand for.
+  const auto hash = [&words](std::size_t k) { return std::hash<std::string>{}(words[k]); };
+  const auto same = [&words](std::size_t a, std::size_t b) { return words[a] == words[b]; };
+  std::unordered_set<std::size_t, decltype(hash), decltype(same)> seen(0, hash, same);
   std::size_t start = 0;
   while (start < list.size()) {
     std::size_t end = list.find('\n', start);
     if (end == std::string_view::npos) end = list.size();
-    const std::string_view line = list.substr(start, end - start);
+    std::string_view line = list.substr(start, end - start);
     start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CRLF line ends
     if (line.size() < 2 || line.size() > 10) continue;
     const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });
     std::string refused;
-    const std::optional<std::string> keyed = plain ? readSigns(line, false, refused) : std::nullopt;
+    std::optional<std::string> keyed = plain ? readSigns(line, false, refused) : std::nullopt;
     if (!keyed) continue;
     const bool allowed =
         alphabet.empty() || keyed->find_first_not_of(alphabet) == std::string::npos;
-    if (allowed && seen.insert(*keyed).second) words.push_back(*keyed);
+    if (!allowed) continue;
+    words.push_back(std::move(*keyed));
+    if (!seen.insert(words.size() - 1).second) words.pop_back();
   }
   return words;
 }

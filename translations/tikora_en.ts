@@ -183,6 +183,10 @@
         <source>%1 è troppo lungo (più di %2 KiB)</source>
         <translation>%1 is too long (more than %2 KiB)</translation>
     </message>
+    <message>
+        <source>%1 non è un file normale (è una cartella, una FIFO o un dispositivo)</source>
+        <translation>%1 is not a regular file (it is a folder, a FIFO or a device)</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -210,16 +214,36 @@
 <context>
     <name>MaterialSource</name>
     <message>
-        <source>impossibile leggere l&apos;elenco di parole «%1»</source>
-        <translation>cannot read the word list &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>nessun elenco di parole installato: installare witalian o wamerican (apt install witalian wamerican), oppure indicarne uno con --word-list</source>
         <translation>no word list installed: install witalian or wamerican (apt install witalian wamerican), or name one with --word-list</translation>
     </message>
     <message>
         <source>nessuna parola di «%1» usa solo i caratteri della lezione</source>
         <translation>no word of &apos;%1&apos; uses only the lesson&apos;s characters</translation>
+    </message>
+    <message>
+        <source>impossibile leggere l&apos;elenco di parole «%1»: %2</source>
+        <translation>cannot read the word list &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco di parole «%1» non è un file normale (è una cartella, una FIFO o un dispositivo)</source>
+        <translation>the word list &apos;%1&apos; is not a regular file (it is a folder, a FIFO or a device)</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco di parole «%1» supera i %2 MiB</source>
+        <translation>the word list &apos;%1&apos; is larger than %2 MiB</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco di parole «%1» è vuoto</source>
+        <translation>the word list &apos;%1&apos; is empty</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco di parole «%1» non è testo (contiene byte nulli)</source>
+        <translation>the word list &apos;%1&apos; is not text (it holds NUL bytes)</translation>
+    </message>
+    <message>
+        <source>nessuna riga di «%1» è una parola da 2 a 10 lettere (senza accenti) o cifre</source>
+        <translation>no line of &apos;%1&apos; is a word of 2 to 10 letters (without accents) or digits</translation>
     </message>
 </context>
 <context>
