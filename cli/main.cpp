@@ -188,6 +188,17 @@ int main(int argc, char** argv) {
                                      "caratteri al minuto: spazi non allungati"),
                           {*o.effectiveCpm})
               << '\n';
-  const std::string& sent = outcome.sent;
-  return print(sent + '\n');
+  // The files are whole and stay: a script that loses the printed groups
+  // finds them in the key, and the exit status tells it so.
+  if (const std::optional<std::string> error = printAndClose(outcome.sent + '\n')) {
+    std::cerr << "tikora-gen: "
+              << withArgs(translated("tikora-gen",
+                                     "l'esercizio «%1» e la chiave «%2» sono scritti, ma i gruppi "
+                                     "non si possono stampare sullo standard output (%3): sono "
+                                     "nella chiave"),
+                          {o.out, keyPath, *error})
+              << '\n';
+    return kGroupsNotPrinted;
+  }
+  return 0;
 }

@@ -106,8 +106,10 @@ const char* const kGenUsage =
     "\n"
     "Values are read as numbers from the start of their text, as the program's\n"
     "main window reads its fields. Exit status: 0 done, 1 a value, a character\n"
-    "or the file was refused (the reason on standard error), 2 a malformed\n"
-    "command line.\n";
+    "or a file was refused or could not be written (the reason on standard\n"
+    "error; the files there before are left as they were), 2 a malformed\n"
+    "command line, 3 the exercise and its key were written but the groups\n"
+    "could not be printed (they are in the key).\n";
 
 namespace {
 

@@ -368,6 +368,10 @@
         <source>la voce «%1» di espeak-ng non può parlare: %2; nessun file è stato scritto</source>
         <translation>espeak-ng&apos;s voice &apos;%1&apos; cannot speak: %2; no file was written</translation>
     </message>
+    <message>
+        <source>l&apos;esercizio «%1» e la chiave «%2» sono scritti, ma i gruppi non si possono stampare sullo standard output (%3): sono nella chiave</source>
+        <translation>the exercise &apos;%1&apos; and the answer key &apos;%2&apos; are written, but the groups cannot be printed on standard output (%3): they are in the key</translation>
+    </message>
 </context>
 <context>
     <name>tikora-verifica</name>

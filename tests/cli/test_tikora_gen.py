@@ -333,19 +333,39 @@ class GenTest(unittest.TestCase):
         self.assertFalse(os.path.exists(self.path()))
 
     def test_groups_that_cannot_be_printed_fail(self):
-        """The answer key is lost: standard output closed, or on a full disk."""
+        """Standard output closed, or on a full disk: the exercise and its key
+        are written and say so (exit status 3), and the groups are in the
+        key; --help has nothing else to give (exit status 1)."""
         outputs = {"closed": ">&-"}
         if os.path.exists("/dev/full"):
             outputs["full"] = ">/dev/full"
         for name, redirect in outputs.items():
-            for args in (["--groups", "2"], ["--help"]):
+            for args in (["--groups", "2", "--seed", "5"], ["--help"]):
                 with self.subTest(output=name, args=args):
+                    for leftover in os.listdir(self.dir.name):
+                        os.remove(self.path(leftover))
                     out = subprocess.run(["sh", "-c", f'exec "$0" "$@" {redirect}', GEN, *args],
                                          cwd=self.dir.name, capture_output=True, text=True,
-                                         timeout=60)
-                    self.assertEqual(out.returncode, 1)
+                                         timeout=60, env=in_italian())
+                    if args == ["--help"]:
+                        self.assertEqual(out.returncode, 1)
+                        self.assertRegex(out.stderr,
+                                         r"^tikora-gen: cannot write on standard output: .+\n$")
+                        self.assertEqual(os.listdir(self.dir.name), [])
+                        continue
+                    self.assertEqual(out.returncode, 3)
                     self.assertRegex(out.stderr,
-                                     r"^tikora-gen: cannot write on standard output: .+\n$")
+                                     r"^tikora-gen: l'esercizio «drupo.wav» e la chiave "
+                                     r"«drupo.chiave.txt» sono scritti, ma i gruppi non si "
+                                     r"possono stampare sullo standard output \(.+\): sono "
+                                     r"nella chiave\n$")
+                    self.assertEqual(sorted(os.listdir(self.dir.name)),
+                                     ["drupo.chiave.txt", "drupo.wav"])
+                    printed = self.run_gen("--groups", "2", "--seed", "5", "--out", "again.wav")
+                    with open(self.path("drupo.chiave.txt"), encoding="utf-8") as key:
+                        self.assertTrue(key.read().endswith("\n" + printed.stdout.rstrip() + "\n"))
+                    for leftover in os.listdir(self.dir.name):
+                        os.remove(self.path(leftover))
 
     def test_help(self):
         out = self.run_gen("--help")
