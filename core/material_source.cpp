@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -114,7 +115,9 @@ std::optional<Generator::GroupDraw> materialDraw(MaterialKind kind,
     error = noWords(*list, path, alphabet);
     return std::nullopt;
   }
-  return [words = std::move(words)](RandomSource& r, double g) { return drawWords(r, g, words); };
+  // Shared, not copied, by every copy of the draw: a list may hold millions.
+  return [words = std::make_shared<const std::vector<std::string>>(std::move(words))](
+             RandomSource& r, double g) { return drawWords(r, g, *words); };
 }
 
 }  // namespace tikora
