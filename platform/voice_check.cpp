@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 #include "posix_io.h"
@@ -65,9 +66,8 @@ std::string readAll(int fd) {
   }
 }
 
-}  // namespace
-
-VoiceCheck checkVoice(const std::string& voice) {
+// Makes the voice speak in a child process, and reads what it found.
+VoiceCheck tryInChild(const std::string& voice) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return {VoiceProblem::Stopped, errno, false, {}, {}};
   std::fflush(nullptr);
@@ -94,7 +94,9 @@ VoiceCheck checkVoice(const std::string& voice) {
   VoiceCheck check;
   std::istringstream lines(found);
   int problem = -1;
-  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0 && lines >> problem >> check.code)) {
+  const bool told = lines >> problem >> check.code && problem >= 0 &&
+                    problem <= static_cast<int>(VoiceProblem::Stopped);
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0 && told)) {
     check.problem = VoiceProblem::Stopped;
     check.signal = WIFSIGNALED(status);
     check.code = check.signal ? WTERMSIG(status) : WEXITSTATUS(status);
@@ -105,6 +107,18 @@ VoiceCheck checkVoice(const std::string& voice) {
   std::getline(lines, check.dataPath);
   std::getline(lines, check.libraryMessage);
   if (check.code < kFirstLibraryStatus) check.libraryMessage.clear();
+  return check;
+}
+
+}  // namespace
+
+VoiceCheck checkVoice(const std::string& voice) {
+  // A voice that spoke once is not tried again: a window that exports again
+  // and again forks only the first time.
+  static std::set<std::string> spoke;
+  if (spoke.contains(voice)) return {};
+  VoiceCheck check = tryInChild(voice);
+  if (check.ok()) spoke.insert(voice);
   return check;
 }
 

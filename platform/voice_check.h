@@ -28,6 +28,7 @@ struct VoiceCheck {
 // Makes `voice` speak a word in a child process. espeak-ng ends the process
 // that finds its data missing, and may crash on damaged data: the child
 // takes that in the caller's place, before the caller has any file open.
+// A voice that spoke is not tried again in the same process.
 VoiceCheck checkVoice(const std::string& voice);
 
 }  // namespace tikora

@@ -33,7 +33,13 @@ enum class Given { Fresh, Exchanged, ForGood };
 // Gives `file` its name: the old file, if any, ends under the temporary
 // name when the file system can exchange the two.
 std::int32_t give(const PendingFile& file, Existing existing, Given& how) {
-  if (existing == Existing::Replace) {
+  struct stat old {};
+  const bool taken = ::lstat(file.name.c_str(), &old) == 0;
+  if (taken && !S_ISREG(old.st_mode)) return S_ISDIR(old.st_mode) ? EISDIR : EEXIST;
+  if (taken && existing == Existing::Replace) {
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;  // kept read-only
+    // The new file keeps the old one's permissions.
+    if (::chmod(file.temporary.c_str(), old.st_mode & 07777) != 0) return errno;
     if (renamed(file.temporary, file.name, RENAME_EXCHANGE)) {
       how = Given::Exchanged;
       return 0;
@@ -47,8 +53,7 @@ std::int32_t give(const PendingFile& file, Existing existing, Given& how) {
   how = Given::Fresh;
   if (renamed(file.temporary, file.name, RENAME_NOREPLACE)) return 0;
   if (errno != EINVAL) return errno;
-  struct stat st {};
-  if (::lstat(file.name.c_str(), &st) == 0) return EEXIST;
+  if (::lstat(file.name.c_str(), &old) == 0) return EEXIST;
   return std::rename(file.temporary.c_str(), file.name.c_str()) == 0 ? 0 : errno;
 }
 

@@ -41,8 +41,10 @@ enum class Existing { Keep, Replace };
 
 // Gives every temporary its name, all or none: 0 when done, else the
 // system's error number, with every name that had been given back to what
-// it named before and every temporary removed. With Existing::Keep a name
-// already taken fails with EEXIST.
+// it named before and every temporary removed. A name may only replace a
+// regular file (EISDIR for a folder, EEXIST for anything else), never a
+// read-only one (EACCES), and the new file takes the old one's permission
+// bits; with Existing::Keep a name already taken fails with EEXIST.
 std::int32_t keepAll(std::span<const PendingFile> files, Existing existing);
 
 // Removes the temporaries (regular files only).
