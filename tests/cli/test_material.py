@@ -116,12 +116,14 @@ class MaterialTest(unittest.TestCase):
 
     def test_refusals(self):
         bad = self.write("bad.txt", "ciao!")
+        bom = self.write("bom.txt", "\ufeffciao mondo\r\n")
         accented = self.write("accented.txt", "caffè\nperché\r\n")
         empty = self.write("empty.txt", "\n \r\n")
         binary = self.write("binary.txt", "casa\0mare\n")
         cases = [
             (["--text-file", bad], 1, "tikora-gen: «!» non ha un codice Morse (--text)\n"),
             (["--text-file", "missing.txt"], 1, "tikora-gen: impossibile aprire «missing.txt»"),
+            (["--text-file", bom], 1, "tikora-gen: «U+FEFF» non ha un codice Morse (--text)\n"),
             (["--material", "words", "--word-list", accented], 1,
              "tikora-gen: nessuna riga di «" + accented + "» è una parola da 2 a 10 lettere "
              "(senza accenti) o cifre\n"),
