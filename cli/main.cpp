@@ -179,8 +179,9 @@ int main(int argc, char** argv) {
     std::cerr << exportMessage(job, outcome) << '\n';
     return 1;
   }
-  if (const std::int32_t code = keepAll(files, Existing::Replace); code != 0)
-    return refused(writeMessage(o.out, code));
+  std::size_t failed = 0;
+  if (const std::int32_t code = keepAll(files, Existing::Replace, &failed); code != 0)
+    return refused(writeMessage(files[failed].name, code));
   if (slowAlready)
     std::cerr << "tikora-gen: "
               << withArgs(translated("tikora-gen",

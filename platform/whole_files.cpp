@@ -87,7 +87,7 @@ PlaceCheck checkPlace(const std::string& path) {
   return locked ? PlaceCheck{Obstacle::Locked, EAGAIN} : PlaceCheck{};
 }
 
-std::int32_t keepAll(std::span<const PendingFile> files, Existing existing) {
+std::int32_t keepAll(std::span<const PendingFile> files, Existing existing, std::size_t* failed) {
   std::vector<Given> given;
   std::int32_t code = 0;
   for (const PendingFile& file : files) {
@@ -97,6 +97,7 @@ std::int32_t keepAll(std::span<const PendingFile> files, Existing existing) {
     given.push_back(how);
   }
   if (code != 0) {
+    if (failed) *failed = given.size();
     for (std::size_t k = given.size(); k-- > 0;) takeBack(files[k], given[k]);
   }
   // What is left under the temporary names is either unwanted or, after an

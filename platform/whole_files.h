@@ -45,7 +45,9 @@ enum class Existing { Keep, Replace };
 // regular file (EISDIR for a folder, EEXIST for anything else), never a
 // read-only one (EACCES), and the new file takes the old one's permission
 // bits; with Existing::Keep a name already taken fails with EEXIST.
-std::int32_t keepAll(std::span<const PendingFile> files, Existing existing);
+// `failed`, when given, is set to the index of the file that failed.
+std::int32_t keepAll(std::span<const PendingFile> files, Existing existing,
+                     std::size_t* failed = nullptr);
 
 // Removes the temporaries (regular files only).
 void removeTemporaries(std::span<const PendingFile> files);

@@ -83,7 +83,9 @@ TEST_F(WholeFilesTest, GivesBackTheFirstWhenTheSecondFails) {
     const auto before = contents();
     put(".x.wav.parziale", "new sound");
     put(".x.chiave.txt.parziale", "new key");
-    EXPECT_EQ(keepAll(pair(), Existing::Replace), EISDIR);
+    std::size_t failed = 0;
+    EXPECT_EQ(keepAll(pair(), Existing::Replace, &failed), EISDIR);
+    EXPECT_EQ(failed, 1u);
     EXPECT_EQ(contents(), before);
   }
 }
