@@ -74,9 +74,13 @@ VoiceCheck tryInChild(const std::string& voice) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(ends[0]);
-    // The library's own messages are not the learner's: ours say it.
+    // The library's own messages are not the learner's (ours say it), and
+    // the caller's standard output is its own.
     const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+    if (quiet >= 0) {
+      ::dup2(quiet, STDOUT_FILENO);
+      ::dup2(quiet, STDERR_FILENO);
+    }
     const std::string found = tryVoice(voice);
     _exit(writeFully(ends[1], found.data(), found.size()) ? 0 : 1);
   }
