@@ -45,13 +45,14 @@ void useCommandLineLanguage() {
     return std::filesystem::is_regular_file(folder + '/' + name + "/LC_MESSAGES/" + kDomain + ".mo",
                                             error);
   });
-  // Without a translation everything stays as it was: the program's Italian,
-  // and the system's words for errors as the C library gives them.
-  if (found == names.end()) return;
   // gettext reads the language in LANGUAGE under any messages locale but C;
   // C.UTF-8 is built into the C library, so the language needs no locale
-  // installed, and the other categories (numbers) stay C.
-  if (setenv("LANGUAGE", found->c_str(), 1) != 0 || !std::setlocale(LC_MESSAGES, "C.UTF-8")) return;
+  // installed, and the other categories (numbers) stay C. Without a
+  // translation the program speaks its Italian, and so do the system's
+  // words for errors (strerror) where the C library has them in Italian.
+  const char* language = found == names.end() ? "it" : found->c_str();
+  if (setenv("LANGUAGE", language, 1) != 0 || !std::setlocale(LC_MESSAGES, "C.UTF-8")) return;
+  if (found == names.end()) return;
   bindtextdomain(kDomain, folder.c_str());
   bind_textdomain_codeset(kDomain, "UTF-8");
   setTextLookup(gettextLookup);

@@ -1,5 +1,9 @@
 #include "input_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,11 +16,35 @@ std::optional<std::string> readInput(const std::string& path, std::string& error
   const bool standardInput = path == "-";
   const std::string name = standardInput ? translated("InputFile", "lo standard input")
                                          : withArgs(translated("InputFile", "«%1»"), {path});
-  std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = withArgs(translated("InputFile", "impossibile aprire %1: %2"),
-                     {name, std::strerror(errno)});
-    return std::nullopt;
+  std::FILE* file = stdin;
+  if (!standardInput) {
+    // Opened without waiting (a FIFO with no writer would block) and
+    // refused unless it is a regular file: a FIFO, a device such as
+    // /dev/zero or a folder is no text to read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      error = withArgs(translated("InputFile", "impossibile aprire %1: %2"),
+                       {name, std::strerror(errno)});
+      if (fd >= 0) ::close(fd);
+      return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      ::close(fd);
+      error = withArgs(translated("InputFile",
+                                  "%1 non è un file normale (è una cartella, una FIFO o un "
+                                  "dispositivo)"),
+                       {name});
+      return std::nullopt;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file = ::fdopen(fd, "rb");
+    if (!file) {
+      error = withArgs(translated("InputFile", "impossibile aprire %1: %2"),
+                       {name, std::strerror(errno)});
+      ::close(fd);
+      return std::nullopt;
+    }
   }
   std::string text;
   char buffer[8192];

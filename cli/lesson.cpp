@@ -1,11 +1,27 @@
 #include "lesson.h"
 
 #include <cmath>
+#include <set>
+
+#include "character_name.h"
 
 #include "number.h"
+#include "signs.h"
 #include "translation.h"
 
 namespace tikora {
+namespace {
+
+// The sounds of the characters of `alphabet`: × and X, <AR> and +, <BT>
+// and =, <KN> and ( are keyed alike and are not two characters to tell
+// apart.
+std::size_t distinctSounds(std::string_view alphabet) {
+  std::set<char> sounds;
+  for (char c : alphabet) sounds.insert(soundTwin(c) != 0 ? soundTwin(c) : c);
+  return sounds.size();
+}
+
+}  // namespace
 
 std::string lessonMessage(const LessonOutcome& outcome) {
   switch (outcome.problem) {
@@ -29,7 +45,7 @@ std::string lessonMessage(const LessonReading& reading) {
   if (!reading.refused.empty())
     message = withArgs(
         translated("Lesson", "Caratteri della lezione errati: «%1» non ha un codice Morse"),
-        {reading.refused});
+        {characterName(reading.refused)});
   return message;
 }
 
@@ -45,7 +61,7 @@ LessonReading readLesson(const GenOptions& o) {
   if (o.chars) {
     std::string refused;
     lesson.alphabet = signAlphabetOf(*o.chars, refused).value_or("");
-    if (lesson.alphabet.size() < 2) return {{LessonProblem::Characters}, {}, refused, 0};
+    if (distinctSounds(lesson.alphabet) < 2) return {{LessonProblem::Characters}, {}, refused, 0};
   }
   if (o.effectiveCpm) {
     const double e = textToNumber(*o.effectiveCpm);

@@ -1,5 +1,6 @@
 // tikora-gen: writes one exercise from the command line with the same engine
 // as the main window.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -8,12 +9,14 @@
 #include <random>
 
 #include "band_options.h"
+#include "character_name.h"
 #include "cli_language.h"
 #include "exercise_export.h"
 #include "export_key.h"
 #include "farnsworth.h"
 #include "fields_view.h"
 #include "fixed_text.h"
+#include "gen_files.h"
 #include "generator.h"
 #include "groups.h"
 #include "lesson.h"
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
     if (!o.text && refusedCharacter.empty()) return usage("--text needs at least one word");
     if (!o.text)
       return refused(withArgs(translated("tikora-gen", "«%1» non ha un codice Morse (--text)"),
-                              {refusedCharacter}));
+                              {characterName(refusedCharacter)}));
   }
   const LessonReading reading = readLesson(o);
   if (!reading.outcome.ok()) {
@@ -147,9 +150,23 @@ int main(int argc, char** argv) {
       return refused("--text is too long for one WAV file");
   }
 
+  const std::string keyPath = o.key.value_or(answerKeyName(o.out));
+  if (sameFile(keyPath, o.out))
+    return refused(withArgs(
+        translated("tikora-gen", "La chiave e l'esercizio non possono essere lo stesso file «%1»"),
+        {keyPath}));
+  // Both files are written under temporary names and take the place of
+  // the old ones only when both are whole.
+  const std::array<PendingFile, 2> files{PendingFile{temporaryName(o.out), o.out},
+                                         PendingFile{temporaryName(keyPath), keyPath}};
+  for (const PendingFile& file : files)
+    if (const PlaceCheck check = checkPlace(file.name); check.obstacle != Obstacle::None)
+      return refused(placeMessage(file.name, check));
   ExportJob job;
-  job.audioPath = job.audioName = o.out;
-  job.keyPath = job.keyName = o.key.value_or(answerKeyName(o.out));
+  job.audioPath = files[0].temporary;
+  job.audioName = o.out;
+  job.keyPath = files[1].temporary;
+  job.keyName = keyPath;
   job.format = format;
   job.quality = *quality / 10;
   job.speech = *speech;
@@ -157,29 +174,14 @@ int main(int argc, char** argv) {
   job.amplitude = o.amp;
   job.seed = *o.seed;
   job.description = describeExercise(o, *o.seed, *speech, band.conditions, nowUtc());
-  if (sameFile(job.keyPath, job.audioPath))
-    return refused(withArgs(
-        translated("tikora-gen", "La chiave e l'esercizio non possono essere lo stesso file «%1»"),
-        {job.keyPath}));
   const ExportOutcome outcome = exportExercise(job, recipe);
-  switch (outcome.problem) {
-    case ExportProblem::None:
-      break;
-    case ExportProblem::Generate:
-      std::cerr << statusInLanguage(statusLine(outcome.generate)) << '\n';
-      return 1;
-    case ExportProblem::SpeechWithConditions:
-      // The answers are placed in the silences after the groups, which
-      // noise, fading, a second station or a hand's timing do not leave.
-      return refused(translated(
-          "tikora-gen", "Risposte parlate e condizioni di banda insieme non sono possibili"));
-    case ExportProblem::Voice:
-      return refused(withArgs(translated("tikora-gen", "Voce «%1» di espeak-ng non disponibile"),
-                              {speech->voice}));
-    case ExportProblem::Key:
-      return refused(withArgs(translated("tikora-gen", "Errore nella scrittura della chiave «%1»"),
-                              {job.keyPath}));
+  if (!outcome.ok()) {
+    std::cerr << exportMessage(job, outcome) << '\n';
+    return 1;
   }
+  std::size_t failed = 0;
+  if (const std::int32_t code = keepAll(files, Existing::Replace, &failed); code != 0)
+    return refused(writeMessage(files[failed].name, code));
   if (slowAlready)
     std::cerr << "tikora-gen: "
               << withArgs(translated("tikora-gen",
@@ -187,6 +189,17 @@ int main(int argc, char** argv) {
                                      "caratteri al minuto: spazi non allungati"),
                           {*o.effectiveCpm})
               << '\n';
-  const std::string& sent = outcome.sent;
-  return print(sent + '\n');
+  // The files are whole and stay: a script that loses the printed groups
+  // finds them in the key, and the exit status tells it so.
+  if (const std::optional<std::string> error = printAndClose(outcome.sent + '\n')) {
+    std::cerr << "tikora-gen: "
+              << withArgs(translated("tikora-gen",
+                                     "l'esercizio «%1» e la chiave «%2» sono scritti, ma i gruppi "
+                                     "non si possono stampare sullo standard output (%3): sono "
+                                     "nella chiave"),
+                          {o.out, keyPath, *error})
+              << '\n';
+    return kGroupsNotPrinted;
+  }
+  return 0;
 }

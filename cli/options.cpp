@@ -60,8 +60,9 @@ const char* const kGenUsage =
     "  --material groups   random five-character groups (the default)\n"
     "  --material words    words of a word list: /usr/share/dict/italian,\n"
     "                      else /usr/share/dict/american-english (Debian's\n"
-    "                      witalian, wamerican), or --word-list FILE; with\n"
-    "                      --koch or --chars only words of those characters\n"
+    "                      witalian, wamerican), or --word-list FILE (a\n"
+    "                      regular file of at most 64 MiB); with --koch or\n"
+    "                      --chars only words of those characters\n"
     "  --material calls    callsigns in ITU prefix formats, some /P /M /QRP\n"
     "  --material qcodes   Q-codes and CW abbreviations\n"
     "  --material qso      short contacts: call, RST, name, QTH, rig, weather\n"
@@ -106,8 +107,10 @@ const char* const kGenUsage =
     "\n"
     "Values are read as numbers from the start of their text, as the program's\n"
     "main window reads its fields. Exit status: 0 done, 1 a value, a character\n"
-    "or the file was refused (the reason on standard error), 2 a malformed\n"
-    "command line.\n";
+    "or a file was refused or could not be written (the reason on standard\n"
+    "error; the files there before are left as they were), 2 a malformed\n"
+    "command line, 3 the exercise and its key were written but the groups\n"
+    "could not be printed (they are in the key).\n";
 
 namespace {
 

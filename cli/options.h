@@ -63,4 +63,8 @@ std::optional<std::string> normaliseText(const std::string& text, std::string& r
 
 extern const char* const kGenUsage;
 
+// tikora-gen's exit status when the exercise and its key were written but
+// the groups could not be printed on standard output.
+inline constexpr int kGroupsNotPrinted = 3;
+
 }  // namespace tikora

@@ -171,6 +171,26 @@ std::optional<std::string> readDate(std::string_view s) {
   return std::string(s);
 }
 
+// `text` as one line of the head: a line break (or any other control
+// character) that a file name or a set of characters brings is written as
+// an escape such as \n, so that it cannot end the line early and turn the
+// rest into sent groups.
+std::string oneLine(std::string_view text) {
+  std::string out;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    const char hex[] = "0123456789ABCDEF";
+    if (c >= 0x20 && c != 0x7F)
+      out += ch;
+    else
+      out += c == '\n'   ? "\\n"
+             : c == '\r' ? "\\r"
+             : c == '\t' ? "\\t"
+                         : std::string{'\\', 'x', hex[c >> 4], hex[c & 0xF]};
+  }
+  return out;
+}
+
 std::string refusal(std::size_t line, std::string_view what) {
   return "Riga " + std::to_string(line) + " della chiave: «" + std::string(what) +
          "» non si capisce";
@@ -235,11 +255,11 @@ std::string answerKeyName(const std::string& exerciseFile) {
 
 std::string answerKeyText(const ExerciseDescription& description, const std::string& exerciseFile,
                           const std::string& keyFile, std::string_view groups) {
-  std::string text = "# " + description.title + ": chiave di " + baseName(exerciseFile) + '\n' +
-                     "# " + description.details + '\n';
+  std::string text = "# " + oneLine(description.title + ": chiave di " + baseName(exerciseFile)) +
+                     '\n' + "# " + oneLine(description.details) + '\n';
   if (!description.dateTimeUtc.empty())
-    text += "# " + std::string(kDateStart) + description.dateTimeUtc + '\n';
-  text += "# Per controllare la copia: tikora-verifica " + baseName(keyFile) + " COPIA\n";
+    text += "# " + std::string(kDateStart) + oneLine(description.dateTimeUtc) + '\n';
+  text += "# Per controllare la copia: tikora-verifica " + oneLine(baseName(keyFile)) + " COPIA\n";
   int onLine = 0;
   std::istringstream groupWords{std::string(groups)};
   for (std::string word; groupWords >> word;) {

@@ -45,7 +45,9 @@ std::string answerKeyName(const std::string& exerciseFile);
 
 // The answer key: header lines beginning with '#' (what the exercise is,
 // when it was made, and how to check a copy against it), then the groups,
-// ten to a line. The files are named by their base names.
+// ten to a line. The files are named by their base names. A line break in a
+// name or a detail is written as \n (and any other control character
+// escaped alike), so the head keeps its lines whatever the names hold.
 std::string answerKeyText(const ExerciseDescription& description, const std::string& exerciseFile,
                           const std::string& keyFile, std::string_view groups);
 

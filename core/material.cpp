@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <set>
+#include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "signs.h"
@@ -66,6 +68,51 @@ constexpr std::pair<MaterialKind, std::string_view> kKindNames[] = {
     {MaterialKind::Calls, "calls"},
     {MaterialKind::QCodes, "qcodes"},
     {MaterialKind::Qso, "qso"}};
+
+// The words of a list told apart in constant time however long the list:
+// an open-addressed table of indices into the words, each with 32 bits of
+// its word's hash, so that a probe seldom looks at a word itself.
+class UniqueWords {
+ public:
+  // Room for `expected` words without growing.
+  UniqueWords(const std::vector<std::string>& words, std::size_t expected)
+      : words_(words), slots_(std::bit_ceil(std::max<std::size_t>(64, expected + expected / 2))) {}
+
+  // Whether the last word is new (and is now known); false when it was there
+  // already.
+  bool added() {
+    if (3 * (count_ + 1) > 2 * slots_.size()) grow();
+    const std::size_t index = words_.size() - 1;
+    const auto hash = static_cast<std::uint32_t>(std::hash<std::string>{}(words_[index]));
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const std::uint64_t slot = slots_[at];
+      if (slot == 0) {
+        slots_[at] = std::uint64_t{hash} << 32 | (index + 1);
+        ++count_;
+        return true;
+      }
+      if (slot >> 32 == hash && words_[(slot & 0xFFFFFFFFu) - 1] == words_[index]) return false;
+    }
+  }
+
+ private:
+  void grow() {
+    std::vector<std::uint64_t> old(2 * slots_.size());
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::uint64_t slot : old) {
+      if (slot == 0) continue;
+      std::size_t at = (slot >> 32) & mask;
+      while (slots_[at] != 0) at = (at + 1) & mask;
+      slots_[at] = slot;
+    }
+  }
+
+  const std::vector<std::string>& words_;
+  std::vector<std::uint64_t> slots_;  // (hash << 32) | (index + 1); 0 for free
+  std::size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -134,24 +181,30 @@ std::string drawQso(RandomSource& rnd, double g) {
 }
 
 std::vector<std::string> keyableWords(std::string_view list, std::string_view alphabet) {
+  // At most one word a line.
+  const auto lines = static_cast<std::size_t>(std::count(list.begin(), list.end(), '\n')) + 1;
   std::vector<std::string> words;
-  std::set<std::string> seen;
+  words.reserve(lines);
+  UniqueWords unique(words, lines);
   std::size_t start = 0;
   while (start < list.size()) {
     std::size_t end = list.find('\n', start);
     if (end == std::string_view::npos) end = list.size();
-    const std::string_view line = list.substr(start, end - start);
+    std::string_view line = list.substr(start, end - start);
     start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CRLF line ends
     if (line.size() < 2 || line.size() > 10) continue;
     const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });
     std::string refused;
-    const std::optional<std::string> keyed = plain ? readSigns(line, false, refused) : std::nullopt;
+    std::optional<std::string> keyed = plain ? readSigns(line, false, refused) : std::nullopt;
     if (!keyed) continue;
     const bool allowed =
         alphabet.empty() || keyed->find_first_not_of(alphabet) == std::string::npos;
-    if (allowed && seen.insert(*keyed).second) words.push_back(*keyed);
+    if (!allowed) continue;
+    words.push_back(std::move(*keyed));
+    if (!unique.added()) words.pop_back();
   }
   return words;
 }

@@ -38,7 +38,8 @@ std::string drawQso(RandomSource& rnd, double g);
 
 // The words of a word list (one a line) that tikora-gen can key as written
 // text in capitals: two to ten letters or digits, drawn only from
-// `alphabet` (keyed bytes) unless it is empty. Each word once.
+// `alphabet` (keyed bytes) unless it is empty. Each word once, in the
+// list's order. Lines may end in CRLF.
 std::vector<std::string> keyableWords(std::string_view list, std::string_view alphabet);
 
 }  // namespace tikora

@@ -66,7 +66,11 @@ std::int32_t exportRate(std::optional<ExportFormat> format, std::int32_t rate) {
 
 ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe) {
   if (job.speech.on && recipe.conditions.any())
-    return {ExportProblem::SpeechWithConditions, {}, 0, {}};
+    return {ExportProblem::SpeechWithConditions, {}, 0, {}, {}};
+  if (job.speech.on) {
+    VoiceCheck voice = checkVoice(job.speech.voice);
+    if (!voice.ok()) return {ExportProblem::Voice, {}, 0, {}, std::move(voice)};
+  }
   Modulo1 shared;
   shared.fcamp = job.rate;
   shared.ampiezza = job.amplitude;
@@ -101,20 +105,23 @@ ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe)
   if (!outcome.ok()) {
     const std::int32_t code =
         outcome.problem == GenerateProblem::FileCreation ? files.lastError() : outcome.code;
-    return {ExportProblem::Generate, outcome, code, {}};
+    // The engine keeps a file whose header could not be written; an export
+    // leaves nothing.
+    if (outcome.problem == GenerateProblem::FileWrite) files.remove(job.audioPath);
+    return {ExportProblem::Generate, outcome, code, {}, {}};
   }
   if (answers && !answers->spoke()) {
     files.remove(job.audioPath);
-    return {ExportProblem::Voice, outcome, 0, {}};
+    return {ExportProblem::Voice, outcome, 0, {}, {VoiceProblem::NoVoice, 0, false, {}, {}}};
   }
   const std::string sent = writtenSigns(shared.testogruppi);
   const std::int32_t code =
       key.write(answerKeyText(job.description, job.audioName, job.keyName, sent));
   if (code != 0) {
     files.remove(job.audioPath);
-    return {ExportProblem::Key, outcome, code, {}};
+    return {ExportProblem::Key, outcome, code, {}, {}};
   }
-  return {ExportProblem::None, outcome, 0, sent};
+  return {ExportProblem::None, outcome, 0, sent, {}};
 }
 
 }  // namespace tikora

@@ -9,6 +9,7 @@
 #include "generator.h"
 #include "sndfile_export.h"
 #include "spoken_text.h"
+#include "voice_check.h"
 
 namespace tikora {
 
@@ -39,6 +40,7 @@ struct ExportOutcome {
   GenerateOutcome generate;  // the engine's outcome
   std::int32_t code = 0;     // the system's error number of a failed file operation
   std::string sent;          // the keyed text, written (signs.h), when done
+  VoiceCheck voice;          // why the voice cannot speak, for ExportProblem::Voice
   bool ok() const { return problem == ExportProblem::None; }
 };
 
@@ -47,8 +49,8 @@ std::int32_t exportRate(std::optional<ExportFormat> format, std::int32_t rate);
 
 // Writes the exercise of `recipe` into `job.audioPath` (streaming, through
 // libsndfile for the compressed formats, with spoken answers when asked)
-// and its answer key into `job.keyPath`. Nothing of it is left when it
-// fails.
+// and its answer key into `job.keyPath`. A voice is tried before any file
+// is opened. Nothing of it is left when it fails.
 ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe);
 
 }  // namespace tikora

@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
 
 #include "answer_key.h"
+#include "whole_files.h"
 
 namespace tikora {
 namespace {
@@ -22,7 +24,10 @@ std::string twoDigits(int n) {
   return text;
 }
 
-constexpr char kPartial[] = ".parziale";
+std::array<PendingFile, 2> pending(const ExportBatch::Files& files) {
+  return {PendingFile{files.audioTemporary, files.audio},
+          PendingFile{files.keyTemporary, files.key}};
+}
 
 }  // namespace
 
@@ -35,8 +40,8 @@ ExportBatch::Files ExportBatch::next() {
     const std::string name = stem_ + '-' + twoDigits(++number_) + '.' + extension_;
     files.audio = folder_ + '/' + name;
     files.key = answerKeyName(files.audio);
-    files.audioTemporary = folder_ + "/." + name + kPartial;
-    files.keyTemporary = folder_ + "/." + answerKeyName(name) + kPartial;
+    files.audioTemporary = temporaryName(files.audio);
+    files.keyTemporary = temporaryName(files.key);
   } while (taken(files.audio) || taken(files.key) || taken(files.audioTemporary) ||
            taken(files.keyTemporary));
   pending_ = files;
@@ -45,23 +50,10 @@ ExportBatch::Files ExportBatch::next() {
 
 std::int32_t ExportBatch::keep() {
   if (!pending_) return EINVAL;
-  const Files files = *pending_;
-  std::int32_t code = 0;
-  if (std::rename(files.audioTemporary.c_str(), files.audio.c_str()) != 0) {
-    code = errno;
-  } else {
-    if (std::rename(files.keyTemporary.c_str(), files.key.c_str()) != 0) {
-      code = errno;
-      std::remove(files.audio.c_str());
-    } else {
-      kept_.push_back(files.audio);
-      kept_.push_back(files.key);
-    }
-  }
-  if (code != 0) {
-    std::remove(files.audioTemporary.c_str());
-    std::remove(files.keyTemporary.c_str());
-  } else {
+  const std::int32_t code = keepAll(pending(*pending_), Existing::Keep);
+  if (code == 0) {
+    kept_.push_back(pending_->audio);
+    kept_.push_back(pending_->key);
     pending_.reset();
   }
   return code;
@@ -69,8 +61,7 @@ std::int32_t ExportBatch::keep() {
 
 void ExportBatch::abandon() {
   if (pending_) {
-    std::remove(pending_->audioTemporary.c_str());
-    std::remove(pending_->keyTemporary.c_str());
+    removeTemporaries(pending(*pending_));
     pending_.reset();
   }
   for (const std::string& path : kept_) std::remove(path.c_str());

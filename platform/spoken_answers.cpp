@@ -39,7 +39,9 @@ const Espeak* espeak() {
                      library.bind(functions.setParameter, "espeak_SetParameter") &&
                      library.bind(functions.synth, "espeak_Synth");
     if (!all) return nullptr;
-    functions.rate = initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    // Without this option a library that finds its data missing ends the
+    // program.
+    functions.rate = initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     return functions.rate > 0 ? &functions : nullptr;
   }();
   return api;

@@ -187,6 +187,10 @@
         <source>%1 è troppo lungo (più di %2 KiB)</source>
         <translation>%1 is too long (more than %2 KiB)</translation>
     </message>
+    <message>
+        <source>%1 non è un file normale (è una cartella, una FIFO o un dispositivo)</source>
+        <translation>%1 is not a regular file (it is a folder, a FIFO or a device)</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -214,16 +218,36 @@
 <context>
     <name>MaterialSource</name>
     <message>
-        <source>impossibile leggere l&apos;elenco di parole «%1»</source>
-        <translation>cannot read the word list &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>nessun elenco di parole installato: installare witalian o wamerican (apt install witalian wamerican), oppure indicarne uno con --word-list</source>
         <translation>no word list installed: install witalian or wamerican (apt install witalian wamerican), or name one with --word-list</translation>
     </message>
     <message>
         <source>nessuna parola di «%1» usa solo i caratteri della lezione</source>
         <translation>no word of &apos;%1&apos; uses only the lesson&apos;s characters</translation>
+    </message>
+    <message>
+        <source>impossibile leggere l&apos;elenco di parole «%1»: %2</source>
+        <translation>cannot read the word list &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco di parole «%1» non è un file normale (è una cartella, una FIFO o un dispositivo)</source>
+        <translation>the word list &apos;%1&apos; is not a regular file (it is a folder, a FIFO or a device)</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco di parole «%1» supera i %2 MiB</source>
+        <translation>the word list &apos;%1&apos; is larger than %2 MiB</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco di parole «%1» è vuoto</source>
+        <translation>the word list &apos;%1&apos; is empty</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco di parole «%1» non è testo (contiene byte nulli)</source>
+        <translation>the word list &apos;%1&apos; is not text (it holds NUL bytes)</translation>
+    </message>
+    <message>
+        <source>nessuna riga di «%1» è una parola da 2 a 10 lettere (senza accenti) o cifre</source>
+        <translation>no line of &apos;%1&apos; is a word of 2 to 10 letters (without accents) or digits</translation>
     </message>
 </context>
 <context>
@@ -293,16 +317,64 @@
         <translation>with normal spacing the exercise is already slower than %1 characters per minute: spacing not stretched</translation>
     </message>
     <message>
-        <source>Voce «%1» di espeak-ng non disponibile</source>
-        <translation>espeak-ng voice &apos;%1&apos; not available</translation>
-    </message>
-    <message>
-        <source>Errore nella scrittura della chiave «%1»</source>
-        <translation>Error writing the answer key &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>La chiave e l&apos;esercizio non possono essere lo stesso file «%1»</source>
         <translation>The answer key and the exercise cannot be the same file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>un altro programma lo sta scrivendo in questo momento</source>
+        <translation>another program is writing it right now</translation>
+    </message>
+    <message>
+        <source>«%1» è di sola lettura e non viene sostituito; nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is read-only and is not replaced; no file was written</translation>
+    </message>
+    <message>
+        <source>«%1» è un collegamento simbolico: si scrive solo su un file normale; nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is a symbolic link: only a regular file is written; no file was written</translation>
+    </message>
+    <message>
+        <source>«%1» è una cartella; nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is a folder; no file was written</translation>
+    </message>
+    <message>
+        <source>«%1» non è un file normale (una FIFO o un dispositivo); nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is not a regular file (a FIFO or a device); no file was written</translation>
+    </message>
+    <message>
+        <source>«%1» è in scrittura da parte di un altro programma; nessun file è stato scritto</source>
+        <translation>&apos;%1&apos; is being written by another program; no file was written</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere «%1»: %2; nessun file è stato cambiato</source>
+        <translation>cannot write &apos;%1&apos;: %2; no file was changed</translation>
+    </message>
+    <message>
+        <source>la libreria libespeak-ng non è installata (apt install libespeak-ng1)</source>
+        <translation>the libespeak-ng library is not installed (apt install libespeak-ng1)</translation>
+    </message>
+    <message>
+        <source>i suoi dati in «%1» non si leggono (%2)</source>
+        <translation>its data in &apos;%1&apos; cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>la voce non c&apos;è o non produce suono</source>
+        <translation>the voice is missing or makes no sound</translation>
+    </message>
+    <message>
+        <source>la libreria si è fermata (segnale %1)</source>
+        <translation>the library stopped (signal %1)</translation>
+    </message>
+    <message>
+        <source>la libreria ha terminato il processo (stato %1)</source>
+        <translation>the library ended the process (status %1)</translation>
+    </message>
+    <message>
+        <source>la voce «%1» di espeak-ng non può parlare: %2; nessun file è stato scritto</source>
+        <translation>espeak-ng&apos;s voice &apos;%1&apos; cannot speak: %2; no file was written</translation>
+    </message>
+    <message>
+        <source>l&apos;esercizio «%1» e la chiave «%2» sono scritti, ma i gruppi non si possono stampare sullo standard output (%3): sono nella chiave</source>
+        <translation>the exercise &apos;%1&apos; and the answer key &apos;%2&apos; are written, but the groups cannot be printed on standard output (%3): they are in the key</translation>
     </message>
 </context>
 <context>

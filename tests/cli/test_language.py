@@ -28,6 +28,11 @@ ENVIRONMENTS = [
     ({}, "it"),
 ]
 
+# The system's words for a missing file: in Italian where the C library has
+# its Italian messages (Debian's libc-l10n), as for any Italian reader.
+ITALIAN_LIBC = os.path.exists("/usr/share/locale/it/LC_MESSAGES/libc.mo")
+NO_FILE_IT = "File o directory non esistente" if ITALIAN_LIBC else "No such file or directory"
+
 # What the programs say, in each language.
 SAID = {
     "it": {
@@ -37,7 +42,7 @@ SAID = {
         "report": "Errori: 10,0 % (1 su 10 caratteri inviati: 1 sostituito, 0 mancanti, 0 in più)\n"
                   "Gruppi perfetti: 1 su 2\n",
         "aligned": "inviato  KXQZT 40177\ncopiato  KXQZT 40A77\n" + " " * 17 + "*\n",
-        "missing": "tikora-verifica: impossibile aprire «manca.txt»: No such file or directory\n",
+        "missing": "tikora-verifica: impossibile aprire «manca.txt»: " + NO_FILE_IT + "\n",
     },
     "en": {
         "speed": "Status: wrong speed\n",

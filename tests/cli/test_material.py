@@ -2,6 +2,7 @@
 lesson), callsigns in ITU prefix formats, Q-codes and abbreviations, short
 contacts and any text file, each heard back from its sound."""
 
+import errno
 import math
 import os
 import re
@@ -10,6 +11,7 @@ import tempfile
 import unittest
 
 from morse_decode import SIGN_CODES, as_heard, decode, read_wav, tokens
+from system_reason import in_italian, system_reason
 
 GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 
@@ -32,7 +34,7 @@ class MaterialTest(unittest.TestCase):
 
     def gen(self, *args):
         return subprocess.run([GEN, *args], cwd=self.dir.name, capture_output=True, text=True,
-                              timeout=120)
+                              timeout=120, env=in_italian())
 
     def keyed(self, *args, cpm=120):
         out = self.gen("--cpm", str(cpm), *args)
@@ -73,19 +75,22 @@ class MaterialTest(unittest.TestCase):
         self.assertRegex(m.group(3), CALL)
 
     def test_words_come_from_the_list_and_the_lesson(self):
-        words_file = self.write("words.txt", "casa\nKM\nmare\nsole's\ncaffè\nmemme\n\nx\n"
-                                "keremuse\nverylongwords\numore\n")
+        text = ("casa\nKM\nmare\nsole's\ncaffè\nmemme\n\nx\nkeremuse\nverylongwords\n"
+                "umore\n")
         cases = [
             ([], {"CASA", "KM", "MARE", "MEMME", "KEREMUSE", "UMORE"}),
             (["--koch", "6"], {"KM", "MEMME", "KEREMUSE"}),  # K M U R E S
             (["--chars", "a c s m r e"], {"CASA", "MARE", "MEMME"}),
         ]
-        for args, allowed in cases:
-            with self.subTest(args=args):
-                words = self.keyed("--material", "words", "--word-list", words_file, *args,
-                                   "--groups", "80", "--seed", "1")
-                self.assertEqual(len(words), 80)
-                self.assertEqual(set(words), allowed)
+        # a list kept with Unix or with DOS line ends
+        for ending in ("\n", "\r\n"):
+            words_file = self.write("words.txt", text.replace("\n", ending))
+            for args, allowed in cases:
+                with self.subTest(args=args, ending=ending):
+                    words = self.keyed("--material", "words", "--word-list", words_file, *args,
+                                       "--groups", "80", "--seed", "1")
+                    self.assertEqual(len(words), 80)
+                    self.assertEqual(set(words), allowed)
 
     def test_installed_word_lists_are_read(self):
         for path in ("/usr/share/dict/italian", "/usr/share/dict/american-english"):
@@ -111,14 +116,26 @@ class MaterialTest(unittest.TestCase):
 
     def test_refusals(self):
         bad = self.write("bad.txt", "ciao!")
-        empty = self.write("empty.txt", "caffè")
+        bom = self.write("bom.txt", "\ufeffciao mondo\r\n")
+        accented = self.write("accented.txt", "caffè\nperché\r\n")
+        empty = self.write("empty.txt", "\n \r\n")
+        binary = self.write("binary.txt", "casa\0mare\n")
         cases = [
             (["--text-file", bad], 1, "tikora-gen: «!» non ha un codice Morse (--text)\n"),
             (["--text-file", "missing.txt"], 1, "tikora-gen: impossibile aprire «missing.txt»"),
+            (["--text-file", bom], 1, "tikora-gen: «U+FEFF» non ha un codice Morse (--text)\n"),
+            (["--material", "words", "--word-list", accented], 1,
+             "tikora-gen: nessuna riga di «" + accented + "» è una parola da 2 a 10 lettere "
+             "(senza accenti) o cifre\n"),
+            (["--material", "words", "--word-list", accented, "--koch", "5"], 1,
+             "tikora-gen: nessuna parola di «" + accented + "» usa solo i caratteri della lezione\n"),
             (["--material", "words", "--word-list", empty], 1,
-             "tikora-gen: nessuna parola di «" + empty + "» usa solo i caratteri della lezione\n"),
+             "tikora-gen: l'elenco di parole «" + empty + "» è vuoto\n"),
+            (["--material", "words", "--word-list", binary], 1,
+             "tikora-gen: l'elenco di parole «" + binary + "» non è testo (contiene byte nulli)\n"),
             (["--material", "words", "--word-list", "missing.txt"], 1,
-             "tikora-gen: impossibile leggere l'elenco di parole «missing.txt»\n"),
+             "tikora-gen: impossibile leggere l'elenco di parole «missing.txt»: "
+             + system_reason(errno.ENOENT) + "\n"),
             (["--material", "poems"], 2, "tikora-gen: --material must be"),
             (["--material", "calls", "--koch", "5"], 2, "tikora-gen: --koch and --chars"),
             (["--material", "qso", "--text", "a"], 2, "tikora-gen: --material is not used"),

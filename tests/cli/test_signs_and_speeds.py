@@ -11,6 +11,7 @@ import tempfile
 import unittest
 
 from morse_decode import SIGN_CODES, SIGNS, as_heard, decode, read_wav, tokens
+from system_reason import in_italian
 
 GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 VERIFICA = os.environ.get("TIKORA_VERIFICA", "tikora-verifica")
@@ -52,7 +53,7 @@ class SignsAndSpeedsTest(unittest.TestCase):
 
     def run_gen(self, *args):
         return subprocess.run([GEN, *args], cwd=self.dir.name, capture_output=True,
-                              timeout=120)
+                              timeout=120, env=in_italian())
 
     def keyed(self, *args):
         out = self.run_gen(*args)
@@ -90,6 +91,21 @@ class SignsAndSpeedsTest(unittest.TestCase):
             (["--text", "<XY>"], "tikora-gen: «<» non ha un codice Morse (--text)\n"),
             (["--chars", "ab;"],
              "Caratteri della lezione errati: «;» non ha un codice Morse\n"),
+            # unseen characters by their code points, a stray byte by its value
+            (["--text", "ciao\u00a0mondo"],
+             "tikora-gen: «U+00A0» non ha un codice Morse (--text)\n"),
+            (["--text", "\ufeffciao"], "tikora-gen: «U+FEFF» non ha un codice Morse (--text)\n"),
+            (["--chars", "ab\u200b"],
+             "Caratteri della lezione errati: «U+200B» non ha un codice Morse\n"),
+            (["--text", b"ci\xe8o"], "tikora-gen: «0xE8» non ha un codice Morse (--text)\n"),
+            # two ways of writing one sound are not two characters
+            (["--chars", "X×"], "Caratteri della lezione errati: almeno due caratteri diversi\n"),
+            (["--chars", "+<AR>"],
+             "Caratteri della lezione errati: almeno due caratteri diversi\n"),
+            (["--chars", "= <bt>"],
+             "Caratteri della lezione errati: almeno due caratteri diversi\n"),
+            (["--chars", "(<KN>"],
+             "Caratteri della lezione errati: almeno due caratteri diversi\n"),
             (["--koch-order", "extended", "--koch", "46"],
              "Lezione Koch errata: da 2 a 45 caratteri\n"),
             (["--koch", "37"], "Lezione Koch errata: da 2 a 36 caratteri\n"),

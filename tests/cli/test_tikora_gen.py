@@ -2,6 +2,7 @@
 writes, read back with Python's own wave module."""
 
 import array
+import errno
 import math
 import os
 import subprocess
@@ -11,6 +12,7 @@ import unittest
 import wave
 
 from morse_decode import ALL, tokens
+from system_reason import in_italian, system_reason
 
 GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 
@@ -38,7 +40,7 @@ class GenTest(unittest.TestCase):
 
     def run_gen(self, *args):
         return subprocess.run([GEN, *args], cwd=self.dir.name, capture_output=True, text=True,
-                              timeout=120)
+                              timeout=120, env=in_italian())
 
     def path(self, name="drupo.wav"):
         return os.path.join(self.dir.name, name)
@@ -148,7 +150,9 @@ class GenTest(unittest.TestCase):
             (["--freq", "2000.1"], "Stato: frequenza errata"),
             (["--groups", "100.5"], "Stato: numero gruppi errato"),
             (["--cpm", "550", "--shp", "5"], "Stato: fattore di forma errato"),
-            (["--out", "missing-dir/x.wav"], "Errore nella creazione del file"),
+            (["--out", "missing-dir/x.wav"],
+             "tikora-gen: impossibile scrivere «missing-dir/x.wav»: " + system_reason(errno.ENOENT)
+             + "; nessun file è stato cambiato"),
         ]
         for args, status in cases:
             with self.subTest(args=args):
@@ -302,17 +306,19 @@ class GenTest(unittest.TestCase):
         victim = self.path("precious.txt")
         with open(victim, "w") as f:
             f.write("precious data")
+        link = "è un collegamento simbolico: si scrive solo su un file normale"
         makers = {
-            "link": lambda p: os.symlink("precious.txt", p),
-            "dangling_link": lambda p: os.symlink("elsewhere.wav", p),
-            "fifo": os.mkfifo,  # no reader: opening it to write would wait
+            "link": (lambda p: os.symlink("precious.txt", p), link),
+            "dangling_link": (lambda p: os.symlink("elsewhere.wav", p), link),
+            # no reader: opening it to write would wait
+            "fifo": (os.mkfifo, "non è un file normale (una FIFO o un dispositivo)"),
         }
-        for name, make in makers.items():
+        for name, (make, why) in makers.items():
             with self.subTest(out=name):
                 make(self.path(name))
                 out = self.run_gen("--groups", "1", "--out", name)
                 self.assertEqual(out.returncode, 1)
-                self.assertEqual(out.stderr, "Errore nella creazione del file\n")
+                self.assertEqual(out.stderr, f"tikora-gen: «{name}» {why}; nessun file è stato scritto\n")
         with open(victim) as f:
             self.assertEqual(f.read(), "precious data")
         self.assertFalse(os.path.lexists(self.path("elsewhere.wav")))
@@ -327,19 +333,39 @@ class GenTest(unittest.TestCase):
         self.assertFalse(os.path.exists(self.path()))
 
     def test_groups_that_cannot_be_printed_fail(self):
-        """The answer key is lost: standard output closed, or on a full disk."""
+        """Standard output closed, or on a full disk: the exercise and its key
+        are written and say so (exit status 3), and the groups are in the
+        key; --help has nothing else to give (exit status 1)."""
         outputs = {"closed": ">&-"}
         if os.path.exists("/dev/full"):
             outputs["full"] = ">/dev/full"
         for name, redirect in outputs.items():
-            for args in (["--groups", "2"], ["--help"]):
+            for args in (["--groups", "2", "--seed", "5"], ["--help"]):
                 with self.subTest(output=name, args=args):
+                    for leftover in os.listdir(self.dir.name):
+                        os.remove(self.path(leftover))
                     out = subprocess.run(["sh", "-c", f'exec "$0" "$@" {redirect}', GEN, *args],
                                          cwd=self.dir.name, capture_output=True, text=True,
-                                         timeout=60)
-                    self.assertEqual(out.returncode, 1)
+                                         timeout=60, env=in_italian())
+                    if args == ["--help"]:
+                        self.assertEqual(out.returncode, 1)
+                        self.assertRegex(out.stderr,
+                                         r"^tikora-gen: cannot write on standard output: .+\n$")
+                        self.assertEqual(os.listdir(self.dir.name), [])
+                        continue
+                    self.assertEqual(out.returncode, 3)
                     self.assertRegex(out.stderr,
-                                     r"^tikora-gen: cannot write on standard output: .+\n$")
+                                     r"^tikora-gen: l'esercizio «drupo.wav» e la chiave "
+                                     r"«drupo.chiave.txt» sono scritti, ma i gruppi non si "
+                                     r"possono stampare sullo standard output \(.+\): sono "
+                                     r"nella chiave\n$")
+                    self.assertEqual(sorted(os.listdir(self.dir.name)),
+                                     ["drupo.chiave.txt", "drupo.wav"])
+                    printed = self.run_gen("--groups", "2", "--seed", "5", "--out", "again.wav")
+                    with open(self.path("drupo.chiave.txt"), encoding="utf-8") as key:
+                        self.assertTrue(key.read().endswith("\n" + printed.stdout.rstrip() + "\n"))
+                    for leftover in os.listdir(self.dir.name):
+                        os.remove(self.path(leftover))
 
     def test_help(self):
         out = self.run_gen("--help")

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "copy_score.h"
+
 namespace tikora {
 namespace {
 
@@ -40,6 +42,33 @@ TEST(AnswerKey, ReadsBackWhatItsHeadTells) {
   lesson.kochLesson = 9;
   EXPECT_EQ(readAnswerKeyHeader(answerKeyText(describeExercise(lesson), "a.wav", "k", "X ")).facts,
             lesson);
+}
+
+// Line breaks and other control characters in the names and the set of
+// characters are escaped: the head keeps its four lines, each a '#' note,
+// and a copy of the groups alone is a perfect copy of the key.
+TEST(AnswerKey, NamesWithLineBreaksStayInTheHead) {
+  for (const char* odd : {"a\nB", "a\r\nB", "a\rB", "a\x01\x7F\tB"}) {
+    SCOPED_TRACE(odd);
+    ExerciseFacts facts;
+    facts.cpm = 60;
+    facts.groups = 2;
+    facts.characters = std::string("KM") + odd;
+    const std::string key = answerKeyText(describeExercise(facts), std::string("x") + odd + ".wav",
+                                          std::string("k") + odd + ".txt", "KMKMK MMKKM ");
+    std::size_t notes = 0;
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < key.size(); at = key.find('\n', at) + 1, ++lines)
+      notes += key[at] == '#' ? 1 : 0;
+    EXPECT_EQ(notes, 3u) << key;
+    EXPECT_EQ(lines, 4u) << key;
+    EXPECT_EQ(key.find('\r'), std::string::npos) << key;
+    EXPECT_NE(key.find("chiave di xa\\"), std::string::npos) << key;
+    const CopyComparison perfect = compareCopy(key, "KMKMK MMKKM");
+    EXPECT_EQ(perfect.score.groups, 2);
+    EXPECT_EQ(perfect.score.perfectGroups, 2);
+    EXPECT_EQ(readAnswerKeyHeader(key).problem, "");
+  }
 }
 
 struct HeadCase {
