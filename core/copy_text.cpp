@@ -70,11 +70,11 @@ char32_t decodeUtf16(std::string_view text, std::size_t& pos, bool bigEndian) {
 }
 
 // The copy's character for prosign `code`: the punctuation keyed the same
-// (signs.h), or one of a private-use block, in the order of kProsignNames.
+// (signs.h), or one of its own beyond Unicode, in the order of kProsignNames.
 char32_t symbolOfProsignCode(char code) {
   if (code == 0) return 0;
   if (const char twin = soundTwin(code); twin != 0) return static_cast<unsigned char>(twin);
-  char32_t own = 0xE000;
+  char32_t own = kFirstProsignSymbol;
   for (std::string_view name : kProsignNames) {
     const char other = prosignCode(name);
     if (other == code) return own;
@@ -105,7 +105,7 @@ void joinProsign(CopyText& out) {
 
 char32_t prosignSymbol(std::string_view name) {
   const char32_t symbol = symbolOfProsignCode(prosignCode(name));
-  return symbol >= 0xE000 ? symbol : 0;
+  return symbol >= kFirstProsignSymbol ? symbol : 0;
 }
 
 std::string prosignWritten(char32_t symbol) {
@@ -169,7 +169,9 @@ CopyText readSentText(std::string_view text) { return readText(text, true); }
 
 std::string toUtf8(char32_t c) {
   std::string out;
-  if (c < 0x80) {
+  if (c > 0x10FFFF) {
+    out = toUtf8(kReplacement);  // no character of Unicode: a prosign's own, say
+  } else if (c < 0x80) {
     out.push_back(static_cast<char>(c));
   } else if (c < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (c >> 6)));

@@ -42,14 +42,20 @@ CopyText readCopyText(std::string_view text);
 // of an answer key, is left out whole.
 CopyText readSentText(std::string_view text);
 
+// The characters of the prosigns without a punctuation twin lie beyond
+// Unicode (and beyond kNoCharacter), so that nothing a learner can type,
+// a private-use character neither, is read as one: only the written form
+// <SK> is.
+inline constexpr char32_t kFirstProsignSymbol = 0x110001;
+
 // The character of a prosign without a punctuation twin (SK, BK, SN, CT),
-// from a private-use block; 0 for any other name.
+// from kFirstProsignSymbol on; 0 for any other name.
 char32_t prosignSymbol(std::string_view name);
 // The written form ("<SK>") of such a character; empty for any other.
 std::string prosignWritten(char32_t symbol);
 
 // The character the copy check reads for one keyed character (signs.h):
-// "+" for <AR> as for "+", the private-use one for <SK>, capitals for
+// "+" for <AR> as for "+", the one of its own for <SK>, capitals for
 // letters. Two keyed characters that give the same are the same in a copy.
 char32_t copySymbolOf(char keyed);
 

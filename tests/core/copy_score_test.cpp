@@ -122,5 +122,24 @@ TEST(CompareCopy, NulIsACharacter) {
   EXPECT_EQ(sentNul.confusions[0].copied, U'B');
 }
 
+// A prosign is read from its written forms alone: no character a learner can
+// type, a private-use one or a keyed control byte neither, stands for it.
+TEST(CompareCopy, OnlyTheWrittenFormIsAProsign) {
+  using namespace std::string_view_literals;
+  struct {
+    std::string_view sent, copy;
+    std::int64_t correct;
+  } const cases[] = {
+      {"<SK>", "<sk>", 1},   {"<SK>", "\uE000", 0},     {"<BK>", "\uE001", 0},
+      {"<CT>", "\uE003", 0}, {"<SK>", "\U000F0000", 0}, {"<SK>", "\x11"sv, 0},
+      {"<AR>", "+", 1},      {"\uE000", "<SK>", 0},
+  };
+  for (const auto& c : cases) {
+    const CopyScore s = compareCopy(c.sent, c.copy).score;
+    EXPECT_EQ(s.correct, c.correct) << c.sent << " / " << c.copy;
+    EXPECT_EQ(s.substituted, 1 - c.correct) << c.sent << " / " << c.copy;
+  }
+}
+
 }  // namespace
 }  // namespace tikora
