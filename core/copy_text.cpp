@@ -17,6 +17,11 @@ bool blank(char32_t c) {
          c == 0x3000;
 }
 
+// Unicode's line ends: LF, VT, FF, CR (alone or before LF), NEL, LS and PS.
+bool lineEnd(char32_t c) {
+  return (c >= '\n' && c <= '\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
 // Decodes the UTF-8 character at `text[pos]` and moves `pos` past it.
 char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos++]);
@@ -101,7 +106,24 @@ void joinProsign(CopyText& out) {
   }
 }
 
+// The length of the line end at the start of `text`, as readSentText ends a
+// line: LF, CR LF, CR, VT, FF, NEL, LS or PS; 0 when none is there.
+std::size_t lineEndLength(std::string_view text) {
+  for (std::string_view end :
+       {"\r\n", "\n", "\r", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+    if (text.starts_with(end)) return end.size();
+  return 0;
+}
+
 }  // namespace
+
+std::string_view nextLine(std::string_view& text) {
+  std::size_t end = 0;
+  while (end < text.size() && lineEndLength(text.substr(end)) == 0) ++end;
+  const std::string_view line = text.substr(0, end);
+  text.remove_prefix(end + lineEndLength(text.substr(end)));
+  return line;
+}
 
 char32_t prosignSymbol(std::string_view name) {
   const char32_t symbol = symbolOfProsignCode(prosignCode(name));
@@ -144,8 +166,8 @@ CopyText readText(std::string_view text, bool skipNotes) {
   while (pos < text.size()) {
     char32_t c = utf16 ? decodeUtf16(text, pos, bigEndian) : decodeUtf8(text, pos);
     if (c == kByteOrderMark) continue;
-    inNote = c == '\n' ? false : inNote || (skipNotes && lineStart && c == '#');
-    lineStart = c == '\n';
+    inNote = lineEnd(c) ? false : inNote || (skipNotes && lineStart && c == '#');
+    lineStart = lineEnd(c);
     if (inNote) continue;
     if (blank(c)) {
       inGroup = false;
