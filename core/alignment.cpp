@@ -25,13 +25,16 @@ namespace {
 // These amounts of one path together stay within half a unit either way, so
 // that they never change the number of edits. Each is the same walked
 // forward or backward, so that the halves of the divide and conquer agree.
-// They need more than 64 bits for texts of a few thousand characters.
-__extension__ using Cost = __int128;
-constexpr Cost kInf = Cost{std::numeric_limits<std::int64_t>::max()} << 40;
+// They need more than 64 bits for texts of more than a few thousand
+// characters: 128 then.
+__extension__ using WideCost = __int128;
+// The longest pair of texts (characters of both, and one) whose costs fit
+// in 64 bits, well below kInf.
+constexpr std::int64_t kMostNarrowLength = 2000;
 // Row ranges this short are solved directly, remembering every move.
 constexpr std::int32_t kDirectRows = 8;
 // The longest pair of texts (characters of both, and one) whose alignment
-// weighs every preference: its costs stay well below kInf.
+// weighs every preference: its costs stay well below kInf of WideCost.
 constexpr std::int64_t kMostWeighedLength = 1 << 18;
 
 // Listed in the order that wins a tie.
@@ -70,7 +73,11 @@ struct Box {
   std::int32_t columns() const { return c1 - c0; }
 };
 
+template <typename Cost>
 class Aligner {
+  static_assert(std::numeric_limits<Cost>::is_specialized);
+  static constexpr Cost kInf = std::numeric_limits<Cost>::max() / 4;
+
  public:
   Aligner(const CopyText& sent, const CopyText& copy)
       : forwardSent_(makeSide(sent, false)),
@@ -138,12 +145,13 @@ class Aligner {
       // A pair's ends where a group of one text begins or ends alone.
       const std::uint8_t* const copyEdge = b.edge.data() + box.c0;
       const std::uint8_t sentEdgeBefore = d > 0 ? a.edge[i - 1] : 0, sentEdge = a.edge[i];
-      const auto ends = [&](std::uint8_t sentEnd, std::uint8_t copyEnd) -> Cost {
-        return sentEnd == copyEnd ? 0 : sentEnd ? join_ : split_;
-      };
+      // By the copy's end: the cost of a pair end where the sent text has
+      // `sentEdge...` and the copy that end.
+      const Cost before[2] = {sentEdgeBefore ? join_ : 0, sentEdgeBefore ? 0 : split_};
+      const Cost after[2] = {sentEdge ? join_ : 0, sentEdge ? 0 : split_};
       const auto diagonalCost = [&](std::int32_t o) {
-        return above[o - 1] + (sentSymbol == copied[o] ? 0 : unit_) - pair_ +
-               ends(sentEdgeBefore, copyEdge[o - 1]) + ends(sentEdge, copyEdge[o]);
+        return above[o - 1] + (sentSymbol == copied[o] ? -pair_ : unit_ - pair_) +
+               before[copyEdge[o - 1]] + after[copyEdge[o]];
       };
       const auto groupLeftCost = [&](std::int32_t o) {
         const std::int32_t from = copyGroup[o] - box.c0;
@@ -310,7 +318,9 @@ class Aligner {
 }  // namespace
 
 std::vector<Step> align(const CopyText& sent, const CopyText& copy) {
-  return Aligner(sent, copy).run();
+  if (std::int64_t{sent.size()} + copy.size() + 1 <= kMostNarrowLength)
+    return Aligner<std::int64_t>(sent, copy).run();
+  return Aligner<WideCost>(sent, copy).run();
 }
 
 }  // namespace tikora
