@@ -126,20 +126,31 @@ std::vector<AlignedLine> alignedLines(const CopyComparison& cmp) {
     lines.back().copy.push_back(std::move(copy));
     lines.back().marks += mark;
   };
-  std::int32_t lastSent = -1;
+  const CopyText& copied = cmp.copy;
+  std::int32_t lastSent = -1, lastCopy = -1;
+  bool gapSinceSent = false;  // a gap stands after the latest sent character
   for (const Step& step : cmp.steps) {
-    const bool startsGroup =
-        step.sent > 0 && cmp.sent.groupOf(step.sent) != cmp.sent.groupOf(step.sent - 1);
+    // Whether the copy has a blank between its latest character and its next.
+    const bool copyBreaks = lastCopy < 0 || lastCopy + 1 >= copied.size() ||
+                            copied.groupOf(lastCopy) != copied.groupOf(lastCopy + 1);
+    // A sent group stands apart from the one before, and the characters
+    // added between them stand on the side of the gap where the copy has
+    // them: a copy that joins the two has '_' in the gap.
+    const bool startsGroup = step.sent > 0 &&
+                             cmp.sent.groupOf(step.sent) != cmp.sent.groupOf(step.sent - 1) &&
+                             (!gapSinceSent || copyBreaks);
     // A group added between two sent groups stands apart too.
     const bool addsGroup = step.kind == StepKind::extra && lastSent >= 0 &&
                            cmp.sent.groupEnd(cmp.sent.groupOf(lastSent)) == lastSent + 1 &&
-                           cmp.copy.groupStarts[cmp.copy.groupOf(step.copy)] == step.copy;
-    if (step.sent >= 0) lastSent = step.sent;
+                           copied.groupStarts[copied.groupOf(step.copy)] == step.copy;
+    if (step.sent >= 0) lastSent = step.sent, gapSinceSent = false;
+    if (step.copy >= 0) lastCopy = step.copy;
     if (startsGroup || addsGroup) {
+      gapSinceSent = true;
       if (lines.back().marks.size() >= kLineWidth)
         lines.emplace_back();
       else
-        add(" ", " ", ' ');
+        add(" ", copyBreaks ? " " : "_", ' ');
     }
     const std::string sent = step.sent >= 0 ? shown(cmp.sent.symbols[step.sent]) : "_";
     const std::string copy = step.copy >= 0 ? shown(cmp.copy.symbols[step.copy]) : "_";

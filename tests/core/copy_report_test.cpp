@@ -84,6 +84,30 @@ TEST(CopyReport, ControlCharactersAreShown) {
       << json;
 }
 
+// Where a copy joins two sent groups the gap shows '_', and a character
+// added between two groups stands on the side of the gap where the copy
+// has it: the aligned lines show which group it spoils.
+TEST(CopyReport, TheGapShowsWhereTheCopyHasNoBlank) {
+  struct {
+    const char* copy;
+    const char* sent;
+    const char* copied;
+  } const cases[] = {
+      {"AB CD", "AB CD", "AB CD"},    {"ABCD", "AB CD", "AB_CD"},
+      {"ABXCD", "AB_ CD", "ABX_CD"},  {"ABX CD", "AB_ CD", "ABX CD"},
+      {"AB XCD", "AB _CD", "AB XCD"}, {"AB X CD", "AB _ CD", "AB X CD"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<AlignedLine> lines = alignedLines(compareCopy("AB CD", c.copy));
+    ASSERT_EQ(lines.size(), 1u);
+    std::string sent, copied;
+    for (const std::string& k : lines[0].sent) sent += k;
+    for (const std::string& k : lines[0].copy) copied += k;
+    EXPECT_EQ(sent, c.sent) << c.copy;
+    EXPECT_EQ(copied, c.copied) << c.copy;
+  }
+}
+
 // Long exercises are cut into lines of about 60 columns between groups, and
 // the columns of both texts and the marks stay aligned.
 TEST(CopyReport, AlignedLinesBreakBetweenGroups) {
