@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "one_column.h"
 #include "translation.h"
 
 namespace tikora {
@@ -27,19 +28,29 @@ std::string list(const std::array<std::int64_t, N>& values) {
   return out;
 }
 
+void jsonEscape(std::string& out, char32_t unit) {
+  char escaped[16];
+  std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(unit));
+  out += escaped;
+}
+
+// A character as a JSON string: escaped when it would not show as a column
+// of its own (a surrogate pair beyond the first plane).
 void jsonString(std::string& out, char32_t c) {
   out += '"';
   if (c == '"' || c == '\\') {
     out += '\\';
     out += static_cast<char>(c);
-  } else if (c < 0x20) {
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-    out += escaped;
   } else if (const std::string prosign = prosignWritten(c); !prosign.empty()) {
     out += prosign;
-  } else if (c != kNoCharacter) {
+  } else if (c == kNoCharacter) {
+  } else if (oneColumn(c)) {
     out += toUtf8(c);
+  } else if (c < 0x10000) {
+    jsonEscape(out, c);
+  } else {
+    jsonEscape(out, 0xD800 + ((c - 0x10000) >> 10));
+    jsonEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
   }
   out += '"';
 }
@@ -81,8 +92,10 @@ std::string alignedGroups(const CopyComparison& cmp) {
 
 std::string shown(char32_t c) {
   if (std::string prosign = prosignWritten(c); !prosign.empty()) return prosign;
-  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "?";
-  return toUtf8(c);
+  if (oneColumn(c)) return toUtf8(c);
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return code;
 }
 
 std::string counted(std::int64_t count, std::string_view one, std::string_view many) {

@@ -22,8 +22,15 @@ bool lineEnd(char32_t c) {
   return (c >= '\n' && c <= '\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-// Decodes the UTF-8 character at `text[pos]` and moves `pos` past it.
+// Decodes the UTF-8 character at `text[pos]` and moves `pos` past it. Each
+// byte that does not belong to a well-formed character reads as one U+FFFD,
+// whatever the bytes around it.
 char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  const auto illFormed = [&] {
+    pos = start + 1;
+    return kReplacement;
+  };
   const auto lead = static_cast<unsigned char>(text[pos++]);
   if (lead < 0x80) return lead;
   int length = 0;
@@ -36,16 +43,16 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 3, c = lead & 0x07u, least = 0x10000;
   } else {
-    return kReplacement;
+    return illFormed();
   }
   for (int k = 0; k < length; ++k) {
-    if (pos >= text.size()) return kReplacement;
+    if (pos >= text.size()) return illFormed();
     const auto next = static_cast<unsigned char>(text[pos]);
-    if ((next & 0xC0u) != 0x80u) return kReplacement;
+    if ((next & 0xC0u) != 0x80u) return illFormed();
     c = (c << 6) | (next & 0x3Fu);
     ++pos;
   }
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return illFormed();
   return c;
 }
 
