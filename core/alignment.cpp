@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <tuple>
 #include <utility>
+
+#include "alignment_side.h"
 
 namespace tikora {
 namespace {
+
+using alignment::Box;
+using alignment::makeSide;
+using alignment::Side;
 
 // An edit costs a unit. Among alignments of the least edits, these win in
 // turn, each by an amount that all the later ones together never outweigh:
@@ -39,39 +44,6 @@ constexpr std::int64_t kMostWeighedLength = 1 << 18;
 
 // Listed in the order that wins a tie.
 enum Move : std::uint8_t { kStart, kDiagonal, kGroupUp, kUp, kGroupLeft, kLeft };
-
-// A text as the alignment walks it, forward or backward. Positions are the
-// boundaries 0..n between its characters.
-struct Side {
-  std::u32string symbols;
-  std::vector<std::int32_t> groupFrom;  // at the end of a group: its start; else -1
-  std::vector<std::int32_t> groupTo;    // at the start of a group: its end; else -1
-  std::vector<std::uint8_t> edge;       // 1 where a group begins or ends; else 0
-};
-
-Side makeSide(const CopyText& text, bool backward) {
-  const std::int32_t n = text.size();
-  Side side{text.symbols, std::vector<std::int32_t>(n + 1, -1),
-            std::vector<std::int32_t>(n + 1, -1), std::vector<std::uint8_t>(n + 1, 0)};
-  if (backward) std::reverse(side.symbols.begin(), side.symbols.end());
-  for (std::int32_t g = 0; g < text.groups(); ++g) {
-    std::int32_t start = text.groupStarts[g];
-    std::int32_t end = text.groupEnd(g);
-    if (backward) std::tie(start, end) = std::pair(n - end, n - start);
-    side.groupFrom[end] = start;
-    side.groupTo[start] = end;
-    side.edge[start] = side.edge[end] = 1;
-  }
-  side.edge[0] = side.edge[n] = 1;
-  return side;
-}
-
-// Rows r0..r1 of one text against columns c0..c1 of the other.
-struct Box {
-  std::int32_t r0, r1, c0, c1;
-  std::int32_t rows() const { return r1 - r0; }
-  std::int32_t columns() const { return c1 - c0; }
-};
 
 template <typename Cost>
 class Aligner {
