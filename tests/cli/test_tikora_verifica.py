@@ -165,10 +165,13 @@ class VerificaTest(unittest.TestCase):
         self.assertEqual(out.returncode, 0, out.stderr)
         for hidden in "\u202e\u200b\uff24":
             self.assertNotIn(hidden, out.stdout)
+        # The copied row and the sent row above it, after heads as wide as
+        # each other (in any language).
         lines = out.stdout.splitlines()
-        sent = next(k for k, line in enumerate(lines) if line.startswith("inviato  "))
-        self.assertEqual(lines[sent + 1], "copiato  AU+202EBU+200BCU+FF24")
-        self.assertEqual(len(lines[sent].rstrip()), len("inviato  A______B______CD"))
+        copy = next(k for k, line in enumerate(lines) if "U+202E" in line and "→" not in line)
+        self.assertTrue(lines[copy].endswith("AU+202EBU+200BCU+FF24"), lines[copy])
+        head = len(lines[copy]) - len("AU+202EBU+200BCU+FF24")
+        self.assertEqual(lines[copy - 1][head:].rstrip(), "A_     B_     CD")
 
     def test_size_limit(self):
         self.write("limite.txt", ("ABCDE " * 2000)[:8 * 1024])
