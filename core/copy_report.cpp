@@ -160,10 +160,10 @@ std::vector<AlignedLine> alignedLines(const CopyComparison& cmp) {
     if (step.copy >= 0) lastCopy = step.copy;
     if (startsGroup || addsGroup) {
       gapSinceSent = true;
-      if (lines.back().marks.size() >= kLineWidth)
-        lines.emplace_back();
-      else
-        add(" ", copyBreaks ? " " : "_", ' ');
+      const bool wraps = lines.back().marks.size() >= kLineWidth;
+      // A line ends in the gap only when the copy has a blank there.
+      if (!wraps || !copyBreaks) add(" ", copyBreaks ? " " : "_", ' ');
+      if (wraps) lines.emplace_back();
     }
     const std::string sent = step.sent >= 0 ? shown(cmp.sent.symbols[step.sent]) : "_";
     const std::string copy = step.copy >= 0 ? shown(cmp.copy.symbols[step.copy]) : "_";

@@ -161,6 +161,14 @@ TEST(CopyReport, AlignedLinesBreakBetweenGroups) {
     EXPECT_EQ(sentText.front(), 'K');
     EXPECT_EQ(sentText.back(), 'E');
   }
+  // A copy without blanks keeps its '_' at the end of a line.
+  std::string joined;
+  for (char c : sent)
+    if (c != ' ') joined += c;
+  const std::vector<AlignedLine> together = alignedLines(compareCopy(sent, joined));
+  ASSERT_EQ(together.size(), 3u);
+  EXPECT_EQ(together[0].copy.back(), "_");
+  EXPECT_EQ(together[0].sent.back(), " ");
   // The 13th group is the second of the second line, the 21st its tenth.
   EXPECT_EQ(lines[1].marks.find("**"), 6u + 3);
   EXPECT_EQ(lines[1].marks.find("-----"), 9u * 6);
