@@ -62,8 +62,8 @@ class Aligner {
     // whole groups are preferred then.
     const Cost length = Cost{n_} + m_ + 1;
     const bool fine = length <= kMostWeighedLength;
-    // A path has fewer than `length` pairs, characters in whole groups, and
-    // half as many pair ends of each kind.
+    // A path has fewer than `length` pairs and characters in whole groups,
+    // and fewer than twice as many pair ends of either kind.
     pair_ = fine ? 1 : 0;
     group_ = fine ? length : 1;
     join_ = fine ? length * length + length : 0;
@@ -78,6 +78,7 @@ class Aligner {
   }
 
  private:
+  // The number of edits of a cost: the nearest whole number of units.
   Cost edits(Cost cost) const { return (cost + unit_ / 2) / unit_; }
   // The cost of a group of `length` characters dropped or added in one move.
   Cost wholeGroup(std::int32_t length) const { return length * (unit_ - group_); }
