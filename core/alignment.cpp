@@ -3,65 +3,73 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <tuple>
 #include <utility>
+
+#include "alignment_side.h"
 
 namespace tikora {
 namespace {
 
-// An edit costs a unit; a whole group dropped or added in one move costs one
-// less per character, so that among alignments of the least edits the one
-// that drops or adds the most characters as whole groups wins. The unit is
-// larger than both texts together, so that this never changes the number of
-// edits.
-using Cost = std::int64_t;
-constexpr Cost kInf = std::numeric_limits<Cost>::max() / 4;
+using alignment::Box;
+using alignment::makeSide;
+using alignment::Side;
+
+// An edit costs a unit. Among alignments of the least edits, these win in
+// turn, each by an amount that all the later ones together never outweigh:
+// - the one with the fewest pairs (a sent character and the copied one set
+//   against it) where the copy's group begins or ends and the sent one does
+//   not (split_ each), then the fewest where the sent group begins or ends
+//   and the copy's does not (join_ each): a copied character is not taken
+//   into another sent group than the one it was copied with when an
+//   alignment of the same cost keeps it there;
+// - the one that drops or adds the most characters as whole groups, so that
+//   a group missed or added costs its characters and leaves its neighbours
+//   matched (a whole group in one move costs group_ less per character);
+// - the one with the most pairs, each pair costing pair_ less: two
+//   substitutions rather than a character dropped and another added.
+// These amounts of one path together stay within half a unit either way, so
+// that they never change the number of edits. Each is the same walked
+// forward or backward, so that the halves of the divide and conquer agree.
+// They need more than 64 bits for texts of more than a few thousand
+// characters: 128 then.
+__extension__ using WideCost = __int128;
+// The longest pair of texts (characters of both, and one) whose costs fit
+// in 64 bits, well below kInf.
+constexpr std::int64_t kMostNarrowLength = 2000;
 // Row ranges this short are solved directly, remembering every move.
 constexpr std::int32_t kDirectRows = 8;
+// The longest pair of texts (characters of both, and one) whose alignment
+// weighs every preference: its costs stay well below kInf of WideCost.
+constexpr std::int64_t kMostWeighedLength = 1 << 18;
 
 // Listed in the order that wins a tie.
 enum Move : std::uint8_t { kStart, kDiagonal, kGroupUp, kUp, kGroupLeft, kLeft };
 
-// A text as the alignment walks it, forward or backward. Positions are the
-// boundaries 0..n between its characters.
-struct Side {
-  std::u32string symbols;
-  std::vector<std::int32_t> groupFrom;  // at the end of a group: its start; else -1
-  std::vector<std::int32_t> groupTo;    // at the start of a group: its end; else -1
-};
-
-Side makeSide(const CopyText& text, bool backward) {
-  const std::int32_t n = text.size();
-  Side side{text.symbols, std::vector<std::int32_t>(n + 1, -1),
-            std::vector<std::int32_t>(n + 1, -1)};
-  if (backward) std::reverse(side.symbols.begin(), side.symbols.end());
-  for (std::int32_t g = 0; g < text.groups(); ++g) {
-    std::int32_t start = text.groupStarts[g];
-    std::int32_t end = text.groupEnd(g);
-    if (backward) std::tie(start, end) = std::pair(n - end, n - start);
-    side.groupFrom[end] = start;
-    side.groupTo[start] = end;
-  }
-  return side;
-}
-
-// Rows r0..r1 of one text against columns c0..c1 of the other.
-struct Box {
-  std::int32_t r0, r1, c0, c1;
-  std::int32_t rows() const { return r1 - r0; }
-  std::int32_t columns() const { return c1 - c0; }
-};
-
+template <typename Cost>
 class Aligner {
+  static_assert(std::numeric_limits<Cost>::is_specialized);
+  static constexpr Cost kInf = std::numeric_limits<Cost>::max() / 4;
+
  public:
   Aligner(const CopyText& sent, const CopyText& copy)
       : forwardSent_(makeSide(sent, false)),
         forwardCopy_(makeSide(copy, false)),
         backwardSent_(makeSide(sent, true)),
         backwardCopy_(makeSide(copy, true)),
-        unit_(sent.size() + copy.size() + 1),
         n_(sent.size()),
-        m_(copy.size()) {}
+        m_(copy.size()) {
+    // Beyond 262,144 characters the amounts would not fit: only the
+    // whole groups are preferred then.
+    const Cost length = Cost{n_} + m_ + 1;
+    const bool fine = length <= kMostWeighedLength;
+    // A path has fewer than `length` pairs and characters in whole groups,
+    // and fewer than twice as many pair ends of either kind.
+    pair_ = fine ? 1 : 0;
+    group_ = fine ? length : 1;
+    join_ = fine ? length * length + length : 0;
+    split_ = fine ? (2 * length + 1) * join_ : 0;
+    unit_ = 4 * (length + 1) * (fine ? split_ : group_);
+  }
 
   std::vector<Step> run() {
     const std::int32_t difference = std::abs(n_ - m_);
@@ -70,9 +78,10 @@ class Aligner {
   }
 
  private:
-  Cost edits(Cost cost) const { return (cost + unit_ - 1) / unit_; }
+  // The number of edits of a cost: the nearest whole number of units.
+  Cost edits(Cost cost) const { return (cost + unit_ / 2) / unit_; }
   // The cost of a group of `length` characters dropped or added in one move.
-  Cost wholeGroup(std::int32_t length) const { return length * (unit_ - 1); }
+  Cost wholeGroup(std::int32_t length) const { return length * (unit_ - group_); }
 
   // Best costs from the box's top-left corner to every column of row
   // `lastRow`, visiting only cells that a path of at most `bound` edits across
@@ -106,8 +115,16 @@ class Aligner {
       const char32_t* const copied = b.symbols.data() + box.c0 - 1;  // left of each column
       const std::int32_t* const copyGroup = b.groupFrom.data() + box.c0;
       const char32_t sentSymbol = d > 0 ? a.symbols[i - 1] : 0;
+      // A pair's ends where a group of one text begins or ends alone.
+      const std::uint8_t* const copyEdge = b.edge.data() + box.c0;
+      const std::uint8_t sentEdgeBefore = d > 0 ? a.edge[i - 1] : 0, sentEdge = a.edge[i];
+      // By the copy's end: the cost of a pair end where the sent text has
+      // `sentEdge...` and the copy that end.
+      const Cost before[2] = {sentEdgeBefore ? join_ : 0, sentEdgeBefore ? 0 : split_};
+      const Cost after[2] = {sentEdge ? join_ : 0, sentEdge ? 0 : split_};
       const auto diagonalCost = [&](std::int32_t o) {
-        return above[o - 1] + (sentSymbol == copied[o] ? 0 : unit_);
+        return above[o - 1] + (sentSymbol == copied[o] ? -pair_ : unit_ - pair_) +
+               before[copyEdge[o - 1]] + after[copyEdge[o]];
       };
       const auto groupLeftCost = [&](std::int32_t o) {
         const std::int32_t from = copyGroup[o] - box.c0;
@@ -264,8 +281,8 @@ class Aligner {
   }
 
   Side forwardSent_, forwardCopy_, backwardSent_, backwardCopy_;
-  Cost unit_;
   std::int32_t n_, m_;
+  Cost pair_, join_, group_, split_, unit_;
   std::vector<Cost> previous_, current_, saved_, forward_, backward_, groupRow_, forwardGroup_;
   std::vector<std::uint8_t> moves_;
   std::vector<Step> steps_;
@@ -274,7 +291,9 @@ class Aligner {
 }  // namespace
 
 std::vector<Step> align(const CopyText& sent, const CopyText& copy) {
-  return Aligner(sent, copy).run();
+  if (std::int64_t{sent.size()} + copy.size() + 1 <= kMostNarrowLength)
+    return Aligner<std::int64_t>(sent, copy).run();
+  return Aligner<WideCost>(sent, copy).run();
 }
 
 }  // namespace tikora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conditions/band_choice.h"
+#include "copy_text.h"
 #include "material.h"
 
 namespace tikora {
@@ -280,10 +281,7 @@ AnswerKeyReading readAnswerKeyHeader(std::string_view text) {
   std::size_t lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
-    const auto end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    std::string_view line = nextLine(text);
     if (!line.starts_with('#')) continue;
     line.remove_prefix(1);
     while (line.starts_with(' ')) line.remove_prefix(1);

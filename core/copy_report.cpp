@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "one_column.h"
 #include "translation.h"
 
 namespace tikora {
@@ -27,19 +28,29 @@ std::string list(const std::array<std::int64_t, N>& values) {
   return out;
 }
 
+void jsonEscape(std::string& out, char32_t unit) {
+  char escaped[16];
+  std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(unit));
+  out += escaped;
+}
+
+// A character as a JSON string: escaped when it would not show as a column
+// of its own (a surrogate pair beyond the first plane).
 void jsonString(std::string& out, char32_t c) {
   out += '"';
   if (c == '"' || c == '\\') {
     out += '\\';
     out += static_cast<char>(c);
-  } else if (c < 0x20) {
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-    out += escaped;
   } else if (const std::string prosign = prosignWritten(c); !prosign.empty()) {
     out += prosign;
-  } else if (c != kNoCharacter) {
+  } else if (c == kNoCharacter) {
+  } else if (oneColumn(c)) {
     out += toUtf8(c);
+  } else if (c < 0x10000) {
+    jsonEscape(out, c);
+  } else {
+    jsonEscape(out, 0xD800 + ((c - 0x10000) >> 10));
+    jsonEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
   }
   out += '"';
 }
@@ -81,8 +92,10 @@ std::string alignedGroups(const CopyComparison& cmp) {
 
 std::string shown(char32_t c) {
   if (std::string prosign = prosignWritten(c); !prosign.empty()) return prosign;
-  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "?";
-  return toUtf8(c);
+  if (oneColumn(c)) return toUtf8(c);
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return code;
 }
 
 std::string counted(std::int64_t count, std::string_view one, std::string_view many) {
@@ -130,20 +143,31 @@ std::vector<AlignedLine> alignedLines(const CopyComparison& cmp) {
     lines.back().copy.push_back(std::move(copy));
     lines.back().marks += mark;
   };
-  std::int32_t lastSent = -1;
+  const CopyText& copied = cmp.copy;
+  std::int32_t lastSent = -1, lastCopy = -1;
+  bool gapSinceSent = false;  // a gap stands after the latest sent character
   for (const Step& step : cmp.steps) {
-    const bool startsGroup =
-        step.sent > 0 && cmp.sent.groupOf(step.sent) != cmp.sent.groupOf(step.sent - 1);
+    // Whether the copy has a blank between its latest character and its next.
+    const bool copyBreaks = lastCopy < 0 || lastCopy + 1 >= copied.size() ||
+                            copied.groupOf(lastCopy) != copied.groupOf(lastCopy + 1);
+    // A sent group stands apart from the one before, and the characters
+    // added between them stand on the side of the gap where the copy has
+    // them: a copy that joins the two has '_' in the gap.
+    const bool startsGroup = step.sent > 0 &&
+                             cmp.sent.groupOf(step.sent) != cmp.sent.groupOf(step.sent - 1) &&
+                             (!gapSinceSent || copyBreaks);
     // A group added between two sent groups stands apart too.
     const bool addsGroup = step.kind == StepKind::extra && lastSent >= 0 &&
                            cmp.sent.groupEnd(cmp.sent.groupOf(lastSent)) == lastSent + 1 &&
-                           cmp.copy.groupStarts[cmp.copy.groupOf(step.copy)] == step.copy;
-    if (step.sent >= 0) lastSent = step.sent;
+                           copied.groupStarts[copied.groupOf(step.copy)] == step.copy;
+    if (step.sent >= 0) lastSent = step.sent, gapSinceSent = false;
+    if (step.copy >= 0) lastCopy = step.copy;
     if (startsGroup || addsGroup) {
-      if (lines.back().marks.size() >= kLineWidth)
-        lines.emplace_back();
-      else
-        add(" ", " ", ' ');
+      gapSinceSent = true;
+      const bool wraps = lines.back().marks.size() >= kLineWidth;
+      // A line ends in the gap only when the copy has a blank there.
+      if (!wraps || !copyBreaks) add(" ", copyBreaks ? " " : "_", ' ');
+      if (wraps) lines.emplace_back();
     }
     const std::string sent = step.sent >= 0 ? shown(cmp.sent.symbols[step.sent]) : "_";
     const std::string copy = step.copy >= 0 ? shown(cmp.copy.symbols[step.copy]) : "_";

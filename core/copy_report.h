@@ -30,8 +30,11 @@ AlignedHeads alignedHeads();
 // The alignment cut into lines of about 60 columns, breaking between groups.
 std::vector<AlignedLine> alignedLines(const CopyComparison& comparison);
 
-// A character as one printable column (UTF-8): control characters, a NUL
-// too, show as '?'.
+// A character as it shows in a report (UTF-8): itself when it shows as a
+// column of its own (oneColumn), a prosign as written ("<SK>"), any other
+// as its code ("U+200B", "U+0000"), so that no zero-width, combining,
+// full-width or bidirectional character moves the aligned columns, hides or
+// turns the line around.
 std::string shown(char32_t c);
 
 // A count and its noun, singular for one: "1 gruppo mancante",

@@ -44,7 +44,9 @@ CopyScore scoreCopy(const CopyText& sent, const CopyText& copy, const std::vecto
   score.extraGroups = std::count(extraGroup.begin(), extraGroup.end(), true);
 
   std::vector<bool> spoilt(static_cast<std::size_t>(sent.groups()), false);
-  std::vector<bool> copyWithExtra(static_cast<std::size_t>(copy.groups()), false);
+  std::vector<std::int32_t> partner(static_cast<std::size_t>(copy.size()), -1);
+  for (const Step& step : steps)
+    if (step.sent >= 0 && step.copy >= 0) partner[step.copy] = step.sent;
   std::map<std::pair<char32_t, char32_t>, std::int64_t, ConfusionOrder> pairs;
   std::int32_t lastSent = -1;  // the sent character of the latest step that has one
   for (const Step& step : steps) {
@@ -53,8 +55,12 @@ CopyScore scoreCopy(const CopyText& sent, const CopyText& copy, const std::vecto
     } else if (step.kind == StepKind::extra) {
       ++score.extra;
       const std::int32_t group = copy.groupOf(step.copy);
-      copyWithExtra[group] = true;
       if (!extraGroup[group]) ++pairs[{kNoCharacter, copy.symbols[step.copy]}];
+      // Written onto a sent group: no blank between it and a character
+      // copied for one of that group's.
+      for (const std::int32_t next : {step.copy - 1, step.copy + 1})
+        if (next >= 0 && next < copy.size() && copy.groupOf(next) == group && partner[next] >= 0)
+          spoilt[sent.groupOf(partner[next])] = true;
       // Added between two characters of one group: that group is not perfect.
       if (lastSent >= 0 && lastSent + 1 < sent.size() &&
           sent.groupOf(lastSent) == sent.groupOf(lastSent + 1))
@@ -72,11 +78,6 @@ CopyScore scoreCopy(const CopyText& sent, const CopyText& copy, const std::vecto
     }
     if (step.sent >= 0) lastSent = step.sent;
   }
-  // A group copied together with an extra character at its edge is not
-  // perfect either: its copy is more than its characters.
-  for (const Step& step : steps)
-    if (step.sent >= 0 && step.copy >= 0 && copyWithExtra[copy.groupOf(step.copy)])
-      spoilt[sent.groupOf(step.sent)] = true;
   score.perfectGroups = std::count(spoilt.begin(), spoilt.end(), false);
   const std::int64_t errors = score.substituted + score.dropped + score.extra;
   score.cer =

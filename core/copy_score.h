@@ -41,8 +41,17 @@ struct CopyScore {
   // was sent.
   double cer = 0;
   std::int64_t groups = 0;
-  // Groups copied as exactly their characters: each one right, and nothing
-  // added inside them or written onto them in the copy's same group.
+  // Sent groups copied as exactly their characters. A sent group is perfect
+  // when each of its characters was copied right, no character was added
+  // between two of them, and no added character was written onto it: next
+  // to one of its copied characters with no blank between. How the copy
+  // splits or joins groups does not matter otherwise. Sent "AB CD":
+  //   "AB CD", "A B CD", "ABCD"   both perfect;
+  //   "AB X CD"                   both perfect (X is a group of its own);
+  //   "ABX CD", "XAB CD"          CD alone perfect;
+  //   "ABXCD"                     neither (X touches B and C);
+  //   "ABCDX", "AB CDX"           AB alone perfect;
+  //   "AXB CD", "A X B CD"        CD alone perfect (X inside AB).
   std::int64_t perfectGroups = 0;
   std::int64_t droppedGroups = 0;
   std::int64_t extraGroups = 0;

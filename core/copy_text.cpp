@@ -17,8 +17,20 @@ bool blank(char32_t c) {
          c == 0x3000;
 }
 
-// Decodes the UTF-8 character at `text[pos]` and moves `pos` past it.
+// Unicode's line ends: LF, VT, FF, CR (alone or before LF), NEL, LS and PS.
+bool lineEnd(char32_t c) {
+  return (c >= '\n' && c <= '\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// Decodes the UTF-8 character at `text[pos]` and moves `pos` past it. Each
+// byte that does not belong to a well-formed character reads as one U+FFFD,
+// whatever the bytes around it.
 char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  const auto illFormed = [&] {
+    pos = start + 1;
+    return kReplacement;
+  };
   const auto lead = static_cast<unsigned char>(text[pos++]);
   if (lead < 0x80) return lead;
   int length = 0;
@@ -31,16 +43,16 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 3, c = lead & 0x07u, least = 0x10000;
   } else {
-    return kReplacement;
+    return illFormed();
   }
   for (int k = 0; k < length; ++k) {
-    if (pos >= text.size()) return kReplacement;
+    if (pos >= text.size()) return illFormed();
     const auto next = static_cast<unsigned char>(text[pos]);
-    if ((next & 0xC0u) != 0x80u) return kReplacement;
+    if ((next & 0xC0u) != 0x80u) return illFormed();
     c = (c << 6) | (next & 0x3Fu);
     ++pos;
   }
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return illFormed();
   return c;
 }
 
@@ -70,11 +82,11 @@ char32_t decodeUtf16(std::string_view text, std::size_t& pos, bool bigEndian) {
 }
 
 // The copy's character for prosign `code`: the punctuation keyed the same
-// (signs.h), or one of a private-use block, in the order of kProsignNames.
+// (signs.h), or one of its own beyond Unicode, in the order of kProsignNames.
 char32_t symbolOfProsignCode(char code) {
   if (code == 0) return 0;
   if (const char twin = soundTwin(code); twin != 0) return static_cast<unsigned char>(twin);
-  char32_t own = 0xE000;
+  char32_t own = kFirstProsignSymbol;
   for (std::string_view name : kProsignNames) {
     const char other = prosignCode(name);
     if (other == code) return own;
@@ -101,11 +113,28 @@ void joinProsign(CopyText& out) {
   }
 }
 
+// The length of the line end at the start of `text`, as readSentText ends a
+// line: LF, CR LF, CR, VT, FF, NEL, LS or PS; 0 when none is there.
+std::size_t lineEndLength(std::string_view text) {
+  for (std::string_view end :
+       {"\r\n", "\n", "\r", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+    if (text.starts_with(end)) return end.size();
+  return 0;
+}
+
 }  // namespace
+
+std::string_view nextLine(std::string_view& text) {
+  std::size_t end = 0;
+  while (end < text.size() && lineEndLength(text.substr(end)) == 0) ++end;
+  const std::string_view line = text.substr(0, end);
+  text.remove_prefix(end + lineEndLength(text.substr(end)));
+  return line;
+}
 
 char32_t prosignSymbol(std::string_view name) {
   const char32_t symbol = symbolOfProsignCode(prosignCode(name));
-  return symbol >= 0xE000 ? symbol : 0;
+  return symbol >= kFirstProsignSymbol ? symbol : 0;
 }
 
 std::string prosignWritten(char32_t symbol) {
@@ -144,8 +173,8 @@ CopyText readText(std::string_view text, bool skipNotes) {
   while (pos < text.size()) {
     char32_t c = utf16 ? decodeUtf16(text, pos, bigEndian) : decodeUtf8(text, pos);
     if (c == kByteOrderMark) continue;
-    inNote = c == '\n' ? false : inNote || (skipNotes && lineStart && c == '#');
-    lineStart = c == '\n';
+    inNote = lineEnd(c) ? false : inNote || (skipNotes && lineStart && c == '#');
+    lineStart = lineEnd(c);
     if (inNote) continue;
     if (blank(c)) {
       inGroup = false;
@@ -169,7 +198,9 @@ CopyText readSentText(std::string_view text) { return readText(text, true); }
 
 std::string toUtf8(char32_t c) {
   std::string out;
-  if (c < 0x80) {
+  if (c > 0x10FFFF) {
+    out = toUtf8(kReplacement);  // no character of Unicode: a prosign's own, say
+  } else if (c < 0x80) {
     out.push_back(static_cast<char>(c));
   } else if (c < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (c >> 6)));

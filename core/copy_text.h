@@ -39,17 +39,29 @@ CopyText readCopyText(std::string_view text);
 
 // The sent text, read as readCopyText reads a copy, less its notes: a line
 // whose first character (after any byte-order mark) is '#', such as the head
-// of an answer key, is left out whole.
+// of an answer key, is left out whole. A line ends at LF, CR, CR LF, VT, FF,
+// NEL (U+0085), LS (U+2028) or PS (U+2029), so that a key saved with the
+// line ends of any system keeps its groups.
 CopyText readSentText(std::string_view text);
 
+// The characters of the prosigns without a punctuation twin lie beyond
+// Unicode (and beyond kNoCharacter), so that nothing a learner can type,
+// a private-use character neither, is read as one: only the written form
+// <SK> is.
+inline constexpr char32_t kFirstProsignSymbol = 0x110001;
+
+// The first line of a UTF-8 text, without its line end (one of those that
+// readSentText knows); `text` loses both.
+std::string_view nextLine(std::string_view& text);
+
 // The character of a prosign without a punctuation twin (SK, BK, SN, CT),
-// from a private-use block; 0 for any other name.
+// from kFirstProsignSymbol on; 0 for any other name.
 char32_t prosignSymbol(std::string_view name);
 // The written form ("<SK>") of such a character; empty for any other.
 std::string prosignWritten(char32_t symbol);
 
 // The character the copy check reads for one keyed character (signs.h):
-// "+" for <AR> as for "+", the private-use one for <SK>, capitals for
+// "+" for <AR> as for "+", the one of its own for <SK>, capitals for
 // letters. Two keyed characters that give the same are the same in a copy.
 char32_t copySymbolOf(char keyed);
 

@@ -27,9 +27,7 @@ std::string keyedOfSentText(std::string_view written) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::string keyed;
   while (!written.empty()) {
-    const std::size_t end = std::min(written.find('\n'), written.size());
-    std::string_view line = written.substr(0, end);
-    written.remove_prefix(std::min(end + 1, written.size()));
+    std::string_view line = nextLine(written);
     while (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     if (!line.starts_with('#')) keyed += keyedSigns(line);
   }

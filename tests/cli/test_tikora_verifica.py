@@ -137,6 +137,11 @@ class VerificaTest(unittest.TestCase):
             ("character after a group", b"ABCDE FGHIJ", b"ABCDEX FGHIJ", (1, 2, 1)),
             ("character before a group", b"ABCDE FGHIJ", b"XABCDE FGHIJ", (1, 2, 1)),
             ("long word missed", b"DE TRANSCEIVER", b"de", (1, 2, 11)),
+            ("two letters swapped in a group", b"KKKMK KKKKK", b"kkmkk kkkkk", (1, 2, 2)),
+            ("a character touches one group", b"AB CD EF", b"abxcdef", (1, 3, 1)),
+            ("key with old Mac line ends", b"# chiave\rAB CD\r", b"ab cd", (2, 2, 0)),
+            ("key with NEL line ends", "# chiave\u0085AB CD".encode(), b"ab cd", (2, 2, 0)),
+            ("private use is no prosign", b"<SK>", "\ue000".encode(), (0, 1, 1)),
         ]
         for name, sent, copy, expected in rows:
             with self.subTest(name):
@@ -150,6 +155,23 @@ class VerificaTest(unittest.TestCase):
                     continue
                 errors = report["substituted"] + report["dropped"] + report["extra"]
                 self.assertEqual((report["perfect_groups"], report["groups"], errors), expected)
+
+    def test_invisible_characters_show_by_their_code(self):
+        """A bidirectional override, a zero-width space and a full-width letter
+        in a copy neither turn the line around nor move its columns."""
+        self.write("s.txt", "ABCD")
+        self.write("c.txt", "A\u202eB\u200bC\uff24")
+        out = self.run_verifica("s.txt", "c.txt")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        for hidden in "\u202e\u200b\uff24":
+            self.assertNotIn(hidden, out.stdout)
+        # The copied row and the sent row above it, after heads as wide as
+        # each other (in any language).
+        lines = out.stdout.splitlines()
+        copy = next(k for k, line in enumerate(lines) if "U+202E" in line and "→" not in line)
+        self.assertTrue(lines[copy].endswith("AU+202EBU+200BCU+FF24"), lines[copy])
+        head = len(lines[copy]) - len("AU+202EBU+200BCU+FF24")
+        self.assertEqual(lines[copy - 1][head:].rstrip(), "A_     B_     CD")
 
     def test_size_limit(self):
         self.write("limite.txt", ("ABCDE " * 2000)[:8 * 1024])

@@ -190,6 +190,64 @@ TEST(Align, LookAlikeGroupsAreDroppedOrAddedWhole) {
   }
 }
 
+// Alignments of the same least cost: the one taken keeps every copied
+// character in the sent group it was copied with, and takes two
+// substitutions rather than a drop and an add; the same whatever the order of
+// the groups.
+TEST(Align, TiesKeepCopiedCharactersInTheirGroup) {
+  struct {
+    const char* sent;
+    const char* copy;
+    const char* expected;  // = match, * substituted, - dropped, + extra
+    std::int64_t perfect;
+  } const cases[] = {
+      {"KKKMK", "KKMKK", "==**=", 0},
+      {"KKKMK KKKKK", "KKMKK KKKKK", "==**======", 1},
+      {"KMKMK KMKMK", "KMKKM KMKMK", "===**=====", 1},
+      {"AB A B", "AB", "==--", 1},
+      {"A B AB", "AB", "--==", 1},
+      {"AB", "AB A B", "==++", 1},
+      {"AB", "A B AB", "++==", 1},
+      {"XA B", "A BY", "-==+", 0},
+  };
+  for (const auto& c : cases) {
+    const CopyComparison cmp = compareCopy(c.sent, c.copy);
+    std::string got;
+    for (const Step& s : cmp.steps) got += "=*-+"[static_cast<int>(s.kind)];
+    EXPECT_EQ(got, c.expected) << c.sent << " / " << c.copy;
+    EXPECT_EQ(cmp.score.perfectGroups, c.perfect) << c.sent << " / " << c.copy;
+  }
+}
+
+// Two adjacent characters swapped inside one group of any length, among
+// groups of few letters (where many alignments cost the same): two
+// substitutions, and every other group perfect.
+TEST(Align, ASwapInsideAGroupIsTwoSubstitutions) {
+  std::mt19937 random(34);
+  for (std::size_t length = 2; length <= 12; ++length) {
+    for (int round = 0; round < 60; ++round) {
+      const std::string alphabet = round % 2 ? "KM" : "KMR";
+      std::vector<std::string> sent;
+      for (int k = 0; k < 6; ++k) {
+        std::string g;
+        const std::size_t size = k == 3 ? length : 1 + random() % 7;
+        for (std::size_t j = 0; j < size; ++j) g += alphabet[random() % alphabet.size()];
+        sent.push_back(g);
+      }
+      std::string& swapped = sent[3];
+      const std::size_t at = random() % (length - 1);
+      if (swapped[at] == swapped[at + 1]) swapped[at + 1] = swapped[at] == 'K' ? 'M' : 'K';
+      auto copy = sent;
+      std::swap(copy[3][at], copy[3][at + 1]);
+      SCOPED_TRACE(join(sent) + "/ " + join(copy));
+      const CopyScore s = compareCopy(join(sent), join(copy)).score;
+      EXPECT_EQ(s.substituted, 2);
+      EXPECT_EQ(s.dropped + s.extra, 0);
+      EXPECT_EQ(s.perfectGroups, s.groups - 1);
+    }
+  }
+}
+
 // A group of any length missed or added anywhere among groups of every
 // length costs exactly its characters, as one dropped or added group, and
 // leaves every other group perfect.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "copy_score.h"
+#include "copy_text.h"
 
 namespace tikora {
 namespace {
@@ -144,6 +145,25 @@ INSTANTIATE_TEST_SUITE_P(
       for (char c : std::string(info.param.name)) name += std::isalnum(c) ? c : '_';
       return name;
     });
+
+// A key saved with the line ends of any system: its head is read, CR LF
+// counts as one line end when a line is named, and its groups are kept.
+TEST(AnswerKey, EveryLineEndEndsAHeadLine) {
+  for (const std::string end : {"\n", "\r", "\r\n", "\u0085", "\u2028", "\u2029", "\f"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    const std::string key = "# t" + end + "# velocità 60 caratteri al minuto, 2 gruppi" + end +
+                            "# data 2026-01-02" + end + "AB CD" + end;
+    const AnswerKeyReading reading = readAnswerKeyHeader(key);
+    EXPECT_EQ(reading.problem, "");
+    EXPECT_EQ(reading.facts.cpm, 60);
+    EXPECT_EQ(reading.facts.dateTimeUtc, "2026-01-02T00:00:00Z");
+    const CopyText groups = readSentText(key);
+    EXPECT_EQ(groups.symbols, U"ABCD");
+    EXPECT_EQ(groups.groups(), 2);
+    EXPECT_TRUE(readAnswerKeyHeader("# x" + end + end + "# data oggi" + end)
+                    .problem.starts_with("Riga 3 della chiave: «data oggi»"));
+  }
+}
 
 TEST(AnswerKey, NamesTheKeyAfterTheExercise) {
   EXPECT_EQ(answerKeyName("lun.mp3"), "lun.chiave.txt");

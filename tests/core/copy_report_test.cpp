@@ -70,19 +70,74 @@ TEST(CopyReport, TheWholeTextReport) {
             "\"by_position\": [1, 1, 2, 1, 1], \"by_third\": [1, 5, 0]}\n");
 }
 
-// A NUL or another control character is shown as a character: '?' in the
-// text, escaped in JSON; only a missing character is empty.
+// A NUL or another control character is shown as a character: by its code
+// in the text (a '?' would read as the question mark), escaped in JSON;
+// only a missing character is empty.
 TEST(CopyReport, ControlCharactersAreShown) {
   using namespace std::string_view_literals;
   const CopyComparison cmp = compareCopy("AB"sv, "\x01\0"sv);
   const std::string text = textReport(cmp);
-  EXPECT_NE(text.find("Confusioni più frequenti: A→? 1, B→? 1\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("inviato  AB\ncopiato  ??\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Confusioni più frequenti: A→U+0001 1, B→U+0000 1\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("inviato  A     B     \ncopiato  U+0001U+0000\n"), std::string::npos) << text;
   const std::string json = jsonReport(cmp.score);
   EXPECT_NE(json.find(R"("confusions": [{"sent": "A", "copied": "\u0001", "count": 1}, )"
                       R"({"sent": "B", "copied": "\u0000", "count": 1}])"),
             std::string::npos)
       << json;
+}
+
+// Where a copy joins two sent groups the gap shows '_', and a character
+// added between two groups stands on the side of the gap where the copy
+// has it: the aligned lines show which group it spoils.
+TEST(CopyReport, TheGapShowsWhereTheCopyHasNoBlank) {
+  struct {
+    const char* copy;
+    const char* sent;
+    const char* copied;
+  } const cases[] = {
+      {"AB CD", "AB CD", "AB CD"},    {"ABCD", "AB CD", "AB_CD"},
+      {"ABXCD", "AB_ CD", "ABX_CD"},  {"ABX CD", "AB_ CD", "ABX CD"},
+      {"AB XCD", "AB _CD", "AB XCD"}, {"AB X CD", "AB _ CD", "AB X CD"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<AlignedLine> lines = alignedLines(compareCopy("AB CD", c.copy));
+    ASSERT_EQ(lines.size(), 1u);
+    std::string sent, copied;
+    for (const std::string& k : lines[0].sent) sent += k;
+    for (const std::string& k : lines[0].copy) copied += k;
+    EXPECT_EQ(sent, c.sent) << c.copy;
+    EXPECT_EQ(copied, c.copied) << c.copy;
+  }
+}
+
+// Characters that would hide, move the columns or turn the line around show
+// by their code, each row the smallest copy with one: zero-width, combining,
+// full-width, bidirectional, private-use; the columns stay aligned and
+// JSON escapes them.
+TEST(CopyReport, InvisibleAndWideCharactersShowByTheirCode) {
+  const std::pair<std::u32string, const char*> cases[] = {
+      {U"\u200B", "U+200B"},      {U"\u0301", "U+0301"},      {U"\uFF21", "U+FF21"},
+      {U"\u202E", "U+202E"},      {U"\u200F", "U+200F"},      {U"\u2066", "U+2066"},
+      {U"\u00AD", "U+00AD"},      {U"\u4E00", "U+4E00"},      {U"\uE000", "U+E000"},
+      {U"\U0001F4FB", "U+1F4FB"}, {U"\U000E0001", "U+E0001"},
+  };
+  for (const auto& [character, code] : cases) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(shown(character[0]), code);
+    const CopyComparison cmp = compareCopy("AB", "A" + toUtf8(character[0]) + "B");
+    const std::vector<AlignedLine> lines = alignedLines(cmp);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].copy[1], code);
+    const std::string text = textReport(cmp);
+    const auto sent = text.find("inviato  "), copy = text.find("copiato  ");
+    const std::string sentRow = text.substr(sent, text.find('\n', sent) - sent);
+    const std::string copyRow = text.substr(copy, text.find('\n', copy) - copy);
+    EXPECT_EQ(sentRow.size(), copyRow.size()) << copyRow;  // ASCII alone: one byte a column
+    EXPECT_EQ(jsonReport(cmp.score).find(toUtf8(character[0])), std::string::npos);
+  }
+  // A letter of another script, an accented one and U+FFFD stay as they are.
+  for (char32_t c : {U'é', U'Ж', U'\uFFFD'}) EXPECT_EQ(shown(c), toUtf8(c));
 }
 
 // Long exercises are cut into lines of about 60 columns between groups, and
@@ -107,6 +162,14 @@ TEST(CopyReport, AlignedLinesBreakBetweenGroups) {
     EXPECT_EQ(sentText.front(), 'K');
     EXPECT_EQ(sentText.back(), 'E');
   }
+  // A copy without blanks keeps its '_' at the end of a line.
+  std::string joined;
+  for (char c : sent)
+    if (c != ' ') joined += c;
+  const std::vector<AlignedLine> together = alignedLines(compareCopy(sent, joined));
+  ASSERT_EQ(together.size(), 3u);
+  EXPECT_EQ(together[0].copy.back(), "_");
+  EXPECT_EQ(together[0].sent.back(), " ");
   // The 13th group is the second of the second line, the 21st its tenth.
   EXPECT_EQ(lines[1].marks.find("**"), 6u + 3);
   EXPECT_EQ(lines[1].marks.find("-----"), 9u * 6);

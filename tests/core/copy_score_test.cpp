@@ -122,5 +122,41 @@ TEST(CompareCopy, NulIsACharacter) {
   EXPECT_EQ(sentNul.confusions[0].copied, U'B');
 }
 
+// What makes a sent group perfect, as the docs tell it: each character
+// right, nothing added between them, nothing written onto them (next to a
+// copied character of theirs with no blank between). Each row the smallest
+// copy of "AB CD" that shows one rule.
+TEST(CompareCopy, PerfectGroupsAsTheDocsTellThem) {
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"AB CD", 2},  {"A B CD", 2},   {"ABCD", 2},    {"AB X CD", 2}, {"ABX CD", 1},
+      {"XAB CD", 1}, {"ABXCD", 0},    {"ABCDX", 1},   {"AB CDX", 1},  {"AB XCD", 1},
+      {"AXB CD", 1}, {"A X B CD", 1}, {"AB CD X", 2}, {"XB CD", 1},   {"AB C", 1},
+  };
+  for (const auto& [copy, perfect] : cases)
+    EXPECT_EQ(compareCopy("AB CD", copy).score.perfectGroups, perfect) << copy;
+  // An added character spoils only the groups it touches, not every group
+  // its copied group holds.
+  EXPECT_EQ(compareCopy("AB CD EF", "ABXCDEF").score.perfectGroups, 1);
+}
+
+// A prosign is read from its written forms alone: no character a learner can
+// type, a private-use one or a keyed control byte neither, stands for it.
+TEST(CompareCopy, OnlyTheWrittenFormIsAProsign) {
+  using namespace std::string_view_literals;
+  struct {
+    std::string_view sent, copy;
+    std::int64_t correct;
+  } const cases[] = {
+      {"<SK>", "<sk>", 1},   {"<SK>", "\uE000", 0},     {"<BK>", "\uE001", 0},
+      {"<CT>", "\uE003", 0}, {"<SK>", "\U000F0000", 0}, {"<SK>", "\x11"sv, 0},
+      {"<AR>", "+", 1},      {"\uE000", "<SK>", 0},
+  };
+  for (const auto& c : cases) {
+    const CopyScore s = compareCopy(c.sent, c.copy).score;
+    EXPECT_EQ(s.correct, c.correct) << c.sent << " / " << c.copy;
+    EXPECT_EQ(s.substituted, 1 - c.correct) << c.sent << " / " << c.copy;
+  }
+}
+
 }  // namespace
 }  // namespace tikora

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace tikora {
@@ -19,8 +20,8 @@ TEST(ReadCopyText, BlanksSplitGroupsAsciiLettersBecomeCapitals) {
       {"\n  ab\r\n\tc?d\v\fé ", U"ABC?Dé", {0, 2, 5}},
       {"x\xff"
        "y \xe2\x82 z\xc3",
-       U"X\uFFFDY\uFFFDZ\uFFFD",
-       {0, 3, 4}},
+       U"X\uFFFDY\uFFFD\uFFFDZ\uFFFD",
+       {0, 3, 5}},
       {"\xf0\x9f\x93\xbb", U"\U0001F4FB", {0}},
   };
   for (const auto& c : cases) {
@@ -116,6 +117,29 @@ TEST(ReadCopyText, MarksBlanksAndEncodings) {
   }
 }
 
+// Every byte that is no part of a well-formed UTF-8 character is one
+// character U+FFFD, whatever its pattern: each row the smallest text of one.
+TEST(ReadCopyText, EachIllFormedByteIsOneCharacter) {
+  const std::pair<std::string_view, std::size_t> cases[] = {
+      {"\xFF", 1},              // never in UTF-8
+      {"\x80", 1},              // a continuation alone
+      {"\xC3", 1},              // a lead at the end
+      {"\xE2\x82", 2},          // a character cut short
+      {"\xC0\x80", 2},          // an overlong NUL
+      {"\xE0\x80\x80", 3},      // an overlong NUL in three bytes
+      {"\xED\xA0\x80", 3},      // a surrogate
+      {"\xF4\x90\x80\x80", 4},  // beyond Unicode
+      {"\xF5\x80\x80\x80", 4},  // a lead beyond Unicode
+      {"\xE9t\xE9", 2},         // Latin-1 "été": one each
+  };
+  for (const auto& [text, replaced] : cases) {
+    const std::u32string symbols = readCopyText(text).symbols;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(symbols.begin(), symbols.end(), U'\uFFFD')),
+              replaced)
+        << testing::PrintToString(std::string(text));
+  }
+}
+
 TEST(ReadCopyText, GroupOfAndGroupEnd) {
   const CopyText t = readCopyText("AB CDE F");
   const std::int32_t groups[] = {0, 0, 1, 1, 1, 2};
@@ -133,6 +157,11 @@ TEST(ReadSentText, LeavesOutLinesThatBeginWithHash) {
       {"head then groups", "# Tikora: 2 gruppi\n# seme 7\nab cd\n"sv, U"ABCD", {0, 2}},
       {"note between lines", "ab\n#cd\nef"sv, U"ABEF", {0, 2}},
       {"CR LF lines", "# x\r\nab\r\n#y z\r\ncd"sv, U"ABCD", {0, 2}},
+      {"CR lines (old Mac)", "# x\rab\r#y z\rcd"sv, U"ABCD", {0, 2}},
+      {"NEL lines", "# x\u0085ab\u0085#y\u0085cd"sv, U"ABCD", {0, 2}},
+      {"LS lines", "# x\u2028ab\u2028#y\u2028cd"sv, U"ABCD", {0, 2}},
+      {"PS lines", "# x\u2029ab"sv, U"AB", {0}},
+      {"form feed", "# x\fab"sv, U"AB", {0}},
       {"hash inside a line", "a#b #c\n"sv, U"A#B#C", {0, 3}},
       {"hash after a blank", " #ab"sv, U"#AB", {0}},
       {"last line a note, no line break", "ab\n# fine"sv, U"AB", {0}},

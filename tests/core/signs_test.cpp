@@ -121,6 +121,10 @@ TEST(Signs, KeyedSignsDropsWhatHasNoCode) {
   for (const auto& c : cases) EXPECT_EQ(keyedSigns(c.text), c.keyed) << c.text;
 }
 
+// The character the copy check reads for <SK>, the first prosign without a
+// punctuation twin.
+constexpr char32_t kSK = kFirstProsignSymbol;
+
 // The copy check reads a prosign as one character, and characters that
 // sound the same as the same one.
 TEST(Signs, TheCopyCheckReadsAProsignAsOneCharacter) {
@@ -129,12 +133,9 @@ TEST(Signs, TheCopyCheckReadsAProsignAsOneCharacter) {
     std::u32string symbols;
     int groups;
   } const cases[] = {
-      {"CQ <ar>", U"CQ+", 2},
-      {"<AR> + <bt> = <KN> (", U"++==((", 6},
-      {"<SK><sk>", U"\uE000\uE000", 1},
-      {"<BK> <SN> <CT>", U"\uE001\uE002\uE003", 3},
-      {"2×3 x", U"2X3X", 2},
-      {"<XY> <A R>", U"<XY><AR>", 3},
+      {"CQ <ar>", U"CQ+", 2},      {"<AR> + <bt> = <KN> (", U"++==((", 6},
+      {"<SK><sk>", {kSK, kSK}, 1}, {"<BK> <SN> <CT>", {kSK + 1, kSK + 2, kSK + 3}, 3},
+      {"2×3 x", U"2X3X", 2},       {"<XY> <A R>", U"<XY><AR>", 3},
       {"< AR>", U"<AR>", 2},
   };
   for (const Case& c : cases) {
@@ -150,10 +151,9 @@ TEST(Signs, TheCopyCheckReadsAProsignAsOneCharacter) {
 // punctuation keyed the same, or as a character of its own.
 TEST(Signs, AKeyedCharacterIsReadAsItsWrittenFormInACopy) {
   const std::pair<char, char32_t> cases[] = {
-      {'\x10', U'+'},      {'+', U'+'},         {'\x12', U'='},      {'=', U'='},
-      {'\x13', U'('},      {'\x17', U'X'},      {'x', U'X'},         {'K', U'K'},
-      {'\x11', U'\uE000'}, {'\x14', U'\uE001'}, {'\x15', U'\uE002'}, {'\x16', U'\uE003'},
-      {'.', U'.'},         {'<', U'<'},
+      {'\x10', U'+'},    {'+', U'+'},       {'\x12', U'='}, {'=', U'='},   {'\x13', U'('},
+      {'\x17', U'X'},    {'x', U'X'},       {'K', U'K'},    {'\x11', kSK}, {'\x14', kSK + 1},
+      {'\x15', kSK + 2}, {'\x16', kSK + 3}, {'.', U'.'},    {'<', U'<'},
   };
   for (const auto& [keyed, symbol] : cases) EXPECT_EQ(copySymbolOf(keyed), symbol) << int{keyed};
   // Exactly the prosigns keyed as a punctuation mark (and × as X) have a twin.

@@ -39,6 +39,8 @@ TEST(PracticeRecordOfACheck, NothingSentHasNoErrorRate) {
 TEST(PracticeRecordOfACheck, AnAnswerKeysTextGivesItsKeyedCharacters) {
   EXPECT_EQ(keyedOfSentText("# Tikora (10 gruppi) +\n\xEF\xBB\xBF# testa\n<kn>K ;<AR>\n×é=\r\n"),
             "\x13K\x10\x17=");
+  // A key saved with old Mac line ends (CR) keeps its groups.
+  EXPECT_EQ(keyedOfSentText("# Tikora (1 gruppo)\r<kn>K\r"), "\x13K");
   const std::string key = "# (\n<KN>K <kn>";
   const PracticeRecord r = practiceRecord(compareCopy(key, "(K KN"), keyedOfSentText(key), {}, "");
   EXPECT_EQ(r.characters, (std::vector<CharacterTally>{{'\x13', 2, 1}, {'K', 1, 0}}));

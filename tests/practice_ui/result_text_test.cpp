@@ -33,9 +33,9 @@ TEST(SummarySentence, NamesTheMostFrequentMistake) {
   for (const auto& c : cases)
     EXPECT_EQ(summarySentence(compareCopy(c.sent, c.copy).score).toStdString(), c.sentence)
         << c.sent << " / " << c.copy;
-  // A NUL is a character, shown as the report shows it.
+  // A NUL is a character, shown as the report shows it: by its code.
   EXPECT_EQ(summarySentence(compareCopy("AB", std::string_view("A\0", 2)).score).toStdString(),
-            "1 su 2 caratteri giusti; B copiata come ? 1 volta");
+            "1 su 2 caratteri giusti; B copiata come U+0000 1 volta");
 }
 
 }  // namespace
