@@ -80,7 +80,7 @@ TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
   expected << QStringLiteral("session_characters") << QStringLiteral("sessions")
            << QStringLiteral("taken_results") << QStringLiteral("recognition_sessions")
            << QStringLiteral("recognition_answers") << QStringLiteral("sending_sessions")
-           << QStringLiteral("taken_drills");
+           << QStringLiteral("taken_drills") << QStringLiteral("removed_results");
   QStringList tables = probe.tables();
   tables.sort();
   expected.sort();
