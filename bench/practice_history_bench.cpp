@@ -119,13 +119,13 @@ void PendingFileTakenIn(benchmark::State& state) {
     Clock::time_point begun = Clock::now();
     journal.open(PracticeJournal::TakeIn::InSteps);
     while (journal.takingIn()) {
-      longestMs = std::max(
-          longestMs, std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+      longestMs = std::max(longestMs,
+                           std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
       begun = Clock::now();
       journal.takeInSome(std::chrono::milliseconds(30));
     }
-    longestMs = std::max(
-        longestMs, std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+    longestMs = std::max(longestMs,
+                         std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
     benchmark::DoNotOptimize(journal.records().size());
   }
   state.counters["longest_step_ms"] = longestMs;

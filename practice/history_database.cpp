@@ -138,8 +138,14 @@ HistoryStatus HistoryDatabase::save(std::span<const PendingResult> results, std:
                                     std::vector<std::int64_t>* ids) {
   if (added) *added = 0;
   if (HistoryStatus status = open(); !status.ok()) return status;
-  return insertAll(QSqlDatabase::database(connection_, false), results, insertResultOnce, added,
-                   ids);
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  ResultWriter writer(db);
+  return insertAll(
+      db, results,
+      [&writer](QSqlDatabase, const PendingResult& result, std::size_t& stored, QVariant& id) {
+        return writer.insertOnce(result, stored, id);
+      },
+      added, ids);
 }
 
 HistoryStatus HistoryDatabase::saveSendings(const std::vector<SendingRecord>& sendings) {

@@ -10,54 +10,19 @@
 namespace tikora {
 namespace {
 
-HistoryStatus insert(QSqlDatabase db, const PracticeRecord& record, QVariant& id) {
-  const PracticeSettings& s = record.settings;
-  const PracticeCounts& c = record.counts;
-  QSqlQuery session(db);
-  if (!session.prepare(QStringLiteral(
-          "INSERT INTO sessions (date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
-          "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, substituted, "
-          "dropped, extra, group_count, perfect_groups, error_rate, material, conditions, snr_db, "
-          "qsb_depth_db, qsb_period_s, qrm_offset_hz, qrm_level_db, qrm_cpm, hand_percent, "
-          "key_digest) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-          "?, ?, ?, ?, ?)"))) {
-    return sqlFailure(session.lastError());
-  }
-  for (const QVariant& value :
-       {QVariant(QString::fromStdString(record.dateTimeUtc)),
-        QVariant(QString::fromUtf8(characterSetKindName(s.characters.kind))),
-        QVariant(s.characters.kochLesson), QVariant(QString::fromStdString(s.characters.custom)),
-        QVariant(s.characterCpm), QVariant(s.effectiveCpm), QVariant(s.groups),
-        QVariant(s.frequencyHz), QVariant(s.riseFallMs), QVariant(qlonglong(c.sent)),
-        QVariant(qlonglong(c.correct)), QVariant(qlonglong(c.substituted)),
-        QVariant(qlonglong(c.dropped)), QVariant(qlonglong(c.extra)), QVariant(qlonglong(c.groups)),
-        QVariant(qlonglong(c.perfectGroups)), QVariant(record.errorRate),
-        QVariant(QString::fromLatin1(materialName(s.material).data(),
-                                     qsizetype(materialName(s.material).size())))}) {
-    session.addBindValue(value);
-  }
-  const std::string_view kind = conditionsKindName(s.conditions.kind);
-  session.addBindValue(QString::fromLatin1(kind.data(), qsizetype(kind.size())));
-  for (const std::optional<double>& value : conditionColumns(s.conditions.band))
-    session.addBindValue(value ? QVariant(*value) : QVariant());
-  session.addBindValue(
-      record.keyDigest.empty() ? QVariant() : QVariant(QString::fromStdString(record.keyDigest)));
-  if (!session.exec()) return sqlFailure(session.lastError());
-  id = session.lastInsertId();
-  QSqlQuery tally(db);
-  if (!tally.prepare(QStringLiteral("INSERT INTO session_characters (session_id, character, sent, "
-                                    "errors) VALUES (?, ?, ?, ?)"))) {
-    return sqlFailure(tally.lastError());
-  }
-  for (const CharacterTally& t : record.characters) {
-    tally.addBindValue(id);
-    tally.addBindValue(QString::fromUtf8(&t.character, 1));
-    tally.addBindValue(qlonglong(t.sent));
-    tally.addBindValue(qlonglong(t.errors));
-    if (!tally.exec()) return sqlFailure(tally.lastError());
-  }
-  return {};
-}
+constexpr char kInsertSession[] =
+    "INSERT INTO sessions (date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
+    "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, substituted, dropped, "
+    "extra, group_count, perfect_groups, error_rate, material, conditions, snr_db, qsb_depth_db, "
+    "qsb_period_s, qrm_offset_hz, qrm_level_db, qrm_cpm, hand_percent, key_digest) VALUES (?, ?, "
+    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr char kInsertTally[] =
+    "INSERT INTO session_characters (session_id, character, sent, errors) VALUES (?, ?, ?, ?)";
+// A result the learner removed stays taken.
+constexpr char kLookUpResult[] =
+    "SELECT 1 FROM taken_results WHERE result_id = ? UNION ALL SELECT 1 FROM removed_results "
+    "WHERE result_id = ?";
+constexpr char kTakeResult[] = "INSERT INTO taken_results (result_id, session_id) VALUES (?, ?)";
 
 // Whether the history already holds the result (or drill) with this id, in
 // `table` ("taken_results" or "taken_drills") whose id column is `column`.
@@ -139,11 +104,74 @@ HistoryStatus insertRecognition(QSqlDatabase db, const RecognitionSession& sessi
 
 }  // namespace
 
-HistoryStatus insertResultOnce(QSqlDatabase db, const PendingResult& result, std::size_t& added,
-                               QVariant& id) {
-  return insertOnce(
-      db, QStringLiteral("taken_results"), QStringLiteral("result_id"), result,
-      [&](QVariant& newId) { return insert(db, result.record, newId); }, added, id);
+ResultWriter::ResultWriter(QSqlDatabase db) : lookup_(db), session_(db), tally_(db), take_(db) {}
+
+HistoryStatus ResultWriter::prepare() {
+  if (prepared_) return {};
+  for (auto [query, sql] :
+       {std::pair{&lookup_, kLookUpResult}, std::pair{&session_, kInsertSession},
+        std::pair{&tally_, kInsertTally}, std::pair{&take_, kTakeResult}})
+    if (!query->prepare(QString::fromLatin1(sql))) return sqlFailure(query->lastError());
+  prepared_ = true;
+  return {};
+}
+
+HistoryStatus ResultWriter::insertOnce(const PendingResult& result, std::size_t& added,
+                                       QVariant& id) {
+  id = QVariant();
+  if (HistoryStatus status = prepare(); !status.ok()) return status;
+  const QString resultId = QString::fromStdString(result.id);
+  if (!result.id.empty()) {
+    lookup_.addBindValue(resultId);
+    lookup_.addBindValue(resultId);
+    if (!lookup_.exec()) return sqlFailure(lookup_.lastError());
+    const bool taken = lookup_.next();
+    lookup_.finish();  // no statement may be left running at COMMIT
+    if (taken) return {};
+  }
+  if (HistoryStatus status = insert(result.record, id); !status.ok()) return status;
+  ++added;
+  if (result.id.empty()) return {};
+  take_.addBindValue(resultId);
+  take_.addBindValue(id);
+  if (!take_.exec()) return sqlFailure(take_.lastError());
+  return {};
+}
+
+HistoryStatus ResultWriter::insert(const PracticeRecord& record, QVariant& id) {
+  const PracticeSettings& s = record.settings;
+  const PracticeCounts& c = record.counts;
+  QSqlQuery& session = session_;
+  for (const QVariant& value :
+       {QVariant(QString::fromStdString(record.dateTimeUtc)),
+        QVariant(QString::fromUtf8(characterSetKindName(s.characters.kind))),
+        QVariant(s.characters.kochLesson), QVariant(QString::fromStdString(s.characters.custom)),
+        QVariant(s.characterCpm), QVariant(s.effectiveCpm), QVariant(s.groups),
+        QVariant(s.frequencyHz), QVariant(s.riseFallMs), QVariant(qlonglong(c.sent)),
+        QVariant(qlonglong(c.correct)), QVariant(qlonglong(c.substituted)),
+        QVariant(qlonglong(c.dropped)), QVariant(qlonglong(c.extra)), QVariant(qlonglong(c.groups)),
+        QVariant(qlonglong(c.perfectGroups)), QVariant(record.errorRate),
+        QVariant(QString::fromLatin1(materialName(s.material).data(),
+                                     qsizetype(materialName(s.material).size())))}) {
+    session.addBindValue(value);
+  }
+  const std::string_view kind = conditionsKindName(s.conditions.kind);
+  session.addBindValue(QString::fromLatin1(kind.data(), qsizetype(kind.size())));
+  for (const std::optional<double>& value : conditionColumns(s.conditions.band))
+    session.addBindValue(value ? QVariant(*value) : QVariant());
+  session.addBindValue(
+      record.keyDigest.empty() ? QVariant() : QVariant(QString::fromStdString(record.keyDigest)));
+  if (!session.exec()) return sqlFailure(session.lastError());
+  id = session.lastInsertId();
+  QSqlQuery& tally = tally_;
+  for (const CharacterTally& t : record.characters) {
+    tally.addBindValue(id);
+    tally.addBindValue(QString::fromUtf8(&t.character, 1));
+    tally.addBindValue(qlonglong(t.sent));
+    tally.addBindValue(qlonglong(t.errors));
+    if (!tally.exec()) return sqlFailure(tally.lastError());
+  }
+  return {};
 }
 
 HistoryStatus insertDrillOnce(QSqlDatabase db, const PendingDrill& drill, std::size_t& added,

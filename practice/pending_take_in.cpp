@@ -8,6 +8,7 @@ namespace {
 
 // Lines read between two looks at the clock.
 constexpr std::size_t kLinesAtOnce = 512;
+constexpr std::size_t kSmallestBatch = 16;
 constexpr std::size_t kLargestBatch = 4096;
 
 template <typename Item>
@@ -24,6 +25,7 @@ PendingTakeIn::PendingTakeIn(HistoryDatabase& database, std::string text)
 
 HistoryStatus PendingTakeIn::step(std::chrono::milliseconds budget, Stored& stored) {
   const Clock::time_point deadline = Clock::now() + budget;
+  budget_ = budget;
   while (stage_ != Stage::Done && Clock::now() < deadline) {
     HistoryStatus status;
     switch (stage_) {
@@ -32,10 +34,10 @@ HistoryStatus PendingTakeIn::step(std::chrono::milliseconds budget, Stored& stor
           stage_ = reader_->refusedLine() != 0 ? Stage::Done : Stage::Results;
         break;
       case Stage::Results:
-        status = storeResults(deadline, stored);
+        status = storeResults(stored);
         break;
       case Stage::Drills:
-        status = storeDrills(deadline);
+        status = storeDrills();
         break;
       case Stage::Done:
         break;
@@ -45,14 +47,17 @@ HistoryStatus PendingTakeIn::step(std::chrono::milliseconds budget, Stored& stor
   return {};
 }
 
-void PendingTakeIn::fit(Clock::duration took, Clock::duration budget) {
+void PendingTakeIn::fit(Clock::duration took, std::size_t items, Clock::duration budget) {
+  // Each transaction's commit costs about the same however many it holds:
+  // never fewer than a few at a time, more while a batch takes less than
+  // half the budget.
   if (took * 2 < budget)
-    batch_ = std::min(batch_ * 2, kLargestBatch);
+    batch_ = std::min(items * 2, kLargestBatch);
   else if (took > budget)
-    batch_ = std::max<std::size_t>(batch_ / 2, 1);
+    batch_ = std::max(items / 2, kSmallestBatch);
 }
 
-HistoryStatus PendingTakeIn::storeResults(Clock::time_point deadline, Stored& stored) {
+HistoryStatus PendingTakeIn::storeResults(Stored& stored) {
   const std::vector<PendingResult>& results = reader_->pending().results;
   if (next_ == results.size()) {
     stage_ = Stage::Drills;
@@ -71,11 +76,11 @@ HistoryStatus PendingTakeIn::storeResults(Clock::time_point deadline, Stored& st
   }
   next_ += batch.size();
   added_ += added;
-  fit(Clock::now() - begun, deadline - begun);
+  fit(Clock::now() - begun, batch.size(), budget_);
   return {};
 }
 
-HistoryStatus PendingTakeIn::storeDrills(Clock::time_point deadline) {
+HistoryStatus PendingTakeIn::storeDrills() {
   const std::vector<PendingDrill>& drills = reader_->pending().drills;
   if (next_ == drills.size()) {
     stage_ = Stage::Done;
@@ -87,7 +92,7 @@ HistoryStatus PendingTakeIn::storeDrills(Clock::time_point deadline) {
   if (HistoryStatus status = database_.saveDrills(batch, &added); !status.ok()) return status;
   next_ += batch.size();
   added_ += added;
-  fit(Clock::now() - begun, deadline - begun);
+  fit(Clock::now() - begun, batch.size(), budget_);
   return {};
 }
 

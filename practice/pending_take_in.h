@@ -48,17 +48,18 @@ class PendingTakeIn {
  private:
   enum class Stage { Reading, Results, Drills, Done };
   using Clock = std::chrono::steady_clock;
-  // Stores the next items in one transaction, as many as fit the time.
-  HistoryStatus storeResults(Clock::time_point deadline, Stored& stored);
-  HistoryStatus storeDrills(Clock::time_point deadline);
-  // The batch size that fills about `budget`, after one took `took`.
-  void fit(Clock::duration took, Clock::duration budget);
+  // Stores the next batch in one transaction.
+  HistoryStatus storeResults(Stored& stored);
+  HistoryStatus storeDrills();
+  // The next batch's size, after `items` took `took`.
+  void fit(Clock::duration took, std::size_t items, Clock::duration budget);
 
   HistoryDatabase& database_;
   std::unique_ptr<PendingReader> reader_;
   Stage stage_ = Stage::Reading;
-  std::size_t next_ = 0;   // the first result (or drill) not yet stored
-  std::size_t batch_ = 8;  // items in the next transaction
+  std::size_t next_ = 0;      // the first result (or drill) not yet stored
+  std::size_t batch_ = 16;    // items in the next transaction
+  Clock::duration budget_{};  // of the step under way
   std::size_t added_ = 0;
 };
 
