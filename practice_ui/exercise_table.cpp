@@ -17,6 +17,18 @@ QString speed(double cpm) {
 
 }  // namespace
 
+QString ExerciseTable::characters(const CharacterSetChoice& choice) {
+  switch (choice.kind) {
+    case CharacterSetKind::Koch:
+      return tr("Lezione Koch %1").arg(choice.kochLesson);
+    case CharacterSetKind::Custom:
+      return QString::fromStdString(choice.custom);
+    case CharacterSetKind::All:
+      break;
+  }
+  return tr("Tutte le lettere e cifre");
+}
+
 QString exerciseDate(const PracticeRecord& record) {
   return QString::fromStdString(record.dateTimeUtc.substr(0, 16))
       .replace(QLatin1Char('T'), QLatin1Char(' '));
@@ -50,7 +62,7 @@ QVariant ExerciseTable::data(const QModelIndex& index, int role) const {
     case Date:
       return exerciseDate(r);
     case Characters:
-      return QString::fromStdString(characterSetLabel(r.settings.characters));
+      return characters(r.settings.characters);
     case Speed:
       return tr("%1 (effettiva %2)")
           .arg(speed(r.settings.characterCpm), speed(r.settings.effectiveCpm));

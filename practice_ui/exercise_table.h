@@ -32,6 +32,9 @@ class ExerciseTable final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  // The characters an exercise drew from, in the learner's language.
+  static QString characters(const CharacterSetChoice& choice);
+
   const std::vector<PracticeRecord>* records_ = nullptr;
 };
 

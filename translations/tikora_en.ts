@@ -704,6 +704,14 @@
         <source>Errori %</source>
         <translation>Errors %</translation>
     </message>
+    <message>
+        <source>Lezione Koch %1</source>
+        <translation>Koch lesson %1</translation>
+    </message>
+    <message>
+        <source>Tutte le lettere e cifre</source>
+        <translation>All letters and digits</translation>
+    </message>
 </context>
 <context>
     <name>tikora::Finestra</name>
