@@ -23,6 +23,7 @@
 #include "exercise_page.h"
 #include "history_csv.h"
 #include "icon.h"
+#include "journal_messages.h"
 #include "key_check_dialog.h"
 #include "key_file.h"
 #include "koch.h"
@@ -57,7 +58,7 @@ constexpr const char* kPaddleKeyNames[] = {"paletti/punto", "paletti/puntoSimbol
 
 // Said while a large pending file is taken in.
 QString takingInNote() {
-  return PracticeWindow::tr(" Sto aggiungendo alla storia i risultati rimasti in attesa…");
+  return PracticeWindow::tr("Sto aggiungendo alla storia i risultati rimasti in attesa…");
 }
 
 // Why the exercise's set of one's own cannot be drawn from, read as
@@ -150,7 +151,9 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   openMessage_ = journal_.open(PracticeJournal::TakeIn::InSteps);
   exercisePage_->setHistoryProblem(openMessage_);
   if (journal_.takingIn()) {
-    exercisePage_->setHistoryProblem(openMessage_ + takingInNote());
+    QString note = openMessage_;
+    addLine(note, takingInNote());
+    exercisePage_->setHistoryProblem(note);
     takeIn_->start(0);
   }
   showProgress();

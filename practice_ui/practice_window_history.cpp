@@ -29,6 +29,22 @@ namespace {
 // How long each step of taking in a pending file may keep the window busy.
 constexpr std::chrono::milliseconds kTakeInStep{30};
 
+// Holds a timer still while a question is asked (its dialog runs the
+// events), so that the records do not move under it.
+class TimerHeld {
+ public:
+  explicit TimerHeld(QTimer* timer) : timer_(timer), active_(timer->isActive()) { timer_->stop(); }
+  ~TimerHeld() {
+    if (active_) timer_->start();
+  }
+  TimerHeld(const TimerHeld&) = delete;
+  TimerHeld& operator=(const TimerHeld&) = delete;
+
+ private:
+  QTimer* timer_;
+  bool active_;
+};
+
 }  // namespace
 
 void PracticeWindow::checkFromFile() {
@@ -94,6 +110,7 @@ bool PracticeWindow::checkKeyFile(const QString& path) {
 
 bool PracticeWindow::removeExercise(std::size_t index) {
   if (index >= journal_.records().size()) return false;
+  const TimerHeld held(takeIn_);
   const QString title = tr("Elimina dalla cronologia");
   const QString asked =
       tr("Eliminare dalla cronologia l'esercizio %1, del %2 UTC? I progressi, i caratteri più "
@@ -119,8 +136,13 @@ bool PracticeWindow::removeExercise(std::size_t index) {
 }
 
 void PracticeWindow::takeInStep() {
+  const std::size_t shown = journal_.records().size();
   const QString message = journal_.takeInSome(kTakeInStep);
-  if (journal_.takingIn()) return;
+  if (journal_.takingIn()) {
+    // The table reads the records where they are: it learns of the new ones.
+    if (journal_.records().size() != shown) progressPage_->showExercises(journal_.records());
+    return;
+  }
   takeIn_->stop();
   QString said = openMessage_;
   addLine(said, message);

@@ -1269,8 +1269,8 @@
         <translation>Ctrl+L</translation>
     </message>
     <message>
-        <source> Sto aggiungendo alla storia i risultati rimasti in attesa…</source>
-        <translation> Adding the pending results to the history…</translation>
+        <source>Sto aggiungendo alla storia i risultati rimasti in attesa…</source>
+        <translation>Adding the pending results to the history…</translation>
     </message>
     <message>
         <source>Copia verificata con la chiave %1 ma non salvata: nella chiave %2.</source>

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <csignal>
 
 #include "../practice/sql_probe.h"
@@ -183,6 +184,22 @@ class PracticeHistoryTest : public QObject, test::WindowDriver {
     QCOMPARE(w->journal().records().size(), std::size_t(kResults));
     QCOMPARE(stored(), kResults);
     QVERIFY(!QFileInfo::exists(QString::fromStdString(pendingPath())));
+  }
+
+  // A file with a line that makes no sense is named with that line, and
+  // neither it nor the history changes.
+  void aPendingFileWithANonsenseLineIsNamedAndLeftAlone() {
+    std::vector<PendingResult> results = writePending(3);
+    results[1].record.errorRate = INFINITY;
+    QVERIFY(writePendingFile(pendingPath(), {results, {}}).ok());
+    const std::string pending = test::WindowDriver::readFile(pendingPath());
+    open(dataFolder_);
+    QTRY_VERIFY(!w->journal().takingIn());
+    QVERIFY2(problem().contains(QStringLiteral("alla riga 3 la percentuale di errori")),
+             qPrintable(problem()));
+    QVERIFY(w->journal().records().empty());
+    QCOMPARE(stored(), 0);
+    QCOMPARE(test::WindowDriver::readFile(pendingPath()), pending);
   }
 
   // SIGTERM half-way, as a logout sends it: the window closes at once;
