@@ -110,6 +110,24 @@ class PracticeHistoryTest : public QObject, test::WindowDriver {
     QCOMPARE(stored(), 3);
   }
 
+  // A key whose head says what the program never plays is checked, not
+  // stored: the history holds only what can have happened.
+  void aKeyOfASpeedNeverPlayedIsCheckedButNotStored() {
+    const QString key = home_.filePath(QStringLiteral("veloce.chiave.txt"));
+    QFile file(key);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# velocit\xC3\xA0 1e308 caratteri al minuto, 2 gruppi\nKMKMK MMKKM\n");
+    file.close();
+    open(dataFolder_);
+    bool done = true;
+    QCOMPARE(checkKey(key, QStringLiteral("KMKMK MMKKM"), &done), QString());
+    QVERIFY(!done);
+    QVERIFY2(status().contains(QStringLiteral("non salvata: nella chiave la velocità")),
+             qPrintable(status()));
+    QVERIFY(w->journal().records().empty());
+    QCOMPARE(stored(), 0);
+  }
+
   // "Elimina dalla cronologia" right after a check, and Elimina (the Delete
   // key) on an exercise chosen in the Progressi table, each after a
   // question that No answers by keeping it.
