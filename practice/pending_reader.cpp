@@ -8,9 +8,14 @@
 namespace tikora {
 
 PendingReader::PendingReader(std::string text) : text_(std::move(text)) {
+  // Room for every line at once: a large file's results are not moved
+  // again and again as they come.
+  const auto lines = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
+  pending_.results.reserve(lines);
+  ids_.reserve(lines);
   if (text_.empty() || text_.back() != '\n') {
     // Nothing, or a last line cut short: the file was not written whole.
-    lineNumber_ = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
+    lineNumber_ = lines + 1;
     refuse(translated("PendingReader", "il file finisce a metà della riga"));
   }
 }
