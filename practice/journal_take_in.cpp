@@ -105,6 +105,7 @@ QString PracticeJournal::holdRestOfTakeIn(const HistoryStatus& status) {
 
 QString PracticeJournal::endTakeIn() {
   const std::unique_ptr<PendingTakeIn> done = std::move(takeIn_);
+  if (followLater_) refollow();
   if (done->refusedLine() != 0) {
     pendingUnreadable_ = true;
     return pendingRefusedMessage(pendingPath(), done->refusedLine(),

@@ -56,6 +56,7 @@ void PracticeJournal::rebuild(std::vector<PracticeRecord> stored, std::vector<st
 }
 
 void PracticeJournal::refollow() {
+  followLater_ = false;
   series_ = {};
   recent_ = RecentErrors();
   conditions_ = ConditionErrors();
@@ -68,7 +69,11 @@ void PracticeJournal::insertStored(std::vector<PracticeRecord> records,
   records_.insert(at, std::make_move_iterator(records.begin()),
                   std::make_move_iterator(records.end()));
   storedIds_.insert(storedIds_.end(), ids.begin(), ids.end());
-  if (!held_.empty()) return refollow();
+  // Before results held meanwhile: all is computed again once, at the end.
+  if (!held_.empty()) {
+    followLater_ = true;
+    return;
+  }
   for (std::size_t k = records_.size() - records.size(); k < records_.size(); ++k)
     follow(records_[k]);
 }

@@ -121,6 +121,7 @@ class PracticeJournal {
   std::unique_ptr<PendingTakeIn> takeIn_;      // while the pending file is taken in
   bool loaded_ = false;
   bool pendingHeld_ = false;        // the pending file's results are among the held
+  bool followLater_ = false;        // what is shown lags the records until the take-in ends
   bool pendingUnreadable_ = false;  // a pending file is there that cannot be read
   std::optional<JournalClose> closed_;
   std::vector<PracticeRecord> records_;  // the stored ones, then the held

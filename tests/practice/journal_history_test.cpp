@@ -16,6 +16,7 @@
 #include "lesson_proposal.h"
 #include "pending_file.h"
 #include "practice_journal.h"
+#include "progress_series.h"
 #include "records.h"
 #include "sql_probe.h"
 #include "temp_dir.h"
@@ -138,6 +139,37 @@ TEST_F(JournalHistory, ALargePendingFileIsTakenInByStepsAndAnEndBetweenThemLoses
   EXPECT_EQ(query(QStringLiteral("SELECT count(DISTINCT result_id) FROM taken_results")).toInt(),
             kPending + 1);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pendingPath())));
+}
+
+// A result checked while the file is taken in is stored after it, and what
+// is shown then is what the records give.
+TEST_F(JournalHistory, AResultCheckedDuringTheTakeInFollowsTheFilesResults) {
+  store({numbered(0)});
+  std::vector<PendingResult> results;
+  for (int n = 1; n <= 500; ++n) results.push_back({newResultId(), numbered(n)});
+  writePending(results);
+  PracticeJournal journal(folder(), kBusyTimeoutMs);
+  journal.open(PracticeJournal::TakeIn::InSteps);
+  while (journal.records().size() < 50) journal.takeInSome(std::chrono::milliseconds(1));
+  PracticeRecord meanwhile = test::exercise(7, 50, 9);
+  meanwhile.characters = {{'Q', 10, 9}};
+  EXPECT_EQ(journal.add(meanwhile), QString());
+  QString message;
+  while (journal.takingIn()) message = journal.takeInSome(std::chrono::milliseconds(1));
+  EXPECT_TRUE(message.contains(QStringLiteral("500 risultati"))) << message.toStdString();
+  EXPECT_EQ(journal.heldCount(), 0u);
+  std::vector<PracticeRecord> all = {numbered(0)};
+  for (const PendingResult& r : results) all.push_back(r.record);
+  all.push_back(meanwhile);
+  EXPECT_EQ(journal.records(), all);
+  HistoryDatabase check(history(), kBusyTimeoutMs);
+  EXPECT_EQ(check.load().records, all);
+  const ProgressSeries whole = progressSeries(all);
+  EXPECT_EQ(journal.series().errorPercent, whole.errorPercent);
+  EXPECT_EQ(journal.recentRates(), recentErrorRates(all));
+  ConditionErrors conditions;
+  for (const PracticeRecord& r : all) conditions.add(r);
+  EXPECT_EQ(journal.conditionRates(), conditions.rates());
 }
 
 // Removing the last exercise and one chosen among the others: the proposal
