@@ -106,23 +106,26 @@ QString PracticeJournal::holdRestOfTakeIn(const HistoryStatus& status) {
 QString PracticeJournal::endTakeIn() {
   const std::unique_ptr<PendingTakeIn> done = std::move(takeIn_);
   if (followLater_) refollow();
+  QString message;
   if (done->refusedLine() != 0) {
     pendingUnreadable_ = true;
-    return pendingRefusedMessage(pendingPath(), done->refusedLine(),
-                                 QString::fromStdString(done->problem()));
+    message = pendingRefusedMessage(pendingPath(), done->refusedLine(),
+                                    QString::fromStdString(done->problem()));
+  } else {
+    // The file as it was read leaves; one that another run changed
+    // meanwhile keeps that run's results.
+    const std::string path = pendingPath().toStdString();
+    std::string now;
+    bool found = false;
+    if (readPendingBytes(path, now, found).ok() && found) {
+      if (now == done->text())
+        removePendingFile(path);
+      else
+        dropFromPending(done->all());
+    }
+    if (done->added() > 0) message = mergedMessage(done->added(), pendingPath());
   }
-  // The file as it was read leaves; one that another run changed meanwhile
-  // keeps that run's results.
-  const std::string path = pendingPath().toStdString();
-  std::string now;
-  bool found = false;
-  if (readPendingBytes(path, now, found).ok() && found) {
-    if (now == done->text())
-      removePendingFile(path);
-    else
-      dropFromPending(done->all());
-  }
-  QString message = done->added() == 0 ? QString() : mergedMessage(done->added(), pendingPath());
+  // What was checked meanwhile waited for the file's.
   if (!held_.empty() || !heldDrills_.empty()) addLine(message, storeHeld());
   return message;
 }

@@ -91,6 +91,17 @@ TEST_F(JournalHistory, APendingFileWithALineThatMakesNoSenseChangesNothing) {
     EXPECT_EQ(test::readAll(pendingPath()), pending);
     EXPECT_EQ(test::readAll(history().toStdString()), before);
   }
+  // A result checked while the refused file was read is stored all the same.
+  PracticeJournal journal(folder(), kBusyTimeoutMs);
+  journal.open(PracticeJournal::TakeIn::InSteps);
+  ASSERT_TRUE(journal.takingIn());
+  EXPECT_EQ(journal.add(numbered(3)), QString());
+  while (journal.takingIn()) journal.takeInSome(std::chrono::milliseconds(10));
+  EXPECT_EQ(journal.heldCount(), 0u);
+  {
+    HistoryDatabase check(history(), kBusyTimeoutMs);
+    EXPECT_EQ(check.load().records, (std::vector{numbered(0), numbered(3)}));
+  }
 }
 
 // Taken in a step at a time; a result checked meanwhile waits for the
