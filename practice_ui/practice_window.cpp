@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,8 +23,6 @@
 #include "history_csv.h"
 #include "icon.h"
 #include "journal_messages.h"
-#include "key_check_dialog.h"
-#include "key_file.h"
 #include "koch.h"
 #include "lesson_proposal.h"
 #include "listening_export.h"
