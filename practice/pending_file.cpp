@@ -12,8 +12,10 @@
 namespace tikora {
 namespace {
 
-// A pending file holds a few results; anything far larger is not one.
-constexpr off_t kLargestFile = 16 * 1024 * 1024;
+// A pending file holds a few results, at most some hundred thousand (about
+// 170 bytes each with ten characters' counts); anything far larger is not
+// one.
+constexpr off_t kLargestFile = 64 * 1024 * 1024;
 
 HistoryStatus systemFailure(const std::string& what) {
   return {HistoryProblem::Unavailable, what + ": " + std::strerror(errno)};
