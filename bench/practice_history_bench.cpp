@@ -1,6 +1,8 @@
 // The practice window with a long history (50,000 checked exercises): how
 // long the journal takes to open, the window to show, and a check to
-// block the window (compare, store, progress brought up to date).
+// block the window (compare, store, progress brought up to date); and a
+// pending file of 100,000 results taken in, with the longest step the
+// window waits for.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,9 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "history_database.h"
+#include "pending_file.h"
 #include "practice_journal.h"
 #include "practice_window.h"
 
@@ -84,6 +89,48 @@ void CheckWithLongHistory(benchmark::State& state) {
   }
 }
 BENCHMARK(CheckWithLongHistory)->Unit(benchmark::kMillisecond);
+
+constexpr int kPendingResults = 100000;
+
+void PendingFileTakenIn(benchmark::State& state) {
+  std::vector<PendingResult> results;
+  for (int n = 0; n < kPendingResults; ++n) {
+    PracticeRecord r;
+    r.dateTimeUtc = "2026-12-17T03:00:00Z";
+    r.settings = {{CharacterSetKind::Koch, 10, {}}, 100, 60.0 + n % 20, 10, 700, 5};
+    r.counts = {50, 50 - n % 6, n % 6, 0, 0, 10, 7};
+    r.errorRate = (n % 6) / 50.0;
+    for (char c : std::string("KMURE")) r.characters.push_back({c, 10, c == 'K' ? n % 6 : 0});
+    results.push_back({newResultId(), r});
+  }
+  double longestMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("dati"));
+    QDir().mkpath(folder);
+    PracticeJournal journal(folder);
+    if (!writePendingFile((folder + QStringLiteral("/risultati-in-attesa.txt")).toStdString(),
+                          {results, {}})
+             .ok())
+      qFatal("cannot write the pending file");
+    state.ResumeTiming();
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point begun = Clock::now();
+    journal.open(PracticeJournal::TakeIn::InSteps);
+    while (journal.takingIn()) {
+      longestMs = std::max(longestMs,
+                           std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+      begun = Clock::now();
+      journal.takeInSome(std::chrono::milliseconds(30));
+    }
+    longestMs = std::max(longestMs,
+                         std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+    benchmark::DoNotOptimize(journal.records().size());
+  }
+  state.counters["longest_step_ms"] = longestMs;
+}
+BENCHMARK(PendingFileTakenIn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace tikora

@@ -45,7 +45,9 @@ AxisScale exerciseScale(std::size_t last) {
 }
 
 AxisScale valueScale(double highest, double atLeast) {
-  const double top = std::max({highest, atLeast, 1.0});
+  // An error rate that is no number (stored by earlier versions from a
+  // damaged pending file) leaves the scale as it would be without it.
+  const double top = std::max({std::isfinite(highest) ? highest : 0.0, atLeast, 1.0});
   const double step = roundStep(top, 5);
   return {0, (std::floor(top / step) + 1) * step, step};
 }

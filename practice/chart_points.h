@@ -40,7 +40,8 @@ struct AxisScale {
 
 // The exercise axis up to exercise `last`, with room at both ends.
 AxisScale exerciseScale(std::size_t last);
-// A value axis from 0 with room above `highest` (and at least up to `atLeast`).
+// A value axis from 0 with room above `highest` (and at least up to `atLeast`);
+// a `highest` that is not finite counts as 0.
 AxisScale valueScale(double highest, double atLeast);
 
 }  // namespace tikora

@@ -1,6 +1,7 @@
 #include "copy_record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "copy_text.h"
@@ -32,6 +33,24 @@ std::string keyedOfSentText(std::string_view written) {
     if (!line.starts_with('#')) keyed += keyedSigns(line);
   }
   return keyed;
+}
+
+std::string answerKeyDigest(std::string_view keyed, std::string_view dateTimeUtc) {
+  // FNV-1a of 64 bits: the same on every machine and in every version.
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  const auto add = [&hash](std::string_view bytes) {
+    for (char c : bytes) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 0x100000001b3u;
+    }
+  };
+  add(keyed);
+  add(std::string_view("\0", 1));
+  add(dateTimeUtc);
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string digest;
+  for (int shift = 60; shift >= 0; shift -= 4) digest += kHex[(hash >> shift) & 0xf];
+  return digest;
 }
 
 PracticeRecord practiceRecord(const CopyComparison& cmp, std::string_view keyed,

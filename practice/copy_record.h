@@ -21,6 +21,12 @@ namespace tikora {
 // leaves them out) left out, and any character without a code.
 std::string keyedOfSentText(std::string_view written);
 
+// An answer key's fingerprint: 16 hexadecimal digits of its keyed text
+// (keyedOfSentText) and of the date in its head (empty when it has none).
+// Two checks against one key give one fingerprint; two keys that differ in
+// a character or in their date give two.
+std::string answerKeyDigest(std::string_view keyed, std::string_view dateTimeUtc);
+
 PracticeRecord practiceRecord(const CopyComparison& comparison, std::string_view keyed,
                               const PracticeSettings& settings, std::string dateTimeUtc);
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "history_status.h"
@@ -14,6 +16,7 @@ namespace tikora {
 struct HistoryLoad {
   HistoryStatus status;
   std::vector<PracticeRecord> records;  // oldest first; empty unless the status is ok
+  std::vector<std::int64_t> ids;        // each record's id in the history
 };
 
 // The learner's history of checked exercises, in an SQLite database file
@@ -44,11 +47,18 @@ class HistoryDatabase {
   // Stores finished recognition drills as save() stores results: in one
   // transaction, all or nothing, passing over a drill whose id the history
   // already took. The characters are stored as written (signs.h): <AR>.
-  HistoryStatus saveDrills(const std::vector<PendingDrill>& drills, std::size_t* added = nullptr);
+  HistoryStatus saveDrills(std::span<const PendingDrill> drills, std::size_t* added = nullptr);
   // Stores the results in one transaction, oldest first, all or nothing. A
   // result with an id is stored with it, and passed over when the history
-  // already took that id. `added` (if given) counts the results stored.
-  HistoryStatus save(const std::vector<PendingResult>& results, std::size_t* added = nullptr);
+  // already took that id (also when the learner removed it since). `added`
+  // (if given) counts the results stored; `ids` (if given) has the history's
+  // id of each result, 0 for one passed over.
+  HistoryStatus save(std::span<const PendingResult> results, std::size_t* added = nullptr,
+                     std::vector<std::int64_t>* ids = nullptr);
+  // Removes the exercise of this id (load's ids) and its character counts,
+  // in one transaction: the history is the one before or the one after,
+  // whatever happens meanwhile. An id the history has not is no failure.
+  HistoryStatus remove(std::int64_t id);
   // Stores scored sendings in one transaction, oldest first, all or nothing.
   HistoryStatus saveSendings(const std::vector<SendingRecord>& sendings);
   HistoryLoad load();

@@ -70,7 +70,7 @@ HistoryStatus readSessions(sqlite3* db, std::vector<PracticeRecord>& records,
                   "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, "
                   "substituted, dropped, extra, group_count, perfect_groups, error_rate, material, "
                   "conditions, snr_db, qsb_depth_db, qsb_period_s, qrm_offset_hz, qrm_level_db, "
-                  "qrm_cpm, hand_percent FROM sessions ORDER BY id");
+                  "qrm_cpm, hand_percent, key_digest FROM sessions ORDER BY id");
   if (!query.ready()) return failure(db);
   int rc;
   while ((rc = query.step()) == SQLITE_ROW) {
@@ -97,6 +97,7 @@ HistoryStatus readSessions(sqlite3* db, std::vector<PracticeRecord>& records,
     if (!material) return damagedHistory("material " + query.text(18));
     r.settings.material = *material;
     if (HistoryStatus read = readConditions(query, r.settings.conditions); !read.ok()) return read;
+    r.keyDigest = query.text(27);
     ids.push_back(query.integer(0));
     records.push_back(std::move(r));
   }
@@ -126,12 +127,14 @@ HistoryStatus readTallies(sqlite3* db, std::vector<PracticeRecord>& records,
 
 }  // namespace
 
-HistoryStatus readHistory(QSqlDatabase db, std::vector<PracticeRecord>& records) {
+HistoryStatus readHistory(QSqlDatabase db, std::vector<PracticeRecord>& records,
+                          std::vector<std::int64_t>* ids) {
   sqlite3* handle = handleOf(db);
   if (handle == nullptr) return {HistoryProblem::Unavailable, "no SQLite handle"};
-  std::vector<std::int64_t> ids;
-  HistoryStatus status = readSessions(handle, records, ids);
-  if (status.ok()) status = readTallies(handle, records, ids);
+  std::vector<std::int64_t> read;
+  HistoryStatus status = readSessions(handle, records, read);
+  if (status.ok()) status = readTallies(handle, records, read);
+  if (ids) *ids = std::move(read);
   return status;
 }
 

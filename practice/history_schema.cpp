@@ -101,6 +101,12 @@ const std::vector<SchemaStep>& schemaSteps() {
         "ALTER TABLE sessions ADD COLUMN qrm_level_db REAL",
         "ALTER TABLE sessions ADD COLUMN qrm_cpm REAL",
         "ALTER TABLE sessions ADD COLUMN hand_percent REAL"}},
+      // The fingerprint of the answer key a copy was checked against, NULL
+      // for the window's own exercises; and the ids of results from the
+      // pending file that the learner removed, so that none comes back.
+      {7,
+       {"ALTER TABLE sessions ADD COLUMN key_digest TEXT",
+        "CREATE TABLE removed_results (result_id TEXT PRIMARY KEY)"}},
   };
   return steps;
 }

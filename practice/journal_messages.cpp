@@ -44,6 +44,12 @@ QString problemWith(const HistoryStatus& status, const QString& history) {
 
 }  // namespace
 
+void addLine(QString& text, const QString& line) {
+  if (line.isEmpty()) return;
+  if (!text.isEmpty()) text += QLatin1Char(' ');
+  text += line;
+}
+
 QString unusableFolderMessage(const QString& folder, const QString& reason) {
   return QCoreApplication::translate(
              "tikora::JournalMessages",
@@ -91,6 +97,21 @@ QString pendingUnreadableMessage(const QString& pending) {
              "Il file dei risultati in attesa %1 non può essere letto: è lasciato com'è, e i "
              "suoi risultati non sono nella storia.")
       .arg(pending);
+}
+
+QString pendingRefusedMessage(const QString& pending, std::size_t line, const QString& problem) {
+  return QCoreApplication::translate(
+             "tikora::JournalMessages",
+             "Il file dei risultati in attesa %1 non è stato aggiunto alla storia: alla riga %2 "
+             "%3. Il file è lasciato com'è: correggi o togli quella riga e riavvia il programma.")
+      .arg(pending)
+      .arg(line)
+      .arg(problem);
+}
+
+QString notRemovedMessage(const HistoryStatus& status, const QString& history) {
+  return problemWith(status, history) +
+         QCoreApplication::translate("tikora::JournalMessages", " L'esercizio resta nella storia.");
 }
 
 QString pendingKeptMessage(std::size_t count, const QString& pending) {

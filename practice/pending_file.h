@@ -12,10 +12,17 @@ namespace tikora {
 // drills the history could not take when the window closed, until the next
 // start adds them.
 struct PendingRead {
-  HistoryStatus status;  // Unavailable or Damaged when there is a file that cannot be used
-  PendingSet pending;    // empty when there is no file
+  HistoryStatus status;         // Unavailable or Damaged when there is a file that cannot be used
+  PendingSet pending;           // empty when there is no file
+  std::size_t refusedLine = 0;  // the line that made a file Damaged, 0 for the whole file
+  std::string problem;          // why that line was refused, in the learner's language
 };
 PendingRead readPendingFile(const std::string& path);
+
+// The file's bytes. `found` is false (and the status ok) when there is no
+// file; a file that is not a regular one, or far larger than a pending
+// file grows, is Damaged.
+HistoryStatus readPendingBytes(const std::string& path, std::string& text, bool& found);
 
 // Replaces the file whole: the results go to a new file in the same folder,
 // which is flushed to the disk and then renamed over the old one, so that a

@@ -8,18 +8,17 @@
 namespace tikora {
 namespace {
 
-constexpr std::string_view kHeader = "tikora-allenamento risultati in attesa 1";
-// The second format adds the recognition drills' lines.
-constexpr std::string_view kHeaderWithDrills = "tikora-allenamento risultati in attesa 2";
 // A line of the first layout has no material field (groups), and one of the
 // second no band conditions (none): the choice's name, then its values,
-// each empty when its condition is off.
+// each empty when its condition is off. The fourth adds the answer key's
+// fingerprint, written only for a copy checked against a key.
+constexpr std::size_t kKeyFields = 30;
 constexpr std::size_t kFields = 29;
 constexpr std::size_t kMaterialFields = 21;
 constexpr std::size_t kFirstFields = 20;
 constexpr std::size_t kConditionsField = 20;
+constexpr std::size_t kKeyField = 28;
 // A drill's line: its mark, id, date, characters, trouble, answers and ".".
-constexpr std::string_view kDrillMark = "riconoscimento";
 constexpr std::size_t kDrillFields = 7;
 
 // Text fields are written with their tab, line end and percent bytes as %XX.
@@ -116,6 +115,7 @@ std::string line(const PendingResult& result) {
   std::string out;
   for (const std::string& field : fields) out += (out.empty() ? "" : "\t") + field;
   for (const std::optional<double>& value : columns) out += '\t' + (value ? number(*value) : "");
+  if (!r.keyDigest.empty()) out += '\t' + escaped(r.keyDigest);
   return out + "\t.";
 }
 
@@ -152,9 +152,12 @@ bool readConditions(std::span<const std::string_view> f, PracticeConditions& con
   return true;
 }
 
-std::optional<PendingResult> readLine(std::string_view text) {
+}  // namespace
+
+std::optional<PendingResult> readResultLine(std::string_view text) {
   const std::vector<std::string_view> f = split(text, '\t');
-  if ((f.size() != kFields && f.size() != kMaterialFields && f.size() != kFirstFields) ||
+  if ((f.size() != kKeyFields && f.size() != kFields && f.size() != kMaterialFields &&
+       f.size() != kFirstFields) ||
       f.back() != ".")
     return std::nullopt;
   PendingResult result;
@@ -178,11 +181,15 @@ std::optional<PendingResult> readLine(std::string_view text) {
     if (!material) return std::nullopt;
     s.material = *material;
   }
-  if (f.size() == kFields &&
+  if (f.size() >= kFields &&
       !readConditions(std::span<const std::string_view>(f).subspan(kConditionsField), s.conditions))
+    return std::nullopt;
+  if (f.size() == kKeyFields && (!unescaped(f[kKeyField], r.keyDigest) || r.keyDigest.empty()))
     return std::nullopt;
   return result;
 }
+
+namespace {
 
 std::string byte(char c) { return number(static_cast<int>(static_cast<unsigned char>(c))); }
 
@@ -213,6 +220,8 @@ std::string drillLine(const PendingDrill& drill) {
   return out;
 }
 
+}  // namespace
+
 std::optional<PendingDrill> readDrillLine(std::string_view text) {
   const std::vector<std::string_view> f = split(text, '\t');
   if (f.size() != kDrillFields || f.front() != kDrillMark || f.back() != ".") return std::nullopt;
@@ -235,8 +244,6 @@ std::optional<PendingDrill> readDrillLine(std::string_view text) {
   return drill;
 }
 
-}  // namespace
-
 std::string newResultId() {
   std::random_device device;
   std::string id;
@@ -249,32 +256,11 @@ std::string newResultId() {
 }
 
 std::string pendingText(const PendingSet& pending) {
-  std::string text(pending.drills.empty() ? kHeader : kHeaderWithDrills);
+  std::string text(pending.drills.empty() ? kPendingHeader : kPendingHeaderWithDrills);
   text += '\n';
   for (const PendingResult& result : pending.results) text += line(result) + '\n';
   for (const PendingDrill& drill : pending.drills) text += drillLine(drill) + '\n';
   return text;
-}
-
-std::optional<PendingSet> parsePendingText(std::string_view text) {
-  if (text.empty() || text.back() != '\n') return std::nullopt;
-  text.remove_suffix(1);
-  const std::vector<std::string_view> lines = split(text, '\n');
-  const bool drills = lines.front() == kHeaderWithDrills;
-  if (lines.front() != kHeader && !drills) return std::nullopt;
-  PendingSet pending;
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    if (drills && lines[k].starts_with(kDrillMark)) {
-      std::optional<PendingDrill> drill = readDrillLine(lines[k]);
-      if (!drill) return std::nullopt;
-      pending.drills.push_back(std::move(*drill));
-      continue;
-    }
-    std::optional<PendingResult> result = readLine(lines[k]);
-    if (!result) return std::nullopt;
-    pending.results.push_back(std::move(*result));
-  }
-  return pending;
 }
 
 }  // namespace tikora

@@ -35,6 +35,13 @@ struct PendingSet {
   bool operator==(const PendingSet&) const = default;
 };
 
+// The pending file's first line: the first format, and the second that adds
+// the recognition drills' lines (each beginning with kDrillMark).
+inline constexpr std::string_view kPendingHeader = "tikora-allenamento risultati in attesa 1";
+inline constexpr std::string_view kPendingHeaderWithDrills =
+    "tikora-allenamento risultati in attesa 2";
+inline constexpr std::string_view kDrillMark = "riconoscimento";
+
 // A new random id: 32 hexadecimal digits.
 std::string newResultId();
 
@@ -44,9 +51,9 @@ std::string newResultId();
 // from before the drills read too.
 std::string pendingText(const PendingSet& pending);
 
-// The results and drills of a pending file's text; nothing when the text is
-// not one that this version wrote (another format, a newer version, a
-// broken line).
-std::optional<PendingSet> parsePendingText(std::string_view text);
+// One line of a result or of a drill, read for its form alone; nothing when
+// it is not a line that this version writes.
+std::optional<PendingResult> readResultLine(std::string_view line);
+std::optional<PendingDrill> readDrillLine(std::string_view line);
 
 }  // namespace tikora

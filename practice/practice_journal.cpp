@@ -1,22 +1,12 @@
 #include "practice_journal.h"
 
-#include <unordered_set>
-
 #include "data_folder.h"
 #include "journal_messages.h"
 #include "lesson_proposal.h"
 #include "pending_file.h"
+#include "pending_take_in.h"
 
 namespace tikora {
-namespace {
-
-void addLine(QString& text, const QString& line) {
-  if (line.isEmpty()) return;
-  if (!text.isEmpty()) text += QLatin1Char(' ');
-  text += line;
-}
-
-}  // namespace
 
 PracticeJournal::PracticeJournal(const QString& folder, int busyTimeoutMs)
     : folder_(folder), busyTimeoutMs_(busyTimeoutMs) {}
@@ -29,38 +19,17 @@ QString PracticeJournal::pendingPath() const {
   return folder_ + QStringLiteral("/risultati-in-attesa.txt");
 }
 
-QString PracticeJournal::open() {
+QString PracticeJournal::open(TakeIn when) {
   folderProblem_ = dataFolderProblem(folder_);
   if (!folderProblem_.isEmpty()) return unusableFolderMessage(folder_, folderProblem_);
   database_ = std::make_unique<HistoryDatabase>(historyPath(), busyTimeoutMs_);
-  QString message = mergePending();
-  QString problem;
-  if (!load(problem)) rebuild({});
-  addLine(message, problem);
+  QString message;
+  if (!load(message)) rebuild({}, {});
+  addLine(message, startTakeIn());
+  if (when == TakeIn::AtOnce) {
+    while (takingIn()) addLine(message, takeInSome(std::chrono::milliseconds(100)));
+  }
   return message;
-}
-
-QString PracticeJournal::mergePending() {
-  PendingRead read = readPendingFile(pendingPath().toStdString());
-  if (!read.status.ok()) {
-    pendingUnreadable_ = true;
-    return pendingUnreadableMessage(pendingPath());
-  }
-  if (read.pending.empty()) return {};
-  std::size_t added = 0;
-  std::size_t drills = 0;
-  // The results first: drills left alone when they fail, to stay together.
-  if (database_->save(read.pending.results, &added).ok() &&
-      database_->saveDrills(read.pending.drills, &drills).ok()) {
-    dropFromPending(read.pending);
-    return added + drills == 0 ? QString() : mergedMessage(added + drills, pendingPath());
-  }
-  // Still not possible: they stay held, and in their file, until they are.
-  // (Results stored just now are passed over by their ids next time.)
-  held_ = std::move(read.pending.results);
-  heldDrills_ = std::move(read.pending.drills);
-  pendingHeld_ = true;
-  return {};
 }
 
 bool PracticeJournal::load(QString& message) {
@@ -70,7 +39,7 @@ bool PracticeJournal::load(QString& message) {
     return false;
   }
   loaded_ = true;
-  rebuild(std::move(load.records));
+  rebuild(std::move(load.records), std::move(load.ids));
   std::vector<SendingRecord> stored;
   if (database_->loadSendings(stored).ok()) {
     sendings_ = std::move(stored);
@@ -79,13 +48,34 @@ bool PracticeJournal::load(QString& message) {
   return true;
 }
 
-void PracticeJournal::rebuild(std::vector<PracticeRecord> stored) {
+void PracticeJournal::rebuild(std::vector<PracticeRecord> stored, std::vector<std::int64_t> ids) {
   records_ = std::move(stored);
+  storedIds_ = std::move(ids);
+  for (const PendingResult& result : held_) records_.push_back(result.record);
+  refollow();
+}
+
+void PracticeJournal::refollow() {
+  followLater_ = false;
   series_ = {};
   recent_ = RecentErrors();
   conditions_ = ConditionErrors();
   for (const PracticeRecord& record : records_) follow(record);
-  for (const PendingResult& result : held_) append(result.record);
+}
+
+void PracticeJournal::insertStored(std::vector<PracticeRecord> records,
+                                   const std::vector<std::int64_t>& ids) {
+  const auto at = records_.begin() + static_cast<std::ptrdiff_t>(storedIds_.size());
+  records_.insert(at, std::make_move_iterator(records.begin()),
+                  std::make_move_iterator(records.end()));
+  storedIds_.insert(storedIds_.end(), ids.begin(), ids.end());
+  // Before results held meanwhile: all is computed again once, at the end.
+  if (!held_.empty()) {
+    followLater_ = true;
+    return;
+  }
+  for (std::size_t k = records_.size() - records.size(); k < records_.size(); ++k)
+    follow(records_[k]);
 }
 
 void PracticeJournal::append(const PracticeRecord& record) {
@@ -103,13 +93,39 @@ QString PracticeJournal::add(const PracticeRecord& record) {
   held_.push_back({{}, record});
   append(record);
   closed_.reset();  // a close asked before this result must be asked again
-  return storeHeld();
+  // While the pending file is taken in, its results go first.
+  return takingIn() ? QString() : storeHeld();
 }
 
 QString PracticeJournal::addRecognition(const RecognitionSession& session) {
   heldDrills_.push_back({{}, session});
   closed_.reset();  // a close asked before this drill must be asked again
-  return storeHeld();
+  return takingIn() ? QString() : storeHeld();
+}
+
+std::optional<std::size_t> PracticeJournal::checkedWithKey(const std::string& keyDigest) const {
+  if (keyDigest.empty()) return std::nullopt;
+  for (std::size_t k = records_.size(); k-- > 0;)
+    if (records_[k].keyDigest == keyDigest) return k;
+  return std::nullopt;
+}
+
+QString PracticeJournal::remove(std::size_t index) {
+  if (index >= records_.size()) return {};
+  if (index < storedIds_.size()) {
+    if (!database_) return unusableFolderMessage(folder_, folderProblem_);
+    const HistoryStatus status = database_->remove(storedIds_[index]);
+    if (!status.ok()) return notRemovedMessage(status, historyPath());
+    storedIds_.erase(storedIds_.begin() + static_cast<std::ptrdiff_t>(index));
+  } else {
+    const auto held = held_.begin() + static_cast<std::ptrdiff_t>(index - storedIds_.size());
+    // One that came from the pending file leaves it too.
+    if (pendingHeld_ && !held->id.empty()) dropFromPending({{*held}, {}});
+    held_.erase(held);
+  }
+  records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(index));
+  refollow();
+  return {};
 }
 
 QString PracticeJournal::addSending(const SendingRecord& sending) {
@@ -130,11 +146,26 @@ QString PracticeJournal::storeSendings() {
 
 QString PracticeJournal::storeHeld() {
   if (!database_) return unusableFolderMessage(folder_, folderProblem_);
-  HistoryStatus status = database_->save(held_);
+  std::vector<std::int64_t> ids;
+  HistoryStatus status = database_->save(held_, nullptr, &ids);
   // Results stored, drills not: the results leave the held ones at once.
   if (status.ok()) {
     if (pendingHeld_) dropFromPending({held_, {}});
+    // The held records are stored ones now, in their place; one passed over
+    // was in the history already, and is shown from there.
+    const std::size_t first = storedIds_.size();
+    std::size_t kept = first;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+      if (ids[k] == 0) continue;
+      if (kept != first + k) records_[kept] = std::move(records_[first + k]);
+      ++kept;
+      storedIds_.push_back(ids[k]);
+    }
     held_.clear();
+    if (kept != records_.size()) {
+      records_.resize(kept);
+      refollow();
+    }
     status = database_->saveDrills(heldDrills_);
   }
   if (!status.ok()) return heldMessage(status, historyPath(), pendingPath());
@@ -146,64 +177,6 @@ QString PracticeJournal::storeHeld() {
   QString problem;
   if (!loaded_) load(problem);
   return {};
-}
-
-namespace {
-
-// The items of `items` whose ids are not in `ids`.
-template <typename Item>
-std::vector<Item> without(std::vector<Item> items, const std::unordered_set<std::string>& ids) {
-  std::erase_if(items, [&](const Item& item) { return ids.contains(item.id); });
-  return items;
-}
-
-template <typename Item>
-void addIds(std::unordered_set<std::string>& ids, const std::vector<Item>& items) {
-  for (const Item& item : items) ids.insert(item.id);
-}
-
-// Gives each held item an id when it has none yet.
-template <typename Item>
-void giveIds(std::vector<Item>& items) {
-  for (Item& item : items)
-    if (item.id.empty()) item.id = newResultId();
-}
-
-}  // namespace
-
-void PracticeJournal::dropFromPending(const PendingSet& stored) {
-  // Other runs may have added their own results to the file meanwhile: only
-  // the stored ones leave it. (One left by mistake would be harmless: the
-  // history passes over an id it has taken.)
-  const std::string path = pendingPath().toStdString();
-  PendingRead there = readPendingFile(path);
-  if (!there.status.ok()) return;
-  std::unordered_set<std::string> ids;
-  addIds(ids, stored.results);
-  addIds(ids, stored.drills);
-  const PendingSet rest = {without(std::move(there.pending.results), ids),
-                           without(std::move(there.pending.drills), ids)};
-  if (rest.empty())
-    removePendingFile(path);
-  else
-    writePendingFile(path, rest);
-}
-
-HistoryStatus PracticeJournal::keepPending() {
-  const std::string path = pendingPath().toStdString();
-  // Another run may have left its own results there since the start.
-  PendingRead there = readPendingFile(path);
-  if (!there.status.ok()) return there.status;
-  giveIds(held_);
-  giveIds(heldDrills_);
-  std::unordered_set<std::string> ids;
-  addIds(ids, held_);
-  addIds(ids, heldDrills_);
-  PendingSet all = {without(std::move(there.pending.results), ids),
-                    without(std::move(there.pending.drills), ids)};
-  all.results.insert(all.results.end(), held_.begin(), held_.end());
-  all.drills.insert(all.drills.end(), heldDrills_.begin(), heldDrills_.end());
-  return writePendingFile(path, all);
 }
 
 JournalClose PracticeJournal::close() {
@@ -223,10 +196,15 @@ JournalClose PracticeJournal::closeOnce() {
 }
 
 JournalClose PracticeJournal::closeExercises() {
+  // A run that ends while the pending file is taken in leaves the file
+  // whole: what was stored of it is passed over next time.
+  const bool interrupted = takingIn();
+  takeIn_.reset();
   if (held_.empty() && heldDrills_.empty()) return {};
   const std::size_t count = held_.size() + heldDrills_.size();
   if (!database_) return {false, notKeptMessage(count, folder_)};
-  if (storeHeld().isEmpty()) return {};
+  // Results checked meanwhile follow the rest of the file there, in order.
+  if (!interrupted && storeHeld().isEmpty()) return {};
   if (pendingUnreadable_ || !keepPending().ok()) {
     return {false, notKeptMessage(count, pendingPath())};
   }

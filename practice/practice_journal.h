@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,8 +27,14 @@ struct JournalClose {
 // (held, and at the end of a run kept in a pending file beside it), and what the window shows of
 // them, kept up to date one exercise at a time. Messages are Italian sentences for the learner,
 // empty when all went well.
+class PendingTakeIn;
+
 class PracticeJournal {
  public:
+  // When open() takes in the results an earlier run left pending: before it
+  // returns, or a step at a time through takeInSome().
+  enum class TakeIn { AtOnce, InSteps };
+
   explicit PracticeJournal(const QString& folder,
                            int busyTimeoutMs = HistoryDatabase::kDefaultBusyTimeoutMs);
   ~PracticeJournal();
@@ -36,13 +44,28 @@ class PracticeJournal {
   QString historyPath() const;
   QString pendingPath() const;
 
-  // Reads the history, after adding to it (once) the results that an earlier
-  // run left pending. A folder that cannot be used is reported, and nothing
-  // is opened in its place.
-  QString open();
+  // Reads the history, and adds to it (once) the results that an earlier
+  // run left pending: a pending file with a line that makes no sense is
+  // named with that line and left as it is, and nothing of it is added. A
+  // folder that cannot be used is reported, and nothing is opened in its
+  // place.
+  QString open(TakeIn when = TakeIn::AtOnce);
+  // Whether the pending file is still being taken in.
+  bool takingIn() const { return takeIn_ != nullptr; }
+  // Takes in some more of the pending file, for about `budget`; what the
+  // learner must know once it is over (empty while it goes on). Results
+  // checked meanwhile are held, and stored after the file's.
+  QString takeInSome(std::chrono::milliseconds budget);
   // Keeps a newly checked exercise: stored with the held results before it,
   // or held with them.
   QString add(const PracticeRecord& record);
+  // The newest exercise checked against the answer key of this fingerprint
+  // (PracticeRecord::keyDigest), as an index into records().
+  std::optional<std::size_t> checkedWithKey(const std::string& keyDigest) const;
+  // Takes records()[index] out of the journal and the history (in one
+  // transaction), and the progress with it; a message when the history
+  // could not let it go, and then nothing changes.
+  QString remove(std::size_t index);
   // Keeps a finished recognition drill as add() keeps an exercise: stored
   // with whatever is held, or held with it (and at the end of the run kept
   // in the pending file).
@@ -73,9 +96,15 @@ class PracticeJournal {
   void append(const PracticeRecord& record);
   // Brings what is shown up to date with the newest record.
   void follow(const PracticeRecord& record);
-  void rebuild(std::vector<PracticeRecord> stored);
+  // Everything shown computed again from the records.
+  void refollow();
+  void rebuild(std::vector<PracticeRecord> stored, std::vector<std::int64_t> ids);
+  // Records newly stored, placed after the stored ones and before the held.
+  void insertStored(std::vector<PracticeRecord> records, const std::vector<std::int64_t>& ids);
   bool load(QString& message);
-  QString mergePending();
+  QString startTakeIn();
+  QString endTakeIn();
+  QString holdRestOfTakeIn(const HistoryStatus& status);
   QString storeHeld();
   // Takes the stored results and drills out of the pending file, leaving
   // any others.
@@ -89,11 +118,14 @@ class PracticeJournal {
   int busyTimeoutMs_;
   QString folderProblem_;
   std::unique_ptr<HistoryDatabase> database_;  // none while the folder cannot be used
+  std::unique_ptr<PendingTakeIn> takeIn_;      // while the pending file is taken in
   bool loaded_ = false;
   bool pendingHeld_ = false;        // the pending file's results are among the held
+  bool followLater_ = false;        // what is shown lags the records until the take-in ends
   bool pendingUnreadable_ = false;  // a pending file is there that cannot be read
   std::optional<JournalClose> closed_;
-  std::vector<PracticeRecord> records_;
+  std::vector<PracticeRecord> records_;  // the stored ones, then the held
+  std::vector<std::int64_t> storedIds_;  // the stored ones' ids in the history
   std::vector<PendingResult> held_;
   std::vector<SendingRecord> sendings_;
   std::vector<SendingRecord> heldSendings_;

@@ -70,6 +70,10 @@ struct PracticeRecord {
   PracticeCounts counts;
   double errorRate = 0;  // (substituted + dropped + extra) / sent
   std::vector<CharacterTally> characters;
+  // For a copy checked against an answer key: the key's fingerprint
+  // (answerKeyDigest), by which a second check of the same key is known;
+  // empty for an exercise of the window.
+  std::string keyDigest;
   bool operator==(const PracticeRecord&) const = default;
 };
 

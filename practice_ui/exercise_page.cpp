@@ -51,9 +51,11 @@ ExercisePage::ExercisePage(QWidget* parent) : QWidget(parent) {
   setTabOrder(start_, player_);
   setTabOrder(player_, copy_);
   setTabOrder(copy_, check_);
-  setTabOrder(check_, alignment_);
+  setTabOrder(check_, removeLast_);
+  setTabOrder(removeLast_, alignment_);
   connect(start_, &QPushButton::clicked, this, &ExercisePage::startRequested);
   connect(check_, &QPushButton::clicked, this, &ExercisePage::checkRequested);
+  connect(removeLast_, &QPushButton::clicked, this, &ExercisePage::removeLastRequested);
   connect(player_, &PlayerStrip::spoken, announcer_, &Announcer::announce);
   connect(headCopy_, &QCheckBox::toggled, this, [this](bool on) {
     copy_->setVisible(!on);
@@ -96,7 +98,16 @@ QWidget* ExercisePage::buildExerciseColumn() {
   check_->setObjectName(QStringLiteral("verifica"));
   check_->setEnabled(false);
   describe(check_, QString(), tr("Confronta la copia con i gruppi inviati e salva il risultato"));
-  layout->addWidget(check_, 0, Qt::AlignLeft);
+  removeLast_ = new QPushButton(tr("Elimina dalla cronologia (&7)"));
+  removeLast_->setObjectName(QStringLiteral("eliminaUltimo"));
+  describe(removeLast_, QString(),
+           tr("Toglie dalla cronologia l'esercizio appena verificato, dopo una conferma"));
+  removeLast_->setEnabled(false);
+  auto* checkRow = new QHBoxLayout;
+  checkRow->addWidget(check_);
+  checkRow->addWidget(removeLast_);
+  checkRow->addStretch(1);
+  layout->addLayout(checkRow);
   historyProblem_ = wrappingLabel("problemaCronologia");
   layout->addWidget(historyProblem_);
   return column;
@@ -164,6 +175,8 @@ void ExercisePage::showAnswers(const QString& sent, const QString& spoken) {
 }
 
 void ExercisePage::setHistoryProblem(const QString& text) { historyProblem_->setText(text); }
+
+void ExercisePage::setRemovable(bool on) { removeLast_->setEnabled(on); }
 
 QWidget* ExercisePage::resultView() const { return summary_; }
 

@@ -47,6 +47,9 @@ class ExercisePage final : public QWidget {
   // Head copy's answers: `sent` shown, `spoken` said to a screen reader.
   void showAnswers(const QString& sent, const QString& spoken);
   void setHistoryProblem(const QString& text);
+  // Whether "Elimina dalla cronologia" is offered for the exercise just
+  // checked.
+  void setRemovable(bool on);
 
   // What to bring into view after a check.
   QWidget* resultView() const;
@@ -54,6 +57,7 @@ class ExercisePage final : public QWidget {
  signals:
   void startRequested();
   void checkRequested();
+  void removeLastRequested();
 
  private:
   QWidget* buildExerciseColumn();
@@ -69,6 +73,7 @@ class ExercisePage final : public QWidget {
   Announcer* announcer_;
   QPlainTextEdit* copy_;
   QPushButton* check_;
+  QPushButton* removeLast_;
   QLabel* historyProblem_;
   QLabel* summary_;
   QLabel* details_;

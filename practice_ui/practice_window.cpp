@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,8 +22,7 @@
 #include "exercise_page.h"
 #include "history_csv.h"
 #include "icon.h"
-#include "key_check_dialog.h"
-#include "key_file.h"
+#include "journal_messages.h"
 #include "koch.h"
 #include "lesson_proposal.h"
 #include "listening_export.h"
@@ -33,6 +31,7 @@
 #include "player_strip.h"
 #include "posix_file_store.h"
 #include "practice_recipe.h"
+#include "practice_window_parts.h"
 #include "progress_page.h"
 #include "recognition_page.h"
 #include "sending_page.h"
@@ -46,9 +45,6 @@
 namespace tikora {
 namespace {
 
-constexpr std::size_t kWeakestShown = 10;
-constexpr std::size_t kSendingsShown = 10;
-
 // Where the window keeps the learner's settings.
 constexpr char kSettingsOwner[] = "tikora";
 constexpr char kSettingsName[] = "tikora-allenamento";
@@ -57,7 +53,10 @@ constexpr char kSettingsName[] = "tikora-allenamento";
 constexpr const char* kPaddleKeyNames[] = {"paletti/punto", "paletti/puntoSimbolo", "paletti/linea",
                                            "paletti/lineaSimbolo"};
 
-QString nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
+// Said while a large pending file is taken in.
+QString takingInNote() {
+  return PracticeWindow::tr("Sto aggiungendo alla storia i risultati rimasti in attesa…");
+}
 
 // Why the exercise's set of one's own cannot be drawn from, read as
 // tikora-gen reads --chars; empty when it can (or is not chosen).
@@ -114,6 +113,10 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   buildMenu();
   connect(exercisePage_, &ExercisePage::startRequested, this, &PracticeWindow::start);
   connect(exercisePage_, &ExercisePage::checkRequested, this, &PracticeWindow::check);
+  connect(exercisePage_, &ExercisePage::removeLastRequested, this, [this] {
+    if (!journal_.records().empty()) removeExercise(journal_.records().size() - 1);
+  });
+  connect(progressPage_, &ProgressPage::removeRequested, this, &PracticeWindow::removeExercise);
   connect(progressPage_, &ProgressPage::proposalTaken, this, [this](int lesson) {
     exercisePage_->settings()->selectKochLesson(lesson);
     tabs_->setCurrentIndex(0);
@@ -139,7 +142,17 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
     sendingPage_->setTone(s.frequencyHz, s.riseFallMs);
   });
   newSendingTarget();
-  exercisePage_->setHistoryProblem(journal_.open());
+  // A large pending file is taken in between the window's events.
+  takeIn_ = new QTimer(this);
+  connect(takeIn_, &QTimer::timeout, this, &PracticeWindow::takeInStep);
+  openMessage_ = journal_.open(PracticeJournal::TakeIn::InSteps);
+  exercisePage_->setHistoryProblem(openMessage_);
+  if (journal_.takingIn()) {
+    QString note = openMessage_;
+    addLine(note, takingInNote());
+    exercisePage_->setHistoryProblem(note);
+    takeIn_->start(0);
+  }
   showProgress();
   exercisePage_->settings()->firstField()->setFocus();
 }
@@ -197,6 +210,7 @@ void PracticeWindow::start() {
     return page.exerciseFailed(QString::fromStdString(exercise_.materialProblem()));
   if (!outcome.ok()) return page.exerciseFailed(QString::fromStdString(statusLine(outcome)));
   exerciseSettings_ = settings;
+  page.setRemovable(false);
   page.exerciseReady(page.player()->hasAudioOutput()
                          ? tr("Esercizio pronto: ascolta e scrivi la copia.")
                          : tr("Esercizio pronto, ma non si sente: nessuna uscita "
@@ -241,43 +255,6 @@ void PracticeWindow::startListeningExport(const ListeningChoice& choice) {
   run->start();
 }
 
-void PracticeWindow::checkFromFile() {
-  const QString path = QFileDialog::getOpenFileName(
-      this, tr("Verifica da file"), QDir::homePath(),
-      tr("Chiavi degli esercizi (*.chiave.txt);;Testi (*.txt);;Tutti i file (*)"));
-  if (!path.isEmpty()) checkKeyFile(path);
-}
-
-bool PracticeWindow::checkKeyFile(const QString& path) {
-  const KeyFileReading key = readKeyFile(path);
-  if (!key.problem.isEmpty()) {
-    QMessageBox::warning(this, tr("Verifica da file"), key.problem);
-    return false;
-  }
-  const QString name = QFileInfo(path).fileName();
-  KeyCheckDialog dialog(name, key.about, this);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const std::string copy = dialog.copy().toStdString();
-  ExercisePage& page = *exercisePage_;
-  if (copy.size() > kMaxCopyTextBytes) {
-    page.setStatus(tr("La copia è troppo lunga per un esercizio (più di %1 KiB): non verificata.")
-                       .arg(kMaxCopyTextBytes / 1024));
-    return false;
-  }
-  const CopyComparison cmp = compareCopy(key.text, copy);
-  page.showResult(cmp, false);
-  const PracticeSettings settings =
-      settingsFromKey(key.facts, key.text, page.settings()->settings());
-  page.setHistoryProblem(
-      journal_.add(practiceRecord(cmp, keyedOfSentText(key.text), settings,
-                                  key.facts.dateTimeUtc.value_or(nowUtc().toStdString()))));
-  showProgress();
-  page.setStatus(tr("Copia verificata con la chiave %1 e salvata nella cronologia.").arg(name));
-  tabs_->setCurrentIndex(0);
-  exerciseArea_->ensureWidgetVisible(page.resultView());
-  return true;
-}
-
 void PracticeWindow::startRecognition() {
   const PracticeSettings settings = exercisePage_->settings()->settings();
   if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty())
@@ -318,6 +295,7 @@ void PracticeWindow::check() {
   page.showResult(cmp);
   page.setHistoryProblem(
       journal_.add(practiceRecord(cmp, sentText(), exerciseSettings_, nowUtc().toStdString())));
+  page.setRemovable(true);
   showProgress();
   const QString proposal = progressPage_->proposalText();
   page.setStatus(proposal.isEmpty()
@@ -328,15 +306,6 @@ void PracticeWindow::check() {
 
 void PracticeWindow::newSendingTarget() {
   sendingPage_->setTarget(sendingTarget(sendingRnd_, exercisePage_->settings()->settings()));
-}
-
-void PracticeWindow::showProgress() {
-  progressPage_->showChart(chartPoints(journal_.series()));
-  progressPage_->showWeakest(weakestCharacters(journal_.recentRates(), kWeakestShown));
-  progressPage_->showSendings(recentSendings(journal_.sendings(), kSendingsShown));
-  progressPage_->showConditions(journal_.conditionRates());
-  progressPage_->showProposal(
-      proposalFor(journal_.proposal(), exercisePage_->settings()->settings()));
 }
 
 QString PracticeWindow::exportCsv(const QString& path) {
@@ -398,6 +367,7 @@ void PracticeWindow::savePaddleKeys(QSettings& saved) const {
 void PracticeWindow::finish() {
   if (finished_) return;
   finished_ = true;
+  takeIn_->stop();
   journal_.close();
   QSettings saved(kSettingsOwner, kSettingsName);
   exercisePage_->settings()->save(saved);

@@ -12,6 +12,7 @@
 class QScrollArea;
 class QSettings;
 class QTabWidget;
+class QTimer;
 
 namespace tikora {
 
@@ -44,9 +45,13 @@ class PracticeWindow final : public QMainWindow {
   // listeningExportFinished tells the end.
   void startListeningExport(const ListeningChoice& choice);
   // "Verifica da file…" with the file chosen: reads the answer key (or any
-  // sent text) at `path`, asks for the copy, checks it and stores it.
-  // False when the file is refused or the dialog cancelled.
+  // sent text) at `path`, asks for the copy, checks it and stores it (after
+  // asking, when the history has a copy checked against the same key).
+  // False when the file is refused, the dialog cancelled or the result not
+  // stored.
   bool checkKeyFile(const QString& path);
+  // Asks, then takes journal().records()[index] out of the history.
+  bool removeExercise(std::size_t index);
 
  signals:
   void listeningExportFinished(bool done, const QString& message);
@@ -59,6 +64,8 @@ class PracticeWindow final : public QMainWindow {
   void start();
   void check();
   void showProgress();
+  // Takes in some more of the pending file, between the window's events.
+  void takeInStep();
   void newSendingTarget();
   void startRecognition();
   bool exportFromMenu();
@@ -76,6 +83,8 @@ class PracticeWindow final : public QMainWindow {
   PracticeSettings exerciseSettings_;
   std::optional<std::uint64_t> seed_;
   bool finished_ = false;
+  QTimer* takeIn_;
+  QString openMessage_;  // what the journal said when it opened
 
   QTabWidget* tabs_;
   ExercisePage* exercisePage_;

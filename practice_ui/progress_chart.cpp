@@ -4,6 +4,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace tikora {
 namespace {
@@ -62,10 +63,15 @@ void ProgressChart::showPoints(const ChartPoints& chart) {
   double highestSpeed = 0;
   for (const ChartPoint& p : chart.points) {
     const auto x = static_cast<double>(p.last);
-    errors.append({x, p.errorPercent});
-    speed.append({x, p.effectiveCpm});
-    highestErrors = std::max(highestErrors, p.errorPercent);
-    highestSpeed = std::max(highestSpeed, p.effectiveCpm);
+    // A value that is no number is left out rather than drawn.
+    if (std::isfinite(p.errorPercent)) {
+      errors.append({x, p.errorPercent});
+      highestErrors = std::max(highestErrors, p.errorPercent);
+    }
+    if (std::isfinite(p.effectiveCpm)) {
+      speed.append({x, p.effectiveCpm});
+      highestSpeed = std::max(highestSpeed, p.effectiveCpm);
+    }
   }
   errors_->replace(errors);
   speed_->replace(speed);

@@ -1,12 +1,16 @@
 #include "progress_page.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "copy_report.h"
 #include "describe.h"
+#include "exercise_table.h"
 #include "page_widgets.h"
 #include "progress_chart.h"
 #include "signs.h"
@@ -51,6 +55,7 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
            tr("Gli errori e la velocità effettiva di ogni punto del grafico, dal più vecchio"));
   layout->addWidget(buddyLabel(tr("&Numeri del grafico:"), figures_));
   layout->addWidget(figures_, 1);
+  layout->addWidget(buildExercises(), 2);
   weakest_ = table("deboli", {tr("Carattere"), tr("Errori recenti"), tr("Su inviati")});
   describe(weakest_, tr("Caratteri più deboli"),
            tr("I caratteri con più errori negli ultimi esercizi"));
@@ -87,6 +92,66 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
 QString ProgressPage::percentWithSign(double fraction) {
   //: A percentage: "12,5 %" in Italian, "12.5%" in English.
   return tr("%1 %").arg(QString::fromStdString(percent(fraction)));
+}
+
+QWidget* ProgressPage::buildExercises() {
+  auto* box = new QWidget;
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  exerciseRows_ = new ExerciseTable(this);
+  exercises_ = new QTableView;
+  exercises_->setObjectName(QStringLiteral("esercizi"));
+  exercises_->setModel(exerciseRows_);
+  exercises_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  exercises_->verticalHeader()->setVisible(false);
+  exercises_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  exercises_->setSelectionMode(QAbstractItemView::SingleSelection);
+  exercises_->setTabKeyNavigation(false);
+  describe(exercises_, tr("Esercizi verificati"),
+           tr("Ogni esercizio della cronologia, dal più recente; Canc o Elimina lo toglie"));
+  layout->addWidget(buddyLabel(tr("Esercizi verificati (&8):"), exercises_));
+  layout->addWidget(exercises_, 1);
+  remove_ = new QPushButton(tr("Elimina l'esercizio scelto (&9)"));
+  remove_->setObjectName(QStringLiteral("elimina"));
+  describe(remove_, QString(),
+           tr("Toglie dalla cronologia l'esercizio scelto nella tabella, dopo una conferma"));
+  remove_->setEnabled(false);
+  layout->addWidget(remove_, 0, Qt::AlignLeft);
+  auto* removeAction = new QAction(tr("Elimina l'esercizio"), exercises_);
+  removeAction->setObjectName(QStringLiteral("eliminaEsercizio"));
+  removeAction->setShortcut(QKeySequence::Delete);
+  removeAction->setShortcutContext(Qt::WidgetShortcut);
+  exercises_->addAction(removeAction);
+  exercises_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto removeChosen = [this] {
+    if (const std::optional<std::size_t> chosen = chosenExercise()) emit removeRequested(*chosen);
+  };
+  connect(remove_, &QPushButton::clicked, this, removeChosen);
+  connect(removeAction, &QAction::triggered, this, removeChosen);
+  connect(exercises_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { remove_->setEnabled(chosenExercise().has_value()); });
+  return box;
+}
+
+void ProgressPage::showExercises(const std::vector<PracticeRecord>& records) {
+  const std::optional<std::size_t> chosen = chosenExercise();
+  exerciseRows_->show(&records);
+  // The same exercise stays chosen while it is there.
+  if (chosen && *chosen < records.size()) chooseExercise(*chosen);
+  remove_->setEnabled(chosenExercise().has_value());
+}
+
+std::optional<std::size_t> ProgressPage::chosenExercise() const {
+  const QModelIndexList rows = exercises_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return std::nullopt;
+  return exerciseRows_->recordOf(rows.front().row());
+}
+
+void ProgressPage::chooseExercise(std::size_t index) {
+  const int row = exerciseRows_->rowCount() - 1 - static_cast<int>(index);
+  if (row < 0 || row >= exerciseRows_->rowCount()) return;
+  exercises_->selectRow(row);
+  exercises_->scrollTo(exerciseRows_->index(row, 0));
 }
 
 void ProgressPage::showChart(const ChartPoints& chart) {

@@ -11,10 +11,12 @@
 
 class QLabel;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 
 namespace tikora {
 
+class ExerciseTable;
 class ProgressChart;
 
 // The practice window's progress page: the chart with its figures as a table
@@ -28,6 +30,12 @@ class ProgressPage final : public QWidget {
   explicit ProgressPage(QWidget* parent = nullptr);
 
   void showChart(const ChartPoints& chart);
+  // Every exercise, newest first, read from `records` (oldest first) where
+  // they are: shown again whenever they change.
+  void showExercises(const std::vector<PracticeRecord>& records);
+  // The exercise chosen in the table, as an index into the records.
+  std::optional<std::size_t> chosenExercise() const;
+  void chooseExercise(std::size_t index);
   void showWeakest(const std::vector<CharacterErrorRate>& weakest);
   // The last sendings, newest first.
   void showSendings(const std::vector<SendingProgressRow>& rows);
@@ -39,13 +47,20 @@ class ProgressPage final : public QWidget {
 
  signals:
   void proposalTaken(int lesson);
+  // "Elimina" on the exercise of this index into the records.
+  void removeRequested(std::size_t index);
 
  private:
   static QString bucketLabel(ConditionBucket bucket);
   static QString percentWithSign(double fraction);
 
+  QWidget* buildExercises();
+
   ProgressChart* chart_;
   QTableWidget* figures_;
+  ExerciseTable* exerciseRows_;
+  QTableView* exercises_;
+  QPushButton* remove_;
   QTableWidget* weakest_;
   QTableWidget* sendings_;
   QTableWidget* conditions_;

@@ -251,6 +251,76 @@
     </message>
 </context>
 <context>
+    <name>PendingCheck</name>
+    <message>
+        <source>la data non si legge come data e ora UTC</source>
+        <translation>the date does not read as a date and time in UTC</translation>
+    </message>
+    <message>
+        <source>la percentuale di errori non è un numero finito positivo o zero</source>
+        <translation>the error rate is not a finite number of zero or more</translation>
+    </message>
+    <message>
+        <source>un conteggio è negativo</source>
+        <translation>a count is negative</translation>
+    </message>
+    <message>
+        <source>i caratteri esatti sono più di quelli inviati</source>
+        <translation>there are more correct characters than sent ones</translation>
+    </message>
+    <message>
+        <source>esatti, sostituiti e mancanti non fanno il numero dei caratteri inviati</source>
+        <translation>correct, substituted and dropped characters do not add up to the characters sent</translation>
+    </message>
+    <message>
+        <source>i gruppi perfetti sono più dei gruppi</source>
+        <translation>there are more perfect groups than groups</translation>
+    </message>
+    <message>
+        <source>un carattere ha errori negativi o più errori che invii</source>
+        <translation>a character has negative errors or more errors than times sent</translation>
+    </message>
+    <message>
+        <source>la velocità dei caratteri non è fra 20 e 550 caratteri al minuto</source>
+        <translation>the character speed is not between 20 and 550 characters per minute</translation>
+    </message>
+    <message>
+        <source>la velocità effettiva non è fra 5 e 550 caratteri al minuto</source>
+        <translation>the effective speed is not between 5 and 550 characters per minute</translation>
+    </message>
+    <message>
+        <source>la lezione Koch non esiste</source>
+        <translation>the Koch lesson does not exist</translation>
+    </message>
+    <message>
+        <source>gruppi, tono o salita non sono numeri finiti positivi o zero</source>
+        <translation>groups, tone or rise time are not finite numbers of zero or more</translation>
+    </message>
+    <message>
+        <source>un tempo di risposta non è un numero finito positivo o zero</source>
+        <translation>an answer time is not a finite number of zero or more</translation>
+    </message>
+</context>
+<context>
+    <name>PendingReader</name>
+    <message>
+        <source>il file finisce a metà della riga</source>
+        <translation>the file ends in the middle of the line</translation>
+    </message>
+    <message>
+        <source>non c&apos;è l&apos;intestazione di un file dei risultati in attesa di questa versione</source>
+        <translation>there is no heading of a pending-results file of this version</translation>
+    </message>
+    <message>
+        <source>non è scritta come un risultato in attesa</source>
+        <translation>it is not written as a pending result</translation>
+    </message>
+    <message>
+        <source>ha lo stesso identificativo della riga %1 ma dice altro</source>
+        <translation>it has the same id as line %1 but says something else</translation>
+    </message>
+</context>
+<context>
     <name>PracticeJournal</name>
     <message>
         <source>Trasmissioni non ancora salvate: %1. Restano qui e saranno salvate con la prossima o alla chiusura.</source>
@@ -675,6 +745,49 @@
         <source>Copia a mente: il testo trasmesso era questo.</source>
         <translation>Head copy: this was the text sent.</translation>
     </message>
+    <message>
+        <source>Elimina dalla cronologia (&amp;7)</source>
+        <translation>Remove from the history (&amp;7)</translation>
+    </message>
+    <message>
+        <source>Toglie dalla cronologia l&apos;esercizio appena verificato, dopo una conferma</source>
+        <translation>Removes the exercise just checked from the history, after a confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>tikora::ExerciseTable</name>
+    <message>
+        <source>%1 (effettiva %2)</source>
+        <translation>%1 (effective %2)</translation>
+    </message>
+    <message>
+        <source>Esercizio</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Data (UTC)</source>
+        <translation>Date (UTC)</translation>
+    </message>
+    <message>
+        <source>Caratteri</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>Velocità (car/min)</source>
+        <translation>Speed (char/min)</translation>
+    </message>
+    <message>
+        <source>Errori %</source>
+        <translation>Errors %</translation>
+    </message>
+    <message>
+        <source>Lezione Koch %1</source>
+        <translation>Koch lesson %1</translation>
+    </message>
+    <message>
+        <source>Tutte le lettere e cifre</source>
+        <translation>All letters and digits</translation>
+    </message>
 </context>
 <context>
     <name>tikora::Finestra</name>
@@ -803,6 +916,14 @@
     <message>
         <source>Impossibile conservare %1 in %2: se chiudi senza esportare la cronologia in CSV, andrà perso ciò che non è nella storia.</source>
         <translation>Cannot keep %1 in %2: if you close without exporting the history as CSV, what is not in the history will be lost.</translation>
+    </message>
+    <message>
+        <source>Il file dei risultati in attesa %1 non è stato aggiunto alla storia: alla riga %2 %3. Il file è lasciato com&apos;è: correggi o togli quella riga e riavvia il programma.</source>
+        <translation>The pending-results file %1 was not added to the history: on line %2 %3. The file is left as it is: correct or remove that line and restart the program.</translation>
+    </message>
+    <message>
+        <source> L&apos;esercizio resta nella storia.</source>
+        <translation> The exercise stays in the history.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1344,34 @@
         <source>Ctrl+L</source>
         <translation>Ctrl+L</translation>
     </message>
+    <message>
+        <source>Sto aggiungendo alla storia i risultati rimasti in attesa…</source>
+        <translation>Adding the pending results to the history…</translation>
+    </message>
+    <message>
+        <source>Copia verificata con la chiave %1 ma non salvata: nella chiave %2.</source>
+        <translation>Copy checked against the key %1 but not saved: in the key %2.</translation>
+    </message>
+    <message>
+        <source>La cronologia ha già una copia verificata con questa chiave: l&apos;esercizio %1, del %2 UTC. Salvare anche questo risultato?</source>
+        <translation>The history already has a copy checked against this key: exercise %1, of %2 UTC. Save this result as well?</translation>
+    </message>
+    <message>
+        <source>Copia verificata con la chiave %1 e non salvata: la cronologia ha già un risultato di questa chiave.</source>
+        <translation>Copy checked against the key %1 and not saved: the history already has a result of this key.</translation>
+    </message>
+    <message>
+        <source>Elimina dalla cronologia</source>
+        <translation>Remove from the history</translation>
+    </message>
+    <message>
+        <source>Eliminare dalla cronologia l&apos;esercizio %1, del %2 UTC? I progressi, i caratteri più deboli e la lezione proposta saranno calcolati senza di esso.</source>
+        <translation>Remove exercise %1, of %2 UTC, from the history? The progress, the weakest characters and the proposed lesson will be worked out without it.</translation>
+    </message>
+    <message>
+        <source>Esercizio %1 eliminato dalla cronologia.</source>
+        <translation>Exercise %1 removed from the history.</translation>
+    </message>
 </context>
 <context>
     <name>tikora::ProgressChart</name>
@@ -1445,6 +1594,28 @@
         <source>%1 %</source>
         <extracomment>A percentage: &quot;12,5 %&quot; in Italian, &quot;12.5%&quot; in English.</extracomment>
         <translation>%1%</translation>
+        <source>Esercizi verificati</source>
+        <translation>Checked exercises</translation>
+    </message>
+    <message>
+        <source>Ogni esercizio della cronologia, dal più recente; Canc o Elimina lo toglie</source>
+        <translation>Every exercise of the history, newest first; Delete or Remove takes it away</translation>
+    </message>
+    <message>
+        <source>Esercizi verificati (&amp;8):</source>
+        <translation>Checked exercises (&amp;8):</translation>
+    </message>
+    <message>
+        <source>Elimina l&apos;esercizio scelto (&amp;9)</source>
+        <translation>Remove the chosen exercise (&amp;9)</translation>
+    </message>
+    <message>
+        <source>Toglie dalla cronologia l&apos;esercizio scelto nella tabella, dopo una conferma</source>
+        <translation>Removes the exercise chosen in the table from the history, after a confirmation</translation>
+    </message>
+    <message>
+        <source>Elimina l&apos;esercizio</source>
+        <translation>Remove the exercise</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,8 @@ TEST(ChartPoints, ScalesHaveWholeTicksAndRoom) {
     EXPECT_GE(s.high, 10) << highest;
     EXPECT_LE(s.high / s.step, 6) << highest;
   }
+  // An error rate that is no number leaves the axis as without it.
+  for (double highest : {INFINITY, NAN}) EXPECT_EQ(valueScale(highest, 10), valueScale(0, 10));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ std::vector<PracticeRecord> sampleRecords() {
   // A prosign and the multiplication sign are one keyed byte each (signs.h).
   koch.characters = {{'K', 5, 1}, {'5', 3, 0}, {'A', 7, 2}, {'\x11', 2, 1}, {'\x17', 1, 0}};
   koch.settings.material = MaterialKind::Words;
+  koch.keyDigest = "0123456789abcdef";  // checked against an answer key
   koch.settings.conditions.kind = ConditionsKind::Custom;
   koch.settings.conditions.band.snrDb = -2.5;
   koch.settings.conditions.band.interference = InterferenceSettings{-300, 1.0 / 3, 80};
@@ -80,7 +81,7 @@ TEST_P(HistoryMigration, BringsTheFileToTheLatestLayout) {
   expected << QStringLiteral("session_characters") << QStringLiteral("sessions")
            << QStringLiteral("taken_results") << QStringLiteral("recognition_sessions")
            << QStringLiteral("recognition_answers") << QStringLiteral("sending_sessions")
-           << QStringLiteral("taken_drills");
+           << QStringLiteral("taken_drills") << QStringLiteral("removed_results");
   QStringList tables = probe.tables();
   tables.sort();
   expected.sort();

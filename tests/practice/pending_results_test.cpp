@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "pending_reader.h"
 #include "records.h"
 
 namespace tikora {
@@ -21,6 +22,7 @@ TEST(PendingResults, ComeBackExactlyAsTheyWereWritten) {
   odd.record.errorRate = 0.1 + 0.2;
   odd.record.settings.riseFallMs = 1.0 / 3;
   odd.record.characters = {{'K', 5, 1}, {'\xe0', 3, 0}, {'5', 2, 2}, {'\x11', 4, 1}};
+  odd.record.keyDigest = "0123456789abcdef\t%";  // a copy checked against a key
   PendingResult koch{newResultId(), test::exercise(12, 50, 3)};
   koch.record.settings.material = MaterialKind::Calls;
   PendingResult empty{"z", test::exercise(0, 0, 0)};
@@ -44,7 +46,7 @@ TEST(PendingResults, DrillsComeBackExactlyAndNeedTheSecondFormat) {
        "KM.\x10\x11",
        {{'K', 'K', 0.1 + 0.2}, {'\x10', '+', 1200}, {'.', 0, 1.0 / 3}, {'M', 'M', 0}},
        "\x10."}};
-  PendingDrill odd{"d\t2", {"a\nb", "E%T", {}, ""}};
+  PendingDrill odd{"d\t2", {"2026-12-17T04:01:00Z", "E%T", {}, "a\nb"}};
   const PendingSet pending = {{{"a1", test::exercise(5, 50, 3)}}, {signs, odd}};
   const std::string text = pendingText(pending);
   EXPECT_TRUE(text.starts_with("tikora-allenamento risultati in attesa 2\n")) << text;

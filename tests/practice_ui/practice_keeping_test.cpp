@@ -131,6 +131,8 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     holder.reset();
 
     open(dataFolder_);
+    // The pending file is taken in between the window's events.
+    QTRY_VERIFY(!w->journal().takingIn());
     QVERIFY2(problem().contains(QStringLiteral("Aggiunti alla storia 3 risultati")),
              qPrintable(problem()));
     QCOMPARE(w->journal().records().size(), std::size_t{3});

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -61,6 +62,11 @@ class WindowDriver {
     QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
   }
   QString status() { return find<QLabel>("stato")->text(); }
+  // A file's bytes, empty when it cannot be read.
+  static std::string readFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+  }
 };
 
 // Answers the next modal dialog the window opens with the button `pick`
