@@ -1591,9 +1591,6 @@
         <translation>Hand keying</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <extracomment>A percentage: &quot;12,5 %&quot; in Italian, &quot;12.5%&quot; in English.</extracomment>
-        <translation>%1%</translation>
         <source>Esercizi verificati</source>
         <translation>Checked exercises</translation>
     </message>
@@ -1616,6 +1613,11 @@
     <message>
         <source>Elimina l&apos;esercizio</source>
         <translation>Remove the exercise</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage: &quot;12,5 %&quot; in Italian, &quot;12.5%&quot; in English.</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1924,10 @@
     <message>
         <source>Volume del tono:</source>
         <translation>Sidetone volume:</translation>
+    </message>
+    <message>
+        <source>Tono del tasto interrotto %1 volte: margine portato a %2 ms</source>
+        <translation>Sidetone interrupted %1 times: its margin is now %2 ms</translation>
     </message>
 </context>
 <context>
