@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "history_database.h"
 #include "pending_file.h"
@@ -24,6 +25,19 @@ namespace {
 
 constexpr int kExercises = 50000;
 
+// Exercise `n` of Koch lesson 10: 50 characters of `characters`, evenly,
+// with `errorsOfK` errors, all on K.
+PracticeRecord exercise(int n, const std::string& characters, int errorsOfK) {
+  PracticeRecord r;
+  r.dateTimeUtc = "2026-12-17T03:00:00Z";
+  r.settings = {{CharacterSetKind::Koch, 10, {}}, 100, 60.0 + n % 20, 10, 700, 5};
+  r.counts = {50, 50 - n % 6, n % 6, 0, 0, 10, 7};
+  r.errorRate = (n % 6) / 50.0;
+  const auto each = static_cast<std::int64_t>(50 / characters.size());
+  for (char c : characters) r.characters.push_back({c, each, c == 'K' ? errorsOfK : 0});
+  return r;
+}
+
 // A history of `count` exercises of Koch lesson 10, made once per run.
 const QString& longHistory(int count) {
   static QTemporaryDir dir;
@@ -33,13 +47,7 @@ const QString& longHistory(int count) {
     HistoryDatabase db(HistoryDatabase::fileIn(path));
     std::vector<PendingResult> results;
     for (int n = 0; n < count; ++n) {
-      PracticeRecord r;
-      r.dateTimeUtc = "2026-12-17T03:00:00Z";
-      r.settings = {{CharacterSetKind::Koch, 10, {}}, 100, 60.0 + n % 20, 10, 700, 5};
-      r.counts = {50, 50 - n % 6, n % 6, 0, 0, 10, 7};
-      r.errorRate = (n % 6) / 50.0;
-      for (char c : std::string("KMURESNAPT")) r.characters.push_back({c, 5, c == 'K' ? n % 2 : 0});
-      results.push_back({{}, r});
+      results.push_back({{}, exercise(n, "KMURESNAPT", n % 2)});
     }
     if (!db.save(results).ok()) qFatal("cannot make the history");
     return path;
@@ -95,13 +103,7 @@ constexpr int kPendingResults = 100000;
 void PendingFileTakenIn(benchmark::State& state) {
   std::vector<PendingResult> results;
   for (int n = 0; n < kPendingResults; ++n) {
-    PracticeRecord r;
-    r.dateTimeUtc = "2026-12-17T03:00:00Z";
-    r.settings = {{CharacterSetKind::Koch, 10, {}}, 100, 60.0 + n % 20, 10, 700, 5};
-    r.counts = {50, 50 - n % 6, n % 6, 0, 0, 10, 7};
-    r.errorRate = (n % 6) / 50.0;
-    for (char c : std::string("KMURE")) r.characters.push_back({c, 10, c == 'K' ? n % 6 : 0});
-    results.push_back({newResultId(), r});
+    results.push_back({newResultId(), exercise(n, "KMURE", n % 6)});
   }
   double longestMs = 0;
   for (auto _ : state) {
