@@ -61,7 +61,10 @@ class KeyFile {
 }  // namespace
 
 std::int32_t exportRate(std::optional<ExportFormat> format, std::int32_t rate) {
-  return format == ExportFormat::Opus ? kOpusRate : rate;
+  if (format == ExportFormat::Opus) return kOpusRate;
+  // 11025 Hz is MPEG 2.5's, which many players refuse: twice it is MPEG 2's.
+  if (format == ExportFormat::Mp3 && rate < kLeastMp3Rate) return 2 * rate;
+  return rate;
 }
 
 ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe) {

@@ -44,7 +44,8 @@ struct ExportOutcome {
   bool ok() const { return problem == ExportProblem::None; }
 };
 
-// The rate an exercise is made at for `format`: Opus's own, else `rate`.
+// The rate an exercise is made at for `format`: Opus's own, twice `rate` for an
+// MP3 below the MPEG 1 and 2 rates, else `rate`.
 std::int32_t exportRate(std::optional<ExportFormat> format, std::int32_t rate);
 
 // Writes the exercise of `recipe` into `job.audioPath` (streaming, through

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "shared_library.h"
@@ -58,6 +60,30 @@ int majorFormat(ExportFormat format) {
 
 // The error code of a library failure: the system's, when it left one.
 std::int32_t systemOr(std::int32_t fallback) { return errno != 0 ? errno : fallback; }
+
+// An MP3's tags are ID3 frames that the encoder declares ISO 8859-1: the
+// text is written so, each character beyond it (or byte that is not UTF-8)
+// as '?'.
+std::string latin1(std::string_view utf8) {
+  std::string out;
+  for (std::size_t k = 0; k < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[k]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t c = length == 1   ? lead
+                 : length == 2 ? lead & 0x1F
+                 : length == 3 ? lead & 0x0F
+                               : lead & 0x07;
+    bool whole = (length == 1 || lead >= 0xC0) && k + length <= utf8.size();
+    for (std::size_t i = 1; whole && i < length; ++i) {
+      const auto next = static_cast<unsigned char>(utf8[k + i]);
+      whole = (next & 0xC0) == 0x80;
+      c = c << 6 | (next & 0x3F);
+    }
+    out += whole && c <= 0xFF ? static_cast<char>(c) : '?';
+    k += whole ? length : 1;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -124,8 +150,11 @@ bool SndfileFileApi::openEncoder(FileHandle handle) {
       settings_.quality * (settings_.format == ExportFormat::Opus ? kOpusShare : 1.0);
   double level = settings_.format == ExportFormat::Flac ? 0.5 : 1.0 - quality;
   sf->command(encoder_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
-  sf->setString(encoder_, SF_STR_TITLE, settings_.title.c_str());
-  sf->setString(encoder_, SF_STR_COMMENT, settings_.comment.c_str());
+  // Vorbis comments and FLAC's are UTF-8; ID3's, as the encoder writes them, not.
+  const bool id3 = settings_.format == ExportFormat::Mp3;
+  sf->setString(encoder_, SF_STR_TITLE, (id3 ? latin1(settings_.title) : settings_.title).c_str());
+  sf->setString(encoder_, SF_STR_COMMENT,
+                (id3 ? latin1(settings_.comment) : settings_.comment).c_str());
   sf->setString(encoder_, SF_STR_SOFTWARE, "tikora-gen");
   return true;
 }

@@ -21,6 +21,9 @@ std::optional<ExportFormat> exportFormatFor(const std::string& fileName);
 
 // Opus encodes only a few sample rates: the exercise is made at this one.
 inline constexpr std::int32_t kOpusRate = 24000;
+// MP3s are made at the rates of MPEG 1 and 2, that every player takes
+// (16000 Hz and up): an exercise at a lower rate is made at twice its rate.
+inline constexpr std::int32_t kLeastMp3Rate = 16000;
 
 struct ExportSettings {
   ExportFormat format = ExportFormat::Flac;

@@ -21,9 +21,12 @@ GEN = os.environ.get("TIKORA_GEN", "tikora-gen")
 VERIFICA = os.environ.get("TIKORA_VERIFICA", "tikora-verifica")
 READ = os.environ.get("SNDFILE_READ", "sndfile_read")
 
-# extension, the rate the exercise is made at (None: --rate), lossy
-FORMATS = [("flac", None, False), ("ogg", None, True), ("opus", 24000, True),
-           ("mp3", None, True)]
+# extension, the rate the exercise is made at for a --rate, lossy: Opus at
+# its own rate, MP3 at the rates of MPEG 1 and 2 (16000 Hz and up), which
+# every player takes (11025 Hz is MPEG 2.5's)
+FORMATS = [("flac", lambda rate: rate, False), ("ogg", lambda rate: rate, True),
+           ("opus", lambda rate: 24000, True),
+           ("mp3", lambda rate: 2 * rate if rate < 16000 else rate, True)]
 
 
 def wav_samples(path):
@@ -81,14 +84,21 @@ class ExportTest(unittest.TestCase):
                     groups = self.gen("--seed", "41", "--groups", "6", "--cpm", "60", "--rate",
                                       str(rate), "--koch", "9", "--out", "x." + ext)
                     (got_rate, channels, frames, title, comment), _ = self.read("x." + ext)
-                    expected_rate = made_at or rate
+                    expected_rate = made_at(rate)
                     self.assertEqual(got_rate, expected_rate)
                     self.assertEqual(channels, 1)
                     expected = units(groups) * dot_samples(60, expected_rate)
                     self.assertLessEqual(abs(frames - expected), 1, (frames, expected))
                     self.assertIn("6 gruppi a 60 caratteri al minuto", title)
-                    for part in ("6 gruppi", "lezione Koch 9", "seme 41", "750 Hz"):
+                    # as written: an MP3's ID3 text in the ISO 8859-1 it declares
+                    for part in ("velocità 60", "6 gruppi", "lezione Koch 9", "seme 41", "750 Hz"):
                         self.assertIn(part, comment)
+                    if ext == "mp3" and shutil.which("file"):
+                        kind = subprocess.run(["file", "-b", self.path("x.mp3")],
+                                              capture_output=True, text=True).stdout
+                        self.assertIn("layer III, v2, ", kind)
+                        with open(self.path("x.mp3"), "rb") as f:
+                            self.assertIn(b"velocit\xe0 60", f.read(4096))
 
     def test_band_conditions_are_named_in_the_tags_and_the_key(self):
         media = ["rumore a 10 dB S/N", "evanescenza di 8 dB ogni 8 s",
@@ -134,7 +144,7 @@ class ExportTest(unittest.TestCase):
                     groups = self.gen("--seed", "17", "--groups", "8", "--cpm", "50",
                                       "--quality", quality, "--out", "x." + ext)
                     (rate, _, _, _, _), samples = self.read("x." + ext)
-                    self.assertEqual(rate, made_at or 11025)
+                    self.assertEqual(rate, made_at(11025))
                     self.assertEqual(decode(keyed(samples, rate), dot_samples(50, rate)),
                                      groups)
 

@@ -128,7 +128,8 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     QTest::newRow("FLAC") << 3 << "flac" << 11025 << 0 << "" << 0;
     QTest::newRow("Opus") << 2 << "opus" << 24000 << 0 << "" << 0;
     QTest::newRow("FLAC, medium band") << 3 << "flac" << 11025 << 0 << "" << 2;
-    QTest::newRow("MP3 spoken") << 0 << "mp3" << 11025 << 1 << "(it) dopo ogni gruppo" << 0;
+    // An MP3 at the rates every player takes: twice the window's 11025 Hz.
+    QTest::newRow("MP3 spoken") << 0 << "mp3" << 22050 << 1 << "(it) dopo ogni gruppo" << 0;
   }
   // Three exercises of the window's settings through the dialog: each sound
   // reads back, and each key tells the settings and the date and holds
