@@ -33,6 +33,11 @@ class ExercisePage final : public QWidget {
   QString copy() const;
   // A copy typed for the exercise that is ready and not yet checked.
   bool hasUncheckedCopy() const;
+  // Whether the unchecked copy may go: true when there is none, else asks
+  // `question` (titled `title`), No the default answer.
+  bool mayDropCopy(const QString& title, const QString& question);
+  // Puts back a copy kept from an earlier run, after exerciseReady.
+  void restoreCopy(const QString& copy);
 
   void setStatus(const QString& text);
   QString status() const;
@@ -47,6 +52,9 @@ class ExercisePage final : public QWidget {
   // Head copy's answers: `sent` shown, `spoken` said to a screen reader.
   void showAnswers(const QString& sent, const QString& spoken);
   void setHistoryProblem(const QString& text);
+  // The proposal to move on, in the result box with its button; an empty
+  // `sentence` hides both.
+  void showProposal(const QString& sentence, const QString& button);
 
   // What to bring into view after a check.
   QWidget* resultView() const;
@@ -54,6 +62,7 @@ class ExercisePage final : public QWidget {
  signals:
   void startRequested();
   void checkRequested();
+  void proposalTaken();
 
  private:
   QWidget* buildExerciseColumn();
@@ -73,6 +82,8 @@ class ExercisePage final : public QWidget {
   QLabel* summary_;
   QLabel* details_;
   QTextBrowser* alignment_;
+  QLabel* proposal_;
+  QPushButton* takeProposal_;
 };
 
 }  // namespace tikora

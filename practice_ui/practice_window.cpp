@@ -30,6 +30,7 @@
 #include "listening_export.h"
 #include "page_tabs.h"
 #include "page_widgets.h"
+#include "pending_copy.h"
 #include "player_strip.h"
 #include "posix_file_store.h"
 #include "practice_recipe.h"
@@ -40,6 +41,7 @@
 #include "settings_row.h"
 #include "signs.h"
 #include "spoken_groups.h"
+#include "ui_language.h"
 #include "widget_accessibility.h"
 #include "window_place.h"
 
@@ -114,8 +116,13 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   buildMenu();
   connect(exercisePage_, &ExercisePage::startRequested, this, &PracticeWindow::start);
   connect(exercisePage_, &ExercisePage::checkRequested, this, &PracticeWindow::check);
+  connect(exercisePage_, &ExercisePage::proposalTaken, progressPage_, &ProgressPage::takeProposal);
   connect(progressPage_, &ProgressPage::proposalTaken, this, [this](int lesson) {
     exercisePage_->settings()->selectKochLesson(lesson);
+    showProgress();
+    exercisePage_->showProposal({}, {});
+    exercisePage_->setStatus(tr("Lezione %1 scelta: premi Inizia per il primo esercizio.")
+                                 .arg(shownLocale().toString(lesson)));
     tabs_->setCurrentIndex(0);
     exercisePage_->settings()->firstField()->setFocus();
   });
@@ -142,6 +149,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   exercisePage_->setHistoryProblem(journal_.open());
   showProgress();
   exercisePage_->settings()->firstField()->setFocus();
+  restorePendingCopy();
 }
 
 PracticeWindow::~PracticeWindow() {
@@ -172,14 +180,9 @@ void PracticeWindow::buildMenu() {
 
 void PracticeWindow::start() {
   ExercisePage& page = *exercisePage_;
-  if (page.hasUncheckedCopy() &&
-      QMessageBox::question(this, tr("Nuovo esercizio"),
-                            tr("La copia non è ancora stata verificata. Iniziare un "
-                               "nuovo esercizio e cancellarla?"),
-                            QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::No) != QMessageBox::Yes) {
+  if (!page.mayDropCopy(tr("Nuovo esercizio"), tr("La copia non è ancora stata verificata. "
+                                                  "Iniziare un nuovo esercizio e cancellarla?")))
     return;
-  }
   const PracticeSettings settings = page.settings()->settings();
   if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty())
     return page.setStatus(problem);
@@ -201,6 +204,8 @@ void PracticeWindow::start() {
                          ? tr("Esercizio pronto: ascolta e scrivi la copia.")
                          : tr("Esercizio pronto, ma non si sente: nessuna uscita "
                               "audio disponibile. Partirà appena ce ne sarà una."));
+  // At a large scale the copy box can be below the page's fold.
+  if (QWidget* focus = page.focusWidget()) exerciseArea_->ensureWidgetVisible(focus);
 }
 
 std::vector<CharacterWeight> PracticeWindow::drawWeights(const PracticeSettings& settings) {
@@ -320,9 +325,9 @@ void PracticeWindow::check() {
       journal_.add(practiceRecord(cmp, sentText(), exerciseSettings_, nowUtc().toStdString())));
   showProgress();
   const QString proposal = progressPage_->proposalText();
-  page.setStatus(proposal.isEmpty()
-                     ? tr("Esercizio verificato. Premi Inizia per il prossimo.")
-                     : tr("Esercizio verificato. ") + proposal + tr(" (pagina Progressi)"));
+  page.showProposal(proposal, progressPage_->proposalButtonText());
+  page.setStatus(proposal.isEmpty() ? tr("Esercizio verificato. Premi Inizia per il prossimo.")
+                                    : tr("Esercizio verificato. ") + proposal);
   exerciseArea_->ensureWidgetVisible(page.resultView());
 }
 
@@ -357,6 +362,14 @@ bool PracticeWindow::exportFromMenu() {
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
+  ExercisePage& page = *exercisePage_;
+  if (endedBySystem_ && page.hasUncheckedCopy()) {
+    QSettings saved(kSettingsOwner, kSettingsName);
+    keepPendingCopy(saved, {sentText(), exerciseSettings_, page.copy()});
+  } else if (!page.mayDropCopy(tr("Chiudi"), tr("La copia non è ancora stata verificata. "
+                                                "Chiudere la finestra e cancellarla?"))) {
+    return event->ignore();
+  }
   const JournalClose closed = journal_.close();
   if (!closed.kept && !mayCloseWithHeldResults(closed.message)) return event->ignore();
   finish();
@@ -379,6 +392,24 @@ bool PracticeWindow::mayCloseWithHeldResults(const QString& message) {
     if (box.clickedButton() != exportButton) return false;
     if (exportFromMenu()) return true;
   }
+}
+
+void PracticeWindow::endBySystem() {
+  endedBySystem_ = true;
+  close();
+}
+
+void PracticeWindow::restorePendingCopy() {
+  QSettings saved(kSettingsOwner, kSettingsName);
+  ExercisePage& page = *exercisePage_;
+  const std::optional<PendingCopy> pending = takePendingCopy(saved, page.settings()->settings());
+  if (!pending || !exercise_.generateText(pending->keyed, pending->settings, *page.player()).ok())
+    return;
+  exerciseSettings_ = pending->settings;
+  page.exerciseReady(
+      tr("L'ultima volta il programma è stato chiuso prima della verifica: "
+         "l'esercizio e la copia sono di nuovo qui."));
+  page.restoreCopy(pending->copy);
 }
 
 void PracticeWindow::loadPaddleKeys(const QSettings& saved) {

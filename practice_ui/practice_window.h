@@ -47,6 +47,10 @@ class PracticeWindow final : public QMainWindow {
   // sent text) at `path`, asks for the copy, checks it and stores it.
   // False when the file is refused or the dialog cancelled.
   bool checkKeyFile(const QString& path);
+  // Closes at the system's request (a logout, a termination signal): no
+  // question is asked, and a copy not yet checked is kept with its exercise
+  // for the next run.
+  void endBySystem();
 
  signals:
   void listeningExportFinished(bool done, const QString& message);
@@ -67,6 +71,7 @@ class PracticeWindow final : public QMainWindow {
   std::vector<CharacterWeight> drawWeights(const PracticeSettings& settings);
   bool mayCloseWithHeldResults(const QString& message);
   void finish();
+  void restorePendingCopy();
   void loadPaddleKeys(const QSettings& saved);
   void savePaddleKeys(QSettings& saved) const;
 
@@ -76,6 +81,7 @@ class PracticeWindow final : public QMainWindow {
   PracticeSettings exerciseSettings_;
   std::optional<std::uint64_t> seed_;
   bool finished_ = false;
+  bool endedBySystem_ = false;
 
   QTabWidget* tabs_;
   ExercisePage* exercisePage_;

@@ -79,9 +79,7 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
   takeProposal_->setVisible(false);
   layout->addWidget(proposalText_);
   layout->addWidget(takeProposal_, 0, Qt::AlignLeft);
-  connect(takeProposal_, &QPushButton::clicked, this, [this] {
-    if (proposal_) emit proposalTaken(*proposal_);
-  });
+  connect(takeProposal_, &QPushButton::clicked, this, &ProgressPage::takeProposal);
 }
 
 QString ProgressPage::percentWithSign(double fraction) {
@@ -189,5 +187,13 @@ void ProgressPage::showProposal(std::optional<int> lesson) {
 }
 
 QString ProgressPage::proposalText() const { return proposalText_->text(); }
+
+void ProgressPage::takeProposal() {
+  if (proposal_) emit proposalTaken(*proposal_);
+}
+
+QString ProgressPage::proposalButtonText() const {
+  return proposal_ ? takeProposal_->text() : QString();
+}
 
 }  // namespace tikora

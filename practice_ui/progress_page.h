@@ -36,6 +36,10 @@ class ProgressPage final : public QWidget {
   void showProposal(std::optional<int> lesson);
   // The sentence that proposes the next lesson, empty when there is none.
   QString proposalText() const;
+  // Its button's caption, empty when there is none.
+  QString proposalButtonText() const;
+  // Moves on as the proposal's button does.
+  void takeProposal();
 
  signals:
   void proposalTaken(int lesson);

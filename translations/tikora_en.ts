@@ -1156,10 +1156,6 @@
         <translation>Exercise checked. </translation>
     </message>
     <message>
-        <source> (pagina Progressi)</source>
-        <translation> (Progress page)</translation>
-    </message>
-    <message>
         <source>Esporta la cronologia</source>
         <translation>Export the history</translation>
     </message>
@@ -1222,6 +1218,22 @@
     <message>
         <source>Ctrl+L</source>
         <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Lezione %1 scelta: premi Inizia per il primo esercizio.</source>
+        <translation>Lesson %1 chosen: press Start for its first exercise.</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>La copia non è ancora stata verificata. Chiudere la finestra e cancellarla?</source>
+        <translation>Your copy has not been checked yet. Close the window and clear it?</translation>
+    </message>
+    <message>
+        <source>L&apos;ultima volta il programma è stato chiuso prima della verifica: l&apos;esercizio e la copia sono di nuovo qui.</source>
+        <translation>Last time the program was ended before the check: the exercise and the copy are back here.</translation>
     </message>
 </context>
 <context>
