@@ -217,32 +217,36 @@ std::vector<CharacterWeight> PracticeWindow::drawWeights(const PracticeSettings&
 
 void PracticeWindow::exportForListening() {
   QSettings saved(kSettingsOwner, kSettingsName);
-  const QString folder =
-      saved
-          .value("cartellaAscolto", QStandardPaths::writableLocation(QStandardPaths::MusicLocation))
-          .toString();
-  ListeningDialog dialog(folder, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  saved.setValue("cartellaAscolto", dialog.choice().folder);
-  startListeningExport(dialog.choice());
+  ListeningDialog dialog(this);
+  dialog.load(saved);
+  connect(&dialog, &ListeningDialog::exportRequested, this, [&] {
+    dialog.save(saved);
+    startListeningExport(dialog.choice(), &dialog);
+  });
+  dialog.exec();
 }
 
-void PracticeWindow::startListeningExport(const ListeningChoice& choice) {
+void PracticeWindow::startListeningExport(const ListeningChoice& choice, ListeningDialog* dialog) {
   const PracticeSettings settings = exercisePage_->settings()->settings();
   if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty()) {
     exercisePage_->setStatus(problem);
+    if (dialog) dialog->refuse(ListeningField::None, problem);
     emit listeningExportFinished(false, problem);
     return;
   }
-  auto* run = new ListeningExport(choice, settings, drawWeights(settings), seed_, this);
-  connect(run, &ListeningExport::finished, this, [this, run](bool done, const QString& message) {
-    exercisePage_->setStatus(message);
-    exercisePage_->announce(message);
-    run->deleteLater();
-    if (!done && !run->cancelled())
-      QMessageBox::warning(this, tr("Esporta per l'ascolto"), message);
-    emit listeningExportFinished(done, message);
-  });
+  QWidget* over = dialog ? static_cast<QWidget*>(dialog) : this;
+  auto* run = new ListeningExport(choice, settings, drawWeights(settings), seed_, over);
+  connect(run, &ListeningExport::finished, this,
+          [this, run, dialog](bool done, const QString& message) {
+            exercisePage_->setStatus(message);
+            exercisePage_->announce(message);
+            run->deleteLater();
+            if (dialog && done) dialog->accept();
+            if (dialog && !done && !run->cancelled()) dialog->refuse(run->field(), message);
+            if (!dialog && !done && !run->cancelled())
+              QMessageBox::warning(this, tr("Esporta per l'ascolto"), message);
+            emit listeningExportFinished(done, message);
+          });
   run->start();
 }
 

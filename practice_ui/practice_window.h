@@ -41,8 +41,10 @@ class PracticeWindow final : public QMainWindow {
   QString exportCsv(const QString& path);
   // Exports exercises of the current settings for listening away from the
   // desk, as "Esporta per l'ascolto…" does once its dialog is answered;
-  // listeningExportFinished tells the end.
-  void startListeningExport(const ListeningChoice& choice);
+  // listeningExportFinished tells the end. A failure is told in `dialog`
+  // when it is given (which closes once the export is done), else in a
+  // warning.
+  void startListeningExport(const ListeningChoice& choice, ListeningDialog* dialog = nullptr);
   // "Verifica da file…" with the file chosen: reads the answer key (or any
   // sent text) at `path`, asks for the copy, checks it and stores it.
   // False when the file is refused or the dialog cancelled.

@@ -942,6 +942,14 @@
         <source>&amp;Sfoglia…</source>
         <translation>&amp;Browse…</translation>
     </message>
+    <message>
+        <source>La cartella «%1» non si può creare.</source>
+        <translation>The folder &apos;%1&apos; cannot be made.</translation>
+    </message>
+    <message>
+        <source>Crea la car&amp;tella</source>
+        <translation>&amp;Make the folder</translation>
+    </message>
 </context>
 <context>
     <name>tikora::ListeningExport</name>
