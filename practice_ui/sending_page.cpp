@@ -178,7 +178,7 @@ QWidget* SendingPage::buildKeyColumn() {
   volume_->setObjectName(QStringLiteral("volumeTono"));
   volume_->setRange(0, 100);
   volume_->setValue(100);
-  volume_->setSuffix(QStringLiteral(" %"));
+  volume_->setSuffix(tr(" %"));
   describe(volume_, tr("Volume del tono"),
            tr("Il volume del tono del tasto, in percento di quello degli esercizi"));
   auto* volumeRow = new QHBoxLayout;

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it_IT">
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>testo di %1 parola</source>
+        <translation>text of %1 word</translation>
+    </message>
+    <message>
+        <source>testo di %1 parole</source>
+        <translation>text of %1 words</translation>
+    </message>
+    <message>
+        <source>%1 gruppo</source>
+        <translation>%1 group</translation>
+    </message>
+    <message>
+        <source>%1 gruppi</source>
+        <translation>%1 groups</translation>
+    </message>
+    <message>
+        <source>Tikora: %1 a %2 caratteri al minuto</source>
+        <translation>Tikora: %1 at %2 characters per minute</translation>
+    </message>
+    <message>
+        <source>, banda %1</source>
+        <translation>, band %1</translation>
+    </message>
+    <message>
+        <source>, condizioni di banda</source>
+        <translation>, band conditions</translation>
+    </message>
+    <message>
+        <source>%1: chiave di %2</source>
+        <translation>%1: answer key of %2</translation>
+    </message>
+    <message>
+        <source>Per controllare la copia: tikora-verifica %1 COPIA</source>
+        <translation>To check a copy: tikora-verifica %1 COPY</translation>
+    </message>
+</context>
+<context>
     <name>BandConditions</name>
     <message>
         <source>Condizioni errate: buona, media o difficile</source>
@@ -1772,6 +1811,10 @@
         <source>Volume del tono:</source>
         <translation>Sidetone volume:</translation>
     </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
 </context>
 <context>
     <name>tikora::SettingsRow</name>
@@ -1914,6 +1957,19 @@
     <message>
         <source>I caratteri da cui estrarre i gruppi: lettere, cifre, punteggiatura e segni scritti come &lt;AR&gt;</source>
         <translation>The characters to draw the groups from: letters, digits, punctuation and prosigns written as &lt;AR&gt;</translation>
+    </message>
+    <message>
+        <source> car/min</source>
+        <extracomment>The unit after a speed: characters per minute.</extracomment>
+        <translation> cpm</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
     </message>
 </context>
 <context>
