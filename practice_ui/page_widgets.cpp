@@ -60,6 +60,9 @@ ResultBox resultBox(const ResultBoxNames& names) {
   r.alignment = new QTextBrowser;
   r.alignment->setObjectName(QString::fromLatin1(names.alignment));
   r.alignment->setMinimumHeight(80);
+  // The sent and received lines stay paired: a line wider than the box
+  // scrolls in it rather than wrap or be cut.
+  r.alignment->setLineWrapMode(QTextEdit::NoWrap);
   describe(r.alignment, names.alignmentLabel,
            QCoreApplication::translate(
                "tikora::ResultBox",

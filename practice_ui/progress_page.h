@@ -44,7 +44,13 @@ class ProgressPage final : public QWidget {
  signals:
   void proposalTaken(int lesson);
 
+ protected:
+  // The chart is kept within the view the page scrolls in (see fitChart).
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void fitChart();
   static QString bucketLabel(ConditionBucket bucket);
   static QString percentWithSign(double fraction);
 

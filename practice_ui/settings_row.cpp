@@ -36,6 +36,12 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   // In the order of MaterialKind.
   material_->addItems({tr("Gruppi casuali"), tr("Parole"), tr("Nominativi"),
                        tr("Codici Q e abbreviazioni"), tr("Scambio di un QSO")});
+  // Lists as wide as their column allows, not as their longest choice: the
+  // three columns fit a small window in every language.
+  for (QComboBox* list : {kind_, material_}) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(10);
+  }
   koch_ = spinBox("lezione", 2, kLastKochLesson);
   custom_ = new QLineEdit;
   custom_->setObjectName(QStringLiteral("scelti"));
