@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -71,6 +72,14 @@ ResultBox resultBox(const ResultBoxNames& names) {
   layout->addWidget(r.details);
   layout->addWidget(r.alignment, 1);
   return r;
+}
+
+void bringIntoView(QScrollArea* area, QWidget* widget) {
+  constexpr int kRoom = 6;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QRect box(widget->mapTo(area->widget(), QPoint()), widget->size());
+  area->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + kRoom,
+                      box.height() / 2 + kRoom);
 }
 
 }  // namespace tikora

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 #include "alsa_midi_source.h"
@@ -204,16 +203,8 @@ void PracticeWindow::start() {
                          ? tr("Esercizio pronto: ascolta e scrivi la copia.")
                          : tr("Esercizio pronto, ma non si sente: nessuna uscita "
                               "audio disponibile. Partirà appena ce ne sarà una."));
-  // At a large scale the copy box can be below the page's fold: brought
-  // into view whole (not only its cursor, as ensureWidgetVisible would),
-  // with a little room around it, once the page is laid out anew.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  if (QWidget* focus = page.focusWidget()) {
-    constexpr int kRoom = 6;
-    const QRect box(focus->mapTo(&page, QPoint()), focus->size());
-    exerciseArea_->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + kRoom,
-                                 box.height() / 2 + kRoom);
-  }
+  // At a large scale the copy box can be below the page's fold.
+  if (QWidget* focus = page.focusWidget()) bringIntoView(exerciseArea_, focus);
 }
 
 std::vector<CharacterWeight> PracticeWindow::drawWeights(const PracticeSettings& settings) {
