@@ -340,6 +340,37 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     QCOMPARE(offered, entered);
   }
 
+  // A full disk met by the dialog's export: the dialog stays open with the
+  // reason beside the folder (which exists: nothing offers to make it), and
+  // no file of the export is left.
+  void aFullDiskIsSaidBesideTheFolder() {
+    const QString folder = qEnvironmentVariable("TIKORA_SMALL_FOLDER");
+    if (folder.isEmpty()) QSKIP("no folder of a mount namespace of its own here");
+    open();
+    setUpLesson();
+    QString refusal;
+    bool stayed = false;
+    bool makeOffered = true;
+    onNextDialog<ListeningDialog>([&](ListeningDialog* d) {
+      d->findChild<QSpinBox*>("quantiEsercizi")->setValue(4);
+      d->findChild<QLineEdit*>("cartellaAscolto")->setText(folder);
+      d->findChild<QComboBox*>("formato")->setCurrentIndex(4);  // WAV
+      QSignalSpy finished(w.get(), &PracticeWindow::listeningExportFinished);
+      QTest::mouseClick(d->findChild<QPushButton*>("esportaOra"), Qt::LeftButton);
+      if (finished.isEmpty()) finished.wait(120000);
+      auto* reason = d->findChild<QLabel*>("motivoCartella");
+      refusal = reason->isVisible() ? reason->text() : QString();
+      stayed = d->isVisible();
+      makeOffered = d->findChild<QPushButton*>("creaCartella")->isVisible();
+      d->reject();
+    });
+    w->findChild<QAction*>("esportaAscolto")->trigger();
+    QVERIFY2(refusal.contains(QStringLiteral("è pieno")), qPrintable(refusal));
+    QVERIFY(stayed);
+    QVERIFY(!makeOffered);
+    QCOMPARE(filesIn(folder), QStringList());
+  }
+
   // An exported exercise's key opened with "Verifica da file…" while the
   // window is set otherwise: the copy is checked and stored with the key's
   // settings and the key's date.
