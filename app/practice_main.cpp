@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
   tikora::TerminationSignals termination;
   tikora::PracticeWindow window(tikora::HistoryDatabase::standardFolder());
   // A logout or Ctrl+C end the run as closing the window does: settings
-  // saved, results kept, the exercise's temporary folder removed.
-  QObject::connect(&termination, &tikora::TerminationSignals::received, &window, &QWidget::close);
+  // saved, results kept, the exercise's temporary folder removed; a copy not
+  // yet checked is kept for the next run rather than asked about.
+  QObject::connect(&termination, &tikora::TerminationSignals::received, &window,
+                   &tikora::PracticeWindow::endBySystem);
   window.show();
   return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include "conditions/band_choice.h"
 #include "copy_text.h"
 #include "material.h"
+#include "translation.h"
 
 namespace tikora {
 namespace {
@@ -240,9 +241,26 @@ ExerciseDescription describeExercise(const ExerciseFacts& f) {
   // Last: its own parts are separated by commas too.
   if (f.conditions.any())
     details += std::string(kConditionsStart) + conditionsDescription(f.conditions);
-  std::string title = "Tikora: " + what + " a " + cpm + " caratteri al minuto";
+  // The title is for people (a player's list, the key's first line): in the
+  // learner's language. The details stay as written above, for programs.
+  std::string shownWhat;
+  if (f.words) {
+    shownWhat = withArgs(
+        translated("AnswerKey", *f.words == 1 ? TIKORA_TEXT("AnswerKey", "testo di %1 parola")
+                                              : TIKORA_TEXT("AnswerKey", "testo di %1 parole")),
+        {std::to_string(*f.words)});
+  } else {
+    const double groups = f.groups.value_or(0);
+    shownWhat =
+        withArgs(translated("AnswerKey", groups == 1 ? TIKORA_TEXT("AnswerKey", "%1 gruppo")
+                                                     : TIKORA_TEXT("AnswerKey", "%1 gruppi")),
+                 {number(groups)});
+  }
+  std::string title =
+      withArgs(translated("AnswerKey", "Tikora: %1 a %2 caratteri al minuto"), {shownWhat, cpm});
   if (f.conditions.any())
-    title += f.band ? ", banda " + *f.band : std::string(", condizioni di banda");
+    title += f.band ? withArgs(translated("AnswerKey", ", banda %1"), {*f.band})
+                    : translated("AnswerKey", ", condizioni di banda");
   return {title, details, f.dateTimeUtc.value_or("")};
 }
 
@@ -256,11 +274,18 @@ std::string answerKeyName(const std::string& exerciseFile) {
 
 std::string answerKeyText(const ExerciseDescription& description, const std::string& exerciseFile,
                           const std::string& keyFile, std::string_view groups) {
-  std::string text = "# " + oneLine(description.title + ": chiave di " + baseName(exerciseFile)) +
+  std::string text = "# " +
+                     oneLine(withArgs(translated("AnswerKey", "%1: chiave di %2"),
+                                      {description.title, baseName(exerciseFile)})) +
                      '\n' + "# " + oneLine(description.details) + '\n';
   if (!description.dateTimeUtc.empty())
     text += "# " + std::string(kDateStart) + oneLine(description.dateTimeUtc) + '\n';
-  text += "# Per controllare la copia: tikora-verifica " + oneLine(baseName(keyFile)) + " COPIA\n";
+  text += "# " +
+          oneLine(withArgs(translated("AnswerKey",
+                                      "Per controllare la copia: "
+                                      "tikora-verifica %1 COPIA"),
+                           {baseName(keyFile)})) +
+          '\n';
   int onLine = 0;
   std::istringstream groupWords{std::string(groups)};
   for (std::string word; groupWords >> word;) {

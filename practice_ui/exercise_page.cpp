@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -51,8 +52,13 @@ ExercisePage::ExercisePage(QWidget* parent) : QWidget(parent) {
   setTabOrder(start_, player_);
   setTabOrder(player_, copy_);
   setTabOrder(copy_, check_);
+<<<<<<< HEAD
   setTabOrder(check_, removeLast_);
   setTabOrder(removeLast_, alignment_);
+=======
+  setTabOrder(check_, takeProposal_);
+  setTabOrder(takeProposal_, alignment_);
+>>>>>>> window
   connect(start_, &QPushButton::clicked, this, &ExercisePage::startRequested);
   connect(check_, &QPushButton::clicked, this, &ExercisePage::checkRequested);
   connect(removeLast_, &QPushButton::clicked, this, &ExercisePage::removeLastRequested);
@@ -119,6 +125,15 @@ QWidget* ExercisePage::buildResultBox() {
   summary_ = r.summary;
   details_ = r.details;
   alignment_ = r.alignment;
+  // Under the result that earns it, before the aligned groups.
+  proposal_ = wrappingLabel("propostaEsercizio");
+  takeProposal_ = new QPushButton;
+  takeProposal_->setObjectName(QStringLiteral("passaEsercizio"));
+  auto* layout = static_cast<QVBoxLayout*>(r.box->layout());
+  layout->insertWidget(2, proposal_);
+  layout->insertWidget(3, takeProposal_, 0, Qt::AlignLeft);
+  showProposal({}, {});
+  connect(takeProposal_, &QPushButton::clicked, this, &ExercisePage::proposalTaken);
   return r.box;
 }
 
@@ -133,6 +148,14 @@ QString ExercisePage::copy() const { return copy_->toPlainText(); }
 bool ExercisePage::hasUncheckedCopy() const {
   return check_->isEnabled() && !copy_->toPlainText().trimmed().isEmpty();
 }
+
+bool ExercisePage::mayDropCopy(const QString& title, const QString& question) {
+  return !hasUncheckedCopy() ||
+         QMessageBox::question(window(), title, question, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+void ExercisePage::restoreCopy(const QString& copy) { copy_->setPlainText(copy); }
 
 void ExercisePage::setStatus(const QString& text) { status_->setText(text); }
 
@@ -176,7 +199,16 @@ void ExercisePage::showAnswers(const QString& sent, const QString& spoken) {
 
 void ExercisePage::setHistoryProblem(const QString& text) { historyProblem_->setText(text); }
 
+<<<<<<< HEAD
 void ExercisePage::setRemovable(bool on) { removeLast_->setEnabled(on); }
+=======
+void ExercisePage::showProposal(const QString& sentence, const QString& button) {
+  proposal_->setText(sentence);
+  proposal_->setVisible(!sentence.isEmpty());
+  takeProposal_->setText(button);
+  takeProposal_->setVisible(!sentence.isEmpty());
+}
+>>>>>>> window
 
 QWidget* ExercisePage::resultView() const { return summary_; }
 

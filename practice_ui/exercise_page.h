@@ -33,6 +33,11 @@ class ExercisePage final : public QWidget {
   QString copy() const;
   // A copy typed for the exercise that is ready and not yet checked.
   bool hasUncheckedCopy() const;
+  // Whether the unchecked copy may go: true when there is none, else asks
+  // `question` (titled `title`), No the default answer.
+  bool mayDropCopy(const QString& title, const QString& question);
+  // Puts back a copy kept from an earlier run, after exerciseReady.
+  void restoreCopy(const QString& copy);
 
   void setStatus(const QString& text);
   QString status() const;
@@ -47,9 +52,15 @@ class ExercisePage final : public QWidget {
   // Head copy's answers: `sent` shown, `spoken` said to a screen reader.
   void showAnswers(const QString& sent, const QString& spoken);
   void setHistoryProblem(const QString& text);
+<<<<<<< HEAD
   // Whether "Elimina dalla cronologia" is offered for the exercise just
   // checked.
   void setRemovable(bool on);
+=======
+  // The proposal to move on, in the result box with its button; an empty
+  // `sentence` hides both.
+  void showProposal(const QString& sentence, const QString& button);
+>>>>>>> window
 
   // What to bring into view after a check.
   QWidget* resultView() const;
@@ -57,7 +68,11 @@ class ExercisePage final : public QWidget {
  signals:
   void startRequested();
   void checkRequested();
+<<<<<<< HEAD
   void removeLastRequested();
+=======
+  void proposalTaken();
+>>>>>>> window
 
  private:
   QWidget* buildExerciseColumn();
@@ -78,6 +93,8 @@ class ExercisePage final : public QWidget {
   QLabel* summary_;
   QLabel* details_;
   QTextBrowser* alignment_;
+  QLabel* proposal_;
+  QPushButton* takeProposal_;
 };
 
 }  // namespace tikora

@@ -2,16 +2,21 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "page_widgets.h"
+#include "ui_language.h"
 
 namespace tikora {
 namespace {
@@ -30,6 +35,22 @@ constexpr FormatEntry kFormats[] = {
     {"WAV", std::nullopt, "wav"},
 };
 
+// Where the values of the last use are kept, beside the window's settings.
+constexpr char kCount[] = "ascolto/quanti";
+constexpr char kFolder[] = "cartellaAscolto";
+constexpr char kFormat[] = "ascolto/formato";  // the extension
+constexpr char kSpeech[] = "ascolto/risposte";
+constexpr char kVoice[] = "ascolto/voce";
+constexpr const char* kVoices[] = {"it", "en"};  // in the order of the list
+
+// A refusal's place: red words that wrap, hidden while there is none.
+QLabel* problemLabel(const char* objectName) {
+  QLabel* label = wrappingLabel(objectName);
+  label->setStyleSheet(QStringLiteral("color: #b00020"));
+  label->setVisible(false);
+  return label;
+}
+
 QComboBox* comboBox(const char* objectName, const QStringList& items) {
   auto* box = new QComboBox;
   box->setObjectName(QString::fromLatin1(objectName));
@@ -39,7 +60,7 @@ QComboBox* comboBox(const char* objectName, const QStringList& items) {
 
 }  // namespace
 
-ListeningDialog::ListeningDialog(const QString& folder, QWidget* parent) : QDialog(parent) {
+ListeningDialog::ListeningDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Esporta per l'ascolto"));
   count_ = new QSpinBox;
   count_->setObjectName(QStringLiteral("quantiEsercizi"));
@@ -47,7 +68,7 @@ ListeningDialog::ListeningDialog(const QString& folder, QWidget* parent) : QDial
   count_->setValue(7);
   count_->setAccessibleDescription(
       tr("Quanti esercizi scrivere, ognuno con le impostazioni attuali e la sua chiave"));
-  folder_ = new QLineEdit(folder);
+  folder_ = new QLineEdit;
   folder_->setObjectName(QStringLiteral("cartellaAscolto"));
   folder_->setAccessibleName(tr("Cartella"));
   auto* browse = new QPushButton(tr("&Sfoglia…"));
@@ -56,9 +77,14 @@ ListeningDialog::ListeningDialog(const QString& folder, QWidget* parent) : QDial
   for (const FormatEntry& f : kFormats) formats << QString::fromLatin1(f.label);
   format_ = comboBox("formato", formats);
   speech_ = comboBox("risposte", {tr("Nessuna"), tr("Dopo ogni gruppo"), tr("Alla fine")});
-  speech_->setAccessibleDescription(
-      tr("Una voce dice i caratteri dei gruppi, dopo ogni gruppo o tutti alla fine"));
   voice_ = comboBox("voce", {tr("Italiano"), tr("Inglese")});
+  folderProblem_ = problemLabel("motivoCartella");
+  makeFolder_ = new QPushButton(tr("Crea la car&tella"));
+  makeFolder_->setObjectName(QStringLiteral("creaCartella"));
+  makeFolder_->setVisible(false);
+  speechProblem_ = problemLabel("motivoRisposte");
+  voiceProblem_ = problemLabel("motivoVoce");
+  otherProblem_ = problemLabel("motivoEsportazione");
 
   auto* folderRow = new QHBoxLayout;
   folderRow->addWidget(folder_, 1);
@@ -74,24 +100,98 @@ ListeningDialog::ListeningDialog(const QString& folder, QWidget* parent) : QDial
   };
   row(tr("&Quanti esercizi:"), count_);
   row(tr("&Cartella:"), folder_, folderRow);
+  auto* folderProblemRow = new QHBoxLayout;
+  folderProblemRow->addWidget(folderProblem_, 1);
+  folderProblemRow->addWidget(makeFolder_, 0, Qt::AlignTop);
+  form->addRow(QString(), folderProblemRow);
   row(tr("&Formato:"), format_);
   row(tr("&Risposte parlate:"), speech_);
+  form->addRow(QString(), speechProblem_);
   row(tr("&Voce:"), voice_);
+  form->addRow(QString(), voiceProblem_);
   QDialogButtonBox* buttons = dialogButtons(this, tr("&Esporta"), "esportaOra");
+  // Esporta asks; the dialog closes once the export is done.
+  disconnect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    clearRefusals();
+    emit exportRequested();
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(otherProblem_);
   layout->addWidget(buttons);
 
   connect(browse, &QPushButton::clicked, this, &ListeningDialog::browse);
+  connect(makeFolder_, &QPushButton::clicked, this, [this] {
+    if (QDir().mkpath(folder_->text())) {
+      clearRefusals();
+      return;
+    }
+    refuse(ListeningField::Folder, tr("La cartella «%1» non si può creare.").arg(folder_->text()));
+    makeFolder_->setVisible(false);
+  });
   const auto voiceOn = [this] { voice_->setEnabled(speech_->currentIndex() != 0); };
   connect(speech_, &QComboBox::currentIndexChanged, this, voiceOn);
   voiceOn();
+  clearRefusals();
 }
 
 void ListeningDialog::browse() {
   const QString folder =
       QFileDialog::getExistingDirectory(this, tr("Cartella degli esercizi"), folder_->text());
   if (!folder.isEmpty()) folder_->setText(folder);
+}
+
+void ListeningDialog::load(const QSettings& store) {
+  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  const QString firstFolder = !music.isEmpty() && QDir(music).exists() ? music : QDir::homePath();
+  count_->setValue(store.value(kCount, 7).toInt());
+  folder_->setText(store.value(kFolder, firstFolder).toString());
+  const QString extension = store.value(kFormat).toString();
+  for (std::size_t k = 0; k < std::size(kFormats); ++k)
+    if (extension == QLatin1String(kFormats[k].extension))
+      format_->setCurrentIndex(static_cast<int>(k));
+  speech_->setCurrentIndex(std::clamp(store.value(kSpeech, 0).toInt(), 0, speech_->count() - 1));
+  const QString shown =
+      shownLocale().language() == QLocale::English ? QStringLiteral("en") : QStringLiteral("it");
+  voice_->setCurrentIndex(store.value(kVoice, shown).toString() == QLatin1String("en") ? 1 : 0);
+}
+
+void ListeningDialog::save(QSettings& store) const {
+  const ListeningChoice c = choice();
+  store.setValue(kCount, c.count);
+  store.setValue(kFolder, c.folder);
+  store.setValue(kFormat, c.extension);
+  store.setValue(kSpeech, speech_->currentIndex());
+  store.setValue(kVoice, QString::fromLatin1(kVoices[voice_->currentIndex()]));
+}
+
+void ListeningDialog::refuse(ListeningField field, const QString& reason) {
+  clearRefusals();
+  QLabel* const places[] = {otherProblem_, folderProblem_, speechProblem_, voiceProblem_};
+  QWidget* const fields[] = {nullptr, folder_, speech_, voice_};
+  const auto k = static_cast<std::size_t>(field);
+  places[k]->setText(reason);
+  places[k]->setVisible(true);
+  if (field == ListeningField::Folder && !QDir(folder_->text()).exists())
+    makeFolder_->setVisible(true);
+  if (fields[k]) {
+    fields[k]->setFocus();
+    // A screen reader says the reason with the field it is in.
+    fields[k]->setAccessibleDescription(reason);
+  }
+}
+
+void ListeningDialog::clearRefusals() {
+  for (QLabel* label : {folderProblem_, speechProblem_, voiceProblem_, otherProblem_}) {
+    label->clear();
+    label->setVisible(false);
+  }
+  makeFolder_->setVisible(false);
+  folder_->setAccessibleDescription({});
+  speech_->setAccessibleDescription(
+      tr("Una voce dice i caratteri dei gruppi, dopo ogni gruppo o tutti alla fine"));
+  voice_->setAccessibleDescription({});
 }
 
 ListeningChoice ListeningDialog::choice() const {
@@ -103,7 +203,7 @@ ListeningChoice ListeningDialog::choice() const {
   c.extension = QString::fromLatin1(f.extension);
   c.speech.on = speech_->currentIndex() != 0;
   c.speech.every = speech_->currentIndex() == 1 ? 1 : 0;
-  c.speech.voice = voice_->currentIndex() == 1 ? "en" : "it";
+  c.speech.voice = kVoices[voice_->currentIndex()];
   return c;
 }
 

@@ -54,8 +54,10 @@ ListeningExport::~ListeningExport() {
 }
 
 void ListeningExport::start() {
+  field_ = ListeningField::Folder;
   if (!QFileInfo(choice_.folder).isDir())
     return end(false, tr("La cartella «%1» non c'è: scegline un'altra.").arg(choice_.folder));
+  field_ = ListeningField::None;
   progress_->setValue(0);
   QTimer::singleShot(0, this, &ListeningExport::step);
 }
@@ -107,7 +109,8 @@ void ListeningExport::end(bool done, const QString& message) {
   emit finished(done, message);
 }
 
-QString ListeningExport::fileProblem(std::int32_t code) const {
+QString ListeningExport::fileProblem(std::int32_t code) {
+  field_ = ListeningField::Folder;
   const QString none = tr("Nessun file dell'esportazione è rimasto.");
   if (code == ENOSPC || code == EDQUOT)
     return tr("Il disco della cartella «%1» è pieno.").arg(choice_.folder) + QLatin1Char(' ') +
@@ -119,7 +122,7 @@ QString ListeningExport::fileProblem(std::int32_t code) const {
          QLatin1Char(' ') + none;
 }
 
-QString ListeningExport::failure(const ExportOutcome& outcome) const {
+QString ListeningExport::failure(const ExportOutcome& outcome) {
   switch (outcome.problem) {
     case ExportProblem::None:
       break;
@@ -129,8 +132,10 @@ QString ListeningExport::failure(const ExportOutcome& outcome) const {
         return fileProblem(outcome.code);
       return QString::fromStdString(statusLine(outcome.generate));
     case ExportProblem::SpeechWithConditions:
+      field_ = ListeningField::Speech;
       return tr("Risposte parlate e condizioni di banda insieme non sono possibili.");
     case ExportProblem::Voice:
+      field_ = ListeningField::Voice;
       return tr("La voce «%1» di espeak-ng non è disponibile.")
           .arg(QString::fromStdString(choice_.speech.voice));
     case ExportProblem::Key:

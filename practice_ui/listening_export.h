@@ -36,6 +36,8 @@ class ListeningExport final : public QObject {
   void start();
   // Whether the learner cancelled it (Annulla), rather than a failure.
   bool cancelled() const { return cancelled_; }
+  // The dialog's field a failure concerns.
+  ListeningField field() const { return field_; }
 
  signals:
   // The export ended: `done` whether every exercise was written, and what
@@ -45,8 +47,9 @@ class ListeningExport final : public QObject {
  private:
   void step();
   void end(bool done, const QString& message);
-  QString failure(const ExportOutcome& outcome) const;
-  QString fileProblem(std::int32_t code) const;
+  // Why the export failed, the field it concerns noted.
+  QString failure(const ExportOutcome& outcome);
+  QString fileProblem(std::int32_t code);
 
   ListeningChoice choice_;
   PracticeSettings settings_;
@@ -58,6 +61,7 @@ class ListeningExport final : public QObject {
   int written_ = 0;
   bool over_ = false;
   bool cancelled_ = false;
+  ListeningField field_ = ListeningField::None;
 };
 
 }  // namespace tikora

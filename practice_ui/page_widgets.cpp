@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -60,6 +61,9 @@ ResultBox resultBox(const ResultBoxNames& names) {
   r.alignment = new QTextBrowser;
   r.alignment->setObjectName(QString::fromLatin1(names.alignment));
   r.alignment->setMinimumHeight(80);
+  // The sent and received lines stay paired: a line wider than the box
+  // scrolls in it rather than wrap or be cut.
+  r.alignment->setLineWrapMode(QTextEdit::NoWrap);
   describe(r.alignment, names.alignmentLabel,
            QCoreApplication::translate(
                "tikora::ResultBox",
@@ -68,6 +72,14 @@ ResultBox resultBox(const ResultBoxNames& names) {
   layout->addWidget(r.details);
   layout->addWidget(r.alignment, 1);
   return r;
+}
+
+void bringIntoView(QScrollArea* area, QWidget* widget) {
+  constexpr int kRoom = 6;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QRect box(widget->mapTo(area->widget(), QPoint()), widget->size());
+  area->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + kRoom,
+                      box.height() / 2 + kRoom);
 }
 
 }  // namespace tikora

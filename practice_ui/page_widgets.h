@@ -41,4 +41,9 @@ struct ResultBox {
 };
 ResultBox resultBox(const ResultBoxNames& names);
 
+// Scrolls `area` so that the whole of `widget`, on its page, is in view with
+// a little room around it (not only a text box's cursor, as
+// QScrollArea::ensureWidgetVisible does), once the page is laid out anew.
+void bringIntoView(QScrollArea* area, QWidget* widget);
+
 }  // namespace tikora

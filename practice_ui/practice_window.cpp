@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 #include "alsa_midi_source.h"
@@ -28,6 +27,7 @@
 #include "listening_export.h"
 #include "page_tabs.h"
 #include "page_widgets.h"
+#include "pending_copy.h"
 #include "player_strip.h"
 #include "posix_file_store.h"
 #include "practice_recipe.h"
@@ -39,6 +39,7 @@
 #include "settings_row.h"
 #include "signs.h"
 #include "spoken_groups.h"
+#include "ui_language.h"
 #include "widget_accessibility.h"
 #include "window_place.h"
 
@@ -113,12 +114,20 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   buildMenu();
   connect(exercisePage_, &ExercisePage::startRequested, this, &PracticeWindow::start);
   connect(exercisePage_, &ExercisePage::checkRequested, this, &PracticeWindow::check);
+<<<<<<< HEAD
   connect(exercisePage_, &ExercisePage::removeLastRequested, this, [this] {
     if (!journal_.records().empty()) removeExercise(journal_.records().size() - 1);
   });
   connect(progressPage_, &ProgressPage::removeRequested, this, &PracticeWindow::removeExercise);
+=======
+  connect(exercisePage_, &ExercisePage::proposalTaken, progressPage_, &ProgressPage::takeProposal);
+>>>>>>> window
   connect(progressPage_, &ProgressPage::proposalTaken, this, [this](int lesson) {
     exercisePage_->settings()->selectKochLesson(lesson);
+    showProgress();
+    exercisePage_->showProposal({}, {});
+    exercisePage_->setStatus(tr("Lezione %1 scelta: premi Inizia per il primo esercizio.")
+                                 .arg(shownLocale().toString(lesson)));
     tabs_->setCurrentIndex(0);
     exercisePage_->settings()->firstField()->setFocus();
   });
@@ -155,6 +164,7 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   }
   showProgress();
   exercisePage_->settings()->firstField()->setFocus();
+  restorePendingCopy();
 }
 
 PracticeWindow::~PracticeWindow() {
@@ -185,14 +195,9 @@ void PracticeWindow::buildMenu() {
 
 void PracticeWindow::start() {
   ExercisePage& page = *exercisePage_;
-  if (page.hasUncheckedCopy() &&
-      QMessageBox::question(this, tr("Nuovo esercizio"),
-                            tr("La copia non è ancora stata verificata. Iniziare un "
-                               "nuovo esercizio e cancellarla?"),
-                            QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::No) != QMessageBox::Yes) {
+  if (!page.mayDropCopy(tr("Nuovo esercizio"), tr("La copia non è ancora stata verificata. "
+                                                  "Iniziare un nuovo esercizio e cancellarla?")))
     return;
-  }
   const PracticeSettings settings = page.settings()->settings();
   if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty())
     return page.setStatus(problem);
@@ -215,6 +220,8 @@ void PracticeWindow::start() {
                          ? tr("Esercizio pronto: ascolta e scrivi la copia.")
                          : tr("Esercizio pronto, ma non si sente: nessuna uscita "
                               "audio disponibile. Partirà appena ce ne sarà una."));
+  // At a large scale the copy box can be below the page's fold.
+  if (QWidget* focus = page.focusWidget()) bringIntoView(exerciseArea_, focus);
 }
 
 std::vector<CharacterWeight> PracticeWindow::drawWeights(const PracticeSettings& settings) {
@@ -226,32 +233,36 @@ std::vector<CharacterWeight> PracticeWindow::drawWeights(const PracticeSettings&
 
 void PracticeWindow::exportForListening() {
   QSettings saved(kSettingsOwner, kSettingsName);
-  const QString folder =
-      saved
-          .value("cartellaAscolto", QStandardPaths::writableLocation(QStandardPaths::MusicLocation))
-          .toString();
-  ListeningDialog dialog(folder, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  saved.setValue("cartellaAscolto", dialog.choice().folder);
-  startListeningExport(dialog.choice());
+  ListeningDialog dialog(this);
+  dialog.load(saved);
+  connect(&dialog, &ListeningDialog::exportRequested, this, [&] {
+    dialog.save(saved);
+    startListeningExport(dialog.choice(), &dialog);
+  });
+  dialog.exec();
 }
 
-void PracticeWindow::startListeningExport(const ListeningChoice& choice) {
+void PracticeWindow::startListeningExport(const ListeningChoice& choice, ListeningDialog* dialog) {
   const PracticeSettings settings = exercisePage_->settings()->settings();
   if (const QString problem = customSetProblem(settings.characters); !problem.isEmpty()) {
     exercisePage_->setStatus(problem);
+    if (dialog) dialog->refuse(ListeningField::None, problem);
     emit listeningExportFinished(false, problem);
     return;
   }
-  auto* run = new ListeningExport(choice, settings, drawWeights(settings), seed_, this);
-  connect(run, &ListeningExport::finished, this, [this, run](bool done, const QString& message) {
-    exercisePage_->setStatus(message);
-    exercisePage_->announce(message);
-    run->deleteLater();
-    if (!done && !run->cancelled())
-      QMessageBox::warning(this, tr("Esporta per l'ascolto"), message);
-    emit listeningExportFinished(done, message);
-  });
+  QWidget* over = dialog ? static_cast<QWidget*>(dialog) : this;
+  auto* run = new ListeningExport(choice, settings, drawWeights(settings), seed_, over);
+  connect(run, &ListeningExport::finished, this,
+          [this, run, dialog](bool done, const QString& message) {
+            exercisePage_->setStatus(message);
+            exercisePage_->announce(message);
+            run->deleteLater();
+            if (dialog && done) dialog->accept();
+            if (dialog && !done && !run->cancelled()) dialog->refuse(run->field(), message);
+            if (!dialog && !done && !run->cancelled())
+              QMessageBox::warning(this, tr("Esporta per l'ascolto"), message);
+            emit listeningExportFinished(done, message);
+          });
   run->start();
 }
 
@@ -298,9 +309,9 @@ void PracticeWindow::check() {
   page.setRemovable(true);
   showProgress();
   const QString proposal = progressPage_->proposalText();
-  page.setStatus(proposal.isEmpty()
-                     ? tr("Esercizio verificato. Premi Inizia per il prossimo.")
-                     : tr("Esercizio verificato. ") + proposal + tr(" (pagina Progressi)"));
+  page.showProposal(proposal, progressPage_->proposalButtonText());
+  page.setStatus(proposal.isEmpty() ? tr("Esercizio verificato. Premi Inizia per il prossimo.")
+                                    : tr("Esercizio verificato. ") + proposal);
   exerciseArea_->ensureWidgetVisible(page.resultView());
 }
 
@@ -326,6 +337,14 @@ bool PracticeWindow::exportFromMenu() {
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
+  ExercisePage& page = *exercisePage_;
+  if (endedBySystem_ && page.hasUncheckedCopy()) {
+    QSettings saved(kSettingsOwner, kSettingsName);
+    keepPendingCopy(saved, {sentText(), exerciseSettings_, page.copy()});
+  } else if (!page.mayDropCopy(tr("Chiudi"), tr("La copia non è ancora stata verificata. "
+                                                "Chiudere la finestra e cancellarla?"))) {
+    return event->ignore();
+  }
   const JournalClose closed = journal_.close();
   if (!closed.kept && !mayCloseWithHeldResults(closed.message)) return event->ignore();
   finish();
@@ -348,6 +367,24 @@ bool PracticeWindow::mayCloseWithHeldResults(const QString& message) {
     if (box.clickedButton() != exportButton) return false;
     if (exportFromMenu()) return true;
   }
+}
+
+void PracticeWindow::endBySystem() {
+  endedBySystem_ = true;
+  close();
+}
+
+void PracticeWindow::restorePendingCopy() {
+  QSettings saved(kSettingsOwner, kSettingsName);
+  ExercisePage& page = *exercisePage_;
+  const std::optional<PendingCopy> pending = takePendingCopy(saved, page.settings()->settings());
+  if (!pending || !exercise_.generateText(pending->keyed, pending->settings, *page.player()).ok())
+    return;
+  exerciseSettings_ = pending->settings;
+  page.exerciseReady(
+      tr("L'ultima volta il programma è stato chiuso prima della verifica: "
+         "l'esercizio e la copia sono di nuovo qui."));
+  page.restoreCopy(pending->copy);
 }
 
 void PracticeWindow::loadPaddleKeys(const QSettings& saved) {

@@ -42,16 +42,25 @@ class PracticeWindow final : public QMainWindow {
   QString exportCsv(const QString& path);
   // Exports exercises of the current settings for listening away from the
   // desk, as "Esporta per l'ascolto…" does once its dialog is answered;
-  // listeningExportFinished tells the end.
-  void startListeningExport(const ListeningChoice& choice);
+  // listeningExportFinished tells the end. A failure is told in `dialog`
+  // when it is given (which closes once the export is done), else in a
+  // warning.
+  void startListeningExport(const ListeningChoice& choice, ListeningDialog* dialog = nullptr);
   // "Verifica da file…" with the file chosen: reads the answer key (or any
   // sent text) at `path`, asks for the copy, checks it and stores it (after
   // asking, when the history has a copy checked against the same key).
   // False when the file is refused, the dialog cancelled or the result not
   // stored.
   bool checkKeyFile(const QString& path);
+<<<<<<< HEAD
   // Asks, then takes journal().records()[index] out of the history.
   bool removeExercise(std::size_t index);
+=======
+  // Closes at the system's request (a logout, a termination signal): no
+  // question is asked, and a copy not yet checked is kept with its exercise
+  // for the next run.
+  void endBySystem();
+>>>>>>> window
 
  signals:
   void listeningExportFinished(bool done, const QString& message);
@@ -74,6 +83,7 @@ class PracticeWindow final : public QMainWindow {
   std::vector<CharacterWeight> drawWeights(const PracticeSettings& settings);
   bool mayCloseWithHeldResults(const QString& message);
   void finish();
+  void restorePendingCopy();
   void loadPaddleKeys(const QSettings& saved);
   void savePaddleKeys(QSettings& saved) const;
 
@@ -83,8 +93,12 @@ class PracticeWindow final : public QMainWindow {
   PracticeSettings exerciseSettings_;
   std::optional<std::uint64_t> seed_;
   bool finished_ = false;
+<<<<<<< HEAD
   QTimer* takeIn_;
   QString openMessage_;  // what the journal said when it opened
+=======
+  bool endedBySystem_ = false;
+>>>>>>> window
 
   QTabWidget* tabs_;
   ExercisePage* exercisePage_;

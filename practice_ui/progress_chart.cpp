@@ -31,6 +31,8 @@ ProgressChart::ProgressChart(QWidget* parent) : QChartView(parent) {
   // to no owner.
   QChart* chart = this->chart();
   chart->setTitle(tr("Progressi"));
+  // Narrow margins: in a small window the room goes to the plot.
+  chart->setMargins(QMargins(4, 4, 4, 4));
   errors_ = new QLineSeries;
   errors_->setName(tr("Errori (%)"));
   speed_ = new QLineSeries;

@@ -1,12 +1,17 @@
 #include "progress_page.h"
 
+<<<<<<< HEAD
 #include <QAction>
 #include <QHBoxLayout>
+=======
+#include <QEvent>
+>>>>>>> window
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "copy_report.h"
 #include "describe.h"
@@ -84,9 +89,28 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent) {
   takeProposal_->setVisible(false);
   layout->addWidget(proposalText_);
   layout->addWidget(takeProposal_, 0, Qt::AlignLeft);
-  connect(takeProposal_, &QPushButton::clicked, this, [this] {
-    if (proposal_) emit proposalTaken(*proposal_);
-  });
+  connect(takeProposal_, &QPushButton::clicked, this, &ProgressPage::takeProposal);
+}
+
+void ProgressPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (parentWidget()) parentWidget()->installEventFilter(this);
+  fitChart();
+}
+
+bool ProgressPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) fitChart();
+  return QWidget::eventFilter(watched, event);
+}
+
+// The page scrolls in its parent (a scroll area's viewport): the chart is
+// never taller than that view, so that its title, its plot and its axes'
+// labels are seen at once, however many rows the tables below it have.
+void ProgressPage::fitChart() {
+  if (!parentWidget()) return;
+  const QMargins margins = layout()->contentsMargins();
+  chart_->setMaximumHeight(std::max(chart_->minimumHeight(),
+                                    parentWidget()->height() - margins.top() - margins.bottom()));
 }
 
 QString ProgressPage::percentWithSign(double fraction) {
@@ -254,5 +278,13 @@ void ProgressPage::showProposal(std::optional<int> lesson) {
 }
 
 QString ProgressPage::proposalText() const { return proposalText_->text(); }
+
+void ProgressPage::takeProposal() {
+  if (proposal_) emit proposalTaken(*proposal_);
+}
+
+QString ProgressPage::proposalButtonText() const {
+  return proposal_ ? takeProposal_->text() : QString();
+}
 
 }  // namespace tikora

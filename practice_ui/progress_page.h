@@ -44,13 +44,23 @@ class ProgressPage final : public QWidget {
   void showProposal(std::optional<int> lesson);
   // The sentence that proposes the next lesson, empty when there is none.
   QString proposalText() const;
+  // Its button's caption, empty when there is none.
+  QString proposalButtonText() const;
+  // Moves on as the proposal's button does.
+  void takeProposal();
 
  signals:
   void proposalTaken(int lesson);
   // "Elimina" on the exercise of this index into the records.
   void removeRequested(std::size_t index);
 
+ protected:
+  // The chart is kept within the view the page scrolls in (see fitChart).
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void fitChart();
   static QString bucketLabel(ConditionBucket bucket);
   static QString percentWithSign(double fraction);
 

@@ -172,19 +172,26 @@ QWidget* SendingPage::buildKeyColumn() {
   chooseKeys_->setObjectName(QStringLiteral("tastiPaletti"));
   chooseKeys_->setAccessibleDescription(
       tr("Sceglie i due tasti della tastiera dei paletti: si premono uno dopo l'altro"));
+  // The list as wide as the column, not as its longest choice, and the
+  // keyer's controls on a row of their own: the column fits a narrow page.
+  input_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  input_->setMinimumContentsLength(16);
   auto* row = new QHBoxLayout;
   row->addWidget(buddyLabel(tr("Str&umento:"), input_));
   row->addWidget(input_, 1);
-  row->addWidget(chooseKeys_);
-  row->addWidget(buddyLabel(tr("Velocità del ke&yer:"), speed_));
-  row->addWidget(speed_);
   layout->addLayout(row);
+  auto* keyerRow = new QHBoxLayout;
+  keyerRow->addWidget(chooseKeys_);
+  keyerRow->addWidget(buddyLabel(tr("Velocità del ke&yer:"), speed_));
+  keyerRow->addWidget(speed_);
+  keyerRow->addStretch(1);
+  layout->addLayout(keyerRow);
 
   volume_ = new QSpinBox;
   volume_->setObjectName(QStringLiteral("volumeTono"));
   volume_->setRange(0, 100);
   volume_->setValue(100);
-  volume_->setSuffix(QStringLiteral(" %"));
+  volume_->setSuffix(tr(" %"));
   describe(volume_, tr("Volume del tono"),
            tr("Il volume del tono del tasto, in percento di quello degli esercizi"));
   auto* volumeRow = new QHBoxLayout;
@@ -201,8 +208,7 @@ QWidget* SendingPage::buildKeyColumn() {
   layout->addWidget(keysStatus_);
   midiStatus_ = wrappingLabel("midi");
   layout->addWidget(midiStatus_);
-  sidetoneNote_ = new QLabel;
-  sidetoneNote_->setObjectName(QStringLiteral("notaTono"));
+  sidetoneNote_ = wrappingLabel("notaTono");
   layout->addWidget(sidetoneNote_);
   layout->addWidget(new QLabel(tr("Decodificato:")));
   decoded_ = wrappingLabel("decodificato");

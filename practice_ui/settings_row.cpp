@@ -17,11 +17,11 @@
 namespace tikora {
 namespace {
 
-QSpinBox* spinBox(const char* objectName, int low, int high, const char* suffix) {
+QSpinBox* spinBox(const char* objectName, int low, int high, const QString& suffix = {}) {
   auto* box = new QSpinBox;
   box->setObjectName(QString::fromLatin1(objectName));
   box->setRange(low, high);
-  box->setSuffix(QString::fromUtf8(suffix));
+  box->setSuffix(suffix);
   return box;
 }
 
@@ -36,14 +36,21 @@ SettingsRow::SettingsRow(QWidget* parent) : QWidget(parent) {
   // In the order of MaterialKind.
   material_->addItems({tr("Gruppi casuali"), tr("Parole"), tr("Nominativi"),
                        tr("Codici Q e abbreviazioni"), tr("Scambio di un QSO")});
-  koch_ = spinBox("lezione", 2, kLastKochLesson, "");
+  // Lists as wide as their column allows, not as their longest choice: the
+  // three columns fit a small window in every language.
+  for (QComboBox* list : {kind_, material_}) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(10);
+  }
+  koch_ = spinBox("lezione", 2, kLastKochLesson);
   custom_ = new QLineEdit;
   custom_->setObjectName(QStringLiteral("scelti"));
-  cpm_ = spinBox("velocita", 20, 550, " car/min");
-  effective_ = spinBox("effettiva", 5, 550, " car/min");
-  groups_ = spinBox("gruppi", 1, 100, "");
-  frequency_ = spinBox("frequenza", 50, 2000, " Hz");
-  riseFall_ = spinBox("salita", 0, 100, " ms");
+  //: The unit after a speed: characters per minute.
+  cpm_ = spinBox("velocita", 20, 550, tr(" car/min"));
+  effective_ = spinBox("effettiva", 5, 550, tr(" car/min"));
+  groups_ = spinBox("gruppi", 1, 100);
+  frequency_ = spinBox("frequenza", 50, 2000, tr(" Hz"));
+  riseFall_ = spinBox("salita", 0, 100, tr(" ms"));
 
   // Each field with its label and what a screen reader says of it, three to
   // a row, in the order of reading and of the Tab key.

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it_IT">
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>testo di %1 parola</source>
+        <translation>text of %1 word</translation>
+    </message>
+    <message>
+        <source>testo di %1 parole</source>
+        <translation>text of %1 words</translation>
+    </message>
+    <message>
+        <source>%1 gruppo</source>
+        <translation>%1 group</translation>
+    </message>
+    <message>
+        <source>%1 gruppi</source>
+        <translation>%1 groups</translation>
+    </message>
+    <message>
+        <source>Tikora: %1 a %2 caratteri al minuto</source>
+        <translation>Tikora: %1 at %2 characters per minute</translation>
+    </message>
+    <message>
+        <source>, banda %1</source>
+        <translation>, band %1</translation>
+    </message>
+    <message>
+        <source>, condizioni di banda</source>
+        <translation>, band conditions</translation>
+    </message>
+    <message>
+        <source>%1: chiave di %2</source>
+        <translation>%1: answer key of %2</translation>
+    </message>
+    <message>
+        <source>Per controllare la copia: tikora-verifica %1 COPIA</source>
+        <translation>To check a copy: tikora-verifica %1 COPY</translation>
+    </message>
+</context>
+<context>
     <name>BandConditions</name>
     <message>
         <source>Condizioni errate: buona, media o difficile</source>
@@ -1063,6 +1102,14 @@
         <source>&amp;Sfoglia…</source>
         <translation>&amp;Browse…</translation>
     </message>
+    <message>
+        <source>La cartella «%1» non si può creare.</source>
+        <translation>The folder &apos;%1&apos; cannot be made.</translation>
+    </message>
+    <message>
+        <source>Crea la car&amp;tella</source>
+        <translation>&amp;Make the folder</translation>
+    </message>
 </context>
 <context>
     <name>tikora::ListeningExport</name>
@@ -1277,10 +1324,6 @@
         <translation>Exercise checked. </translation>
     </message>
     <message>
-        <source> (pagina Progressi)</source>
-        <translation> (Progress page)</translation>
-    </message>
-    <message>
         <source>Esporta la cronologia</source>
         <translation>Export the history</translation>
     </message>
@@ -1371,6 +1414,20 @@
     <message>
         <source>Esercizio %1 eliminato dalla cronologia.</source>
         <translation>Exercise %1 removed from the history.</translation>
+        <source>Lezione %1 scelta: premi Inizia per il primo esercizio.</source>
+        <translation>Lesson %1 chosen: press Start for its first exercise.</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>La copia non è ancora stata verificata. Chiudere la finestra e cancellarla?</source>
+        <translation>Your copy has not been checked yet. Close the window and clear it?</translation>
+    </message>
+    <message>
+        <source>L&apos;ultima volta il programma è stato chiuso prima della verifica: l&apos;esercizio e la copia sono di nuovo qui.</source>
+        <translation>Last time the program was ended before the check: the exercise and the copy are back here.</translation>
     </message>
 </context>
 <context>
@@ -1928,6 +1985,8 @@
     <message>
         <source>Tono del tasto interrotto %1 volte: margine portato a %2 ms</source>
         <translation>Sidetone interrupted %1 times: its margin is now %2 ms</translation>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2130,19 @@
     <message>
         <source>I caratteri da cui estrarre i gruppi: lettere, cifre, punteggiatura e segni scritti come &lt;AR&gt;</source>
         <translation>The characters to draw the groups from: letters, digits, punctuation and prosigns written as &lt;AR&gt;</translation>
+    </message>
+    <message>
+        <source> car/min</source>
+        <extracomment>The unit after a speed: characters per minute.</extracomment>
+        <translation> cpm</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
     </message>
 </context>
 <context>

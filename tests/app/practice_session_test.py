@@ -3,7 +3,9 @@ driven by synthetic keys: exercises started, copies typed and checked, and
 what the program left behind (the history, the results it could not store,
 its settings, its temporary folders) checked from outside. No checked
 exercise may be missing at the end: not with a data folder that is a file,
-not with a history held by another program until the window has closed."""
+not with a history held by another program until the window has closed; and
+no copy typed is lost, whether the window manager closes the window or the
+system ends the run."""
 
 import csv
 import os
@@ -163,6 +165,42 @@ class PracticeSessionTest(Driver, unittest.TestCase):
         app = self.start()
         self.end(app)
         self.assertEqual(len(self.history()), 3)
+
+    def conf(self):
+        path = os.path.join(self.folder("config"), "tikora", "tikora-allenamento.conf")
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+    def test_an_unchecked_copy_is_asked_about_or_kept(self):
+        app = self.start()
+        self.keys("alt+g", "ctrl+a")
+        self.x("type", "--delay", "50", "3")
+        before = self.waves_written()
+        self.keys("alt+i")
+        wait_for(lambda: self.waves_written() not in (before, set()), what="the exercise")
+        self.x("type", "--delay", "50", "KMKMK")
+        # Alt+F4, the window manager's close: the question first; Escape (No)
+        # keeps the window.
+        self.keys("alt+F4")
+        wait_for(lambda: self.x("search", "--onlyvisible", "--name", "Chiudi").split(),
+                 what="the question")
+        self.assertIsNone(app.poll(), "closed without a question")
+        self.keys("Escape")
+        time.sleep(0.5)
+        self.assertIsNone(app.poll(), "No closed the window")
+        # The system ends the run: nothing is asked, the copy is kept with its
+        # exercise, and the next run checks it.
+        app.send_signal(signal.SIGTERM)
+        self.assertEqual(app.wait(timeout=30), 0, app.stderr.read())
+        app.stderr.close()
+        self.assertIn("KMKMK", self.conf())
+        self.assertEqual(self.history(), [])
+        app = self.start()
+        self.keys("alt+v")
+        rows = wait_for(self.history, what="the copy kept, checked")
+        self.assertEqual([(r[3], r[8]) for r in rows], [(15, 3)])
+        self.end(app)
+        self.assertNotIn("copiaInSospeso", self.conf())
 
     def test_leftovers_of_killed_runs_go_at_the_next_start(self):
         killed = self.start()

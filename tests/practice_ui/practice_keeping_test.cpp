@@ -1,6 +1,7 @@
 // No result is lost and nothing is promised that cannot come true: a data
 // folder that cannot be used, a history held by another program while the
-// window closes, and a copy not yet checked when Inizia is pressed.
+// window closes, and a copy not yet checked when Inizia is pressed, when the
+// window is closed, and when the system ends the run.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,17 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
       QTest::keyClick(page->answerArea(), static_cast<Qt::Key>(played.back()), Qt::NoModifier);
     }
     return played;
+  }
+  // Answers the next question with `answer`, telling its text and its
+  // choices.
+  void answerNextQuestion(QMessageBox::StandardButton answer, QString* text,
+                          QMessageBox::StandardButtons* choices) {
+    test::answerNextDialog(
+        [answer, choices](QMessageBox* box) {
+          *choices = box->standardButtons();
+          return box->button(answer);
+        },
+        text);
   }
   QStringList databasesUnder(const QString& folder) {
     QStringList found;
@@ -178,6 +190,61 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     QTest::mouseClick(find<QPushButton>("inizia"), Qt::LeftButton);
     QCOMPARE(find<QPlainTextEdit>("copia")->toPlainText(), QString());
     QVERIFY(w->sentText() != second);
+  }
+
+  // Closing the window with a copy not yet checked asks as Inizia does, with
+  // the same choices: No keeps the window and the copy, Sì closes.
+  void closingWithAnUncheckedCopyAsks() {
+    open(dataFolder_);
+    setUpLesson();
+    QVERIFY2(startExercise(), qPrintable(status()));
+    type("KMURE");
+    QString startAsked;
+    QString closeAsked;
+    QMessageBox::StandardButtons startChoices;
+    QMessageBox::StandardButtons closeChoices;
+    answerNextQuestion(QMessageBox::No, &startAsked, &startChoices);
+    QTest::mouseClick(find<QPushButton>("inizia"), Qt::LeftButton);
+    answerNextQuestion(QMessageBox::No, &closeAsked, &closeChoices);
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QVERIFY2(closeAsked.contains(QStringLiteral("non è ancora stata verificata")),
+             qPrintable(closeAsked));
+    QCOMPARE(closeChoices, startChoices);
+    QCOMPARE(find<QPlainTextEdit>("copia")->toPlainText(), QStringLiteral("KMURE"));
+    answerNextQuestion(QMessageBox::Yes, &closeAsked, &closeChoices);
+    QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
+  }
+
+  // The system ends the run (a logout, a termination signal): nothing is
+  // asked, and the next run has the exercise and the copy back, to check.
+  void anEndBySystemKeepsTheCopyForTheNextRun() {
+    open(dataFolder_);
+    setUpLesson();
+    QVERIFY2(startExercise(), qPrintable(status()));
+    const std::string sent = w->sentText();
+    const QString copy = QString::fromStdString(sent).left(23);  // four groups
+    type(copy.toStdString());
+    QString asked;
+    test::answerNextDialog(test::standard(QMessageBox::No), &asked);
+    w->endBySystem();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(asked, QString());
+    w.reset();
+    open(dataFolder_);
+    QCOMPARE(QString::fromStdString(w->sentText()), QString::fromStdString(sent));
+    QCOMPARE(find<QPlainTextEdit>("copia")->toPlainText(), copy);
+    QVERIFY2(status().contains(QStringLiteral("di nuovo qui")), qPrintable(status()));
+    QTest::mouseClick(find<QPushButton>("verifica"), Qt::LeftButton);
+    QVERIFY2(find<QLabel>("sintesi")->text().startsWith(QStringLiteral("20 su 50")),
+             qPrintable(find<QLabel>("sintesi")->text()));
+    QCOMPARE(storedCount(), 1);
+    // Kept once: the run after has nothing to put back.
+    w.reset();
+    open(dataFolder_);
+    QCOMPARE(find<QPlainTextEdit>("copia")->toPlainText(), QString());
+    QVERIFY(!find<QPushButton>("verifica")->isEnabled());
   }
 };
 

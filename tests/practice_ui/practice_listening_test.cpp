@@ -1,6 +1,7 @@
 // "Esporta per l'ascolto…" and "Verifica da file…" worked as a learner works
 // them: the dialogs answered, the files in the folder read back, a failed
-// export leaving nothing, and a copy checked against a key stored with the
+// export leaving nothing, the dialog keeping its values across a refusal and
+// a restart, and a copy checked against a key stored with the
 // key's settings and date.
 #include <sndfile.h>
 
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -111,6 +113,7 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     stem_ = QStringLiteral("tikora-") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
   }
   void init() {
+    QFile::remove(home_.filePath("config/tikora/tikora-allenamento.conf"));
     dataFolder_ = home_.filePath(QString::fromLatin1(QTest::currentTestFunction()));
     QDir(dataFolder_).removeRecursively();
     QVERIFY(QDir().mkpath(dataFolder_));
@@ -253,6 +256,120 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     const auto [done, message] = exportTo(home_.filePath("nessuna"), ExportFormat::Mp3, "mp3", 1);
     QVERIFY(!done);
     QVERIFY2(message.contains(QStringLiteral("non c'è")), qPrintable(message));
+  }
+
+  // The first folder offered is one that exists: the music folder when
+  // there is one, else the home folder.
+  void theFirstFolderExists() {
+    const QString home = home_.filePath(QStringLiteral("casa"));
+    const QByteArray oldHome = qgetenv("HOME");
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    open();
+    QString offered[2];
+    for (QString& folder : offered) {
+      onNextDialog<ListeningDialog>([&](ListeningDialog* d) {
+        folder = d->findChild<QLineEdit*>("cartellaAscolto")->text();
+        d->reject();
+      });
+      w->findChild<QAction*>("esportaAscolto")->trigger();
+      QVERIFY(QDir().mkpath(home + QStringLiteral("/Music")));
+    }
+    qputenv("HOME", oldHome);
+    QCOMPARE(offered[0], home);
+    QCOMPARE(offered[1], home + QStringLiteral("/Music"));
+  }
+
+  // Refused for a folder that does not exist, then for spoken answers with
+  // band conditions: each time the dialog stays open with the reason beside
+  // the field and what the learner entered, which the next run offers again.
+  void theDialogKeepsItsValuesAcrossARefusalAndARestart() {
+    const QString folder = home_.filePath(QStringLiteral("da-creare"));
+    open();
+    setUpLesson();
+    find<QComboBox>("condizioni")->setCurrentIndex(2);
+    const auto values = [](ListeningDialog* d) {
+      return QStringList{QString::number(d->findChild<QSpinBox*>("quantiEsercizi")->value()),
+                         d->findChild<QLineEdit*>("cartellaAscolto")->text(),
+                         d->findChild<QComboBox*>("formato")->currentText(),
+                         d->findChild<QComboBox*>("risposte")->currentText(),
+                         d->findChild<QComboBox*>("voce")->currentText()};
+    };
+    const auto reason = [](ListeningDialog* d, const char* name) {
+      auto* label = d->findChild<QLabel*>(QString::fromLatin1(name));
+      return label->isVisible() ? label->text() : QString();
+    };
+    QStringList entered;
+    QStringList refusals;
+    onNextDialog<ListeningDialog>([&](ListeningDialog* d) {
+      d->findChild<QSpinBox*>("quantiEsercizi")->setValue(2);
+      d->findChild<QLineEdit*>("cartellaAscolto")->setText(folder);
+      d->findChild<QComboBox*>("formato")->setCurrentIndex(3);
+      d->findChild<QComboBox*>("risposte")->setCurrentIndex(2);
+      d->findChild<QComboBox*>("voce")->setCurrentIndex(1);
+      entered = values(d);
+      QSignalSpy finished(w.get(), &PracticeWindow::listeningExportFinished);
+      QTest::mouseClick(d->findChild<QPushButton*>("esportaOra"), Qt::LeftButton);
+      refusals << reason(d, "motivoCartella") << reason(d, "motivoRisposte");
+      // The folder made on the learner's word, and the export asked again.
+      QTest::mouseClick(d->findChild<QPushButton*>("creaCartella"), Qt::LeftButton);
+      QTest::mouseClick(d->findChild<QPushButton*>("esportaOra"), Qt::LeftButton);
+      if (finished.size() < 2) finished.wait(60000);
+      refusals << reason(d, "motivoCartella") << reason(d, "motivoRisposte");
+      refusals << QString::number(d->isVisible()) << values(d).join(QLatin1Char('|'));
+      d->reject();
+    });
+    w->findChild<QAction*>("esportaAscolto")->trigger();
+    QCOMPARE(refusals.size(), 6);
+    QVERIFY2(refusals[0].contains(QStringLiteral("non c'è")), qPrintable(refusals[0]));
+    QCOMPARE(refusals[1], QString());
+    QCOMPARE(refusals[2], QString());
+    QVERIFY2(refusals[3].contains(QStringLiteral("condizioni di banda")), qPrintable(refusals[3]));
+    QCOMPARE(refusals[4], QStringLiteral("1"));
+    QCOMPARE(refusals[5], entered.join(QLatin1Char('|')));
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(filesIn(folder), QStringList());
+
+    w.reset();
+    open();
+    QStringList offered;
+    onNextDialog<ListeningDialog>([&](ListeningDialog* d) {
+      offered = values(d);
+      d->reject();
+    });
+    w->findChild<QAction*>("esportaAscolto")->trigger();
+    QCOMPARE(offered, entered);
+  }
+
+  // A full disk met by the dialog's export: the dialog stays open with the
+  // reason beside the folder (which exists: nothing offers to make it), and
+  // no file of the export is left.
+  void aFullDiskIsSaidBesideTheFolder() {
+    const QString folder = qEnvironmentVariable("TIKORA_SMALL_FOLDER");
+    if (folder.isEmpty()) QSKIP("no folder of a mount namespace of its own here");
+    open();
+    setUpLesson();
+    QString refusal;
+    bool stayed = false;
+    bool makeOffered = true;
+    onNextDialog<ListeningDialog>([&](ListeningDialog* d) {
+      d->findChild<QSpinBox*>("quantiEsercizi")->setValue(4);
+      d->findChild<QLineEdit*>("cartellaAscolto")->setText(folder);
+      d->findChild<QComboBox*>("formato")->setCurrentIndex(4);  // WAV
+      QSignalSpy finished(w.get(), &PracticeWindow::listeningExportFinished);
+      QTest::mouseClick(d->findChild<QPushButton*>("esportaOra"), Qt::LeftButton);
+      if (finished.isEmpty()) finished.wait(120000);
+      auto* reason = d->findChild<QLabel*>("motivoCartella");
+      refusal = reason->isVisible() ? reason->text() : QString();
+      stayed = d->isVisible();
+      makeOffered = d->findChild<QPushButton*>("creaCartella")->isVisible();
+      d->reject();
+    });
+    w->findChild<QAction*>("esportaAscolto")->trigger();
+    QVERIFY2(refusal.contains(QStringLiteral("è pieno")), qPrintable(refusal));
+    QVERIFY(stayed);
+    QVERIFY(!makeOffered);
+    QCOMPARE(filesIn(folder), QStringList());
   }
 
   // An exported exercise's key opened with "Verifica da file…" while the

@@ -1,6 +1,6 @@
 // The result in view and reading right: the first size on a 1366 x 768
-// screen, the size and place remembered, the lesson proposal on the status
-// line, the chart's axes and its table, the page tabs, Qt's own texts in
+// screen, the size and place remembered, the lesson proposal where the
+// learner is, the chart's axes and its table, the page tabs, Qt's own texts in
 // Italian, and the status without a sound output.
 #include <QAccessible>
 #include <QLineSeries>
@@ -87,18 +87,33 @@ class PracticeViewTest : public QObject, test::WindowDriver {
     QCOMPARE(w->pos(), QPoint(40, 50));
   }
 
-  // The proposal of the next lesson is said where the learner is: on the
-  // status line of the exercise page, after the check that earns it.
-  void theProposalReachesTheStatusLine() {
+  // The proposal of the next lesson is made where the learner is: on the
+  // status line and in the result, with its button, after the check that
+  // earns it; once taken, nothing proposes it any more.
+  void theProposalIsWhereTheLearnerIs() {
     store({test::exercise(5, 50, 2)});
     open(dataFolder_);
+    w->setGeometry(firstPlace(QRect(0, 0, 1366, 768 - 32)));
     setUpLesson(5);
     QVERIFY2(startExercise(), qPrintable(status()));
     QVERIFY(!status().contains(QStringLiteral("lezione 6")));
+    QVERIFY(find<QLabel>("propostaEsercizio")->isHidden());
     typeAndCheck(w->sentText());
+    QCoreApplication::processEvents();
     QVERIFY2(status().contains(QStringLiteral("puoi passare alla lezione 6")),
              qPrintable(status()));
     QVERIFY(!find<QPushButton>("passa")->isHidden());
+    auto* take = find<QPushButton>("passaEsercizio");
+    QVERIFY(inView(find<QLabel>("propostaEsercizio")));
+    QVERIFY(inView(take));
+    QCOMPARE(find<QLabel>("propostaEsercizio")->text(), find<QLabel>("proposta")->text());
+    QCOMPARE(take->text(), QStringLiteral("&Passa alla lezione 6"));
+    QTest::mouseClick(take, Qt::LeftButton);
+    QCOMPARE(find<QSpinBox>("lezione")->value(), 6);
+    QVERIFY2(!status().contains(QStringLiteral("puoi passare")), qPrintable(status()));
+    QVERIFY2(status().contains(QStringLiteral("Lezione 6")), qPrintable(status()));
+    QVERIFY(take->isHidden());
+    QVERIFY(find<QPushButton>("passa")->isHidden());
   }
 
   // Four exercises: ticks at whole exercises only, each label its tick,
