@@ -52,13 +52,10 @@ ExercisePage::ExercisePage(QWidget* parent) : QWidget(parent) {
   setTabOrder(start_, player_);
   setTabOrder(player_, copy_);
   setTabOrder(copy_, check_);
-<<<<<<< HEAD
   setTabOrder(check_, removeLast_);
   setTabOrder(removeLast_, alignment_);
-=======
   setTabOrder(check_, takeProposal_);
   setTabOrder(takeProposal_, alignment_);
->>>>>>> window
   connect(start_, &QPushButton::clicked, this, &ExercisePage::startRequested);
   connect(check_, &QPushButton::clicked, this, &ExercisePage::checkRequested);
   connect(removeLast_, &QPushButton::clicked, this, &ExercisePage::removeLastRequested);
@@ -199,16 +196,13 @@ void ExercisePage::showAnswers(const QString& sent, const QString& spoken) {
 
 void ExercisePage::setHistoryProblem(const QString& text) { historyProblem_->setText(text); }
 
-<<<<<<< HEAD
 void ExercisePage::setRemovable(bool on) { removeLast_->setEnabled(on); }
-=======
 void ExercisePage::showProposal(const QString& sentence, const QString& button) {
   proposal_->setText(sentence);
   proposal_->setVisible(!sentence.isEmpty());
   takeProposal_->setText(button);
   takeProposal_->setVisible(!sentence.isEmpty());
 }
->>>>>>> window
 
 QWidget* ExercisePage::resultView() const { return summary_; }
 

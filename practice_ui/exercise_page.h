@@ -52,15 +52,12 @@ class ExercisePage final : public QWidget {
   // Head copy's answers: `sent` shown, `spoken` said to a screen reader.
   void showAnswers(const QString& sent, const QString& spoken);
   void setHistoryProblem(const QString& text);
-<<<<<<< HEAD
   // Whether "Elimina dalla cronologia" is offered for the exercise just
   // checked.
   void setRemovable(bool on);
-=======
   // The proposal to move on, in the result box with its button; an empty
   // `sentence` hides both.
   void showProposal(const QString& sentence, const QString& button);
->>>>>>> window
 
   // What to bring into view after a check.
   QWidget* resultView() const;
@@ -68,11 +65,8 @@ class ExercisePage final : public QWidget {
  signals:
   void startRequested();
   void checkRequested();
-<<<<<<< HEAD
   void removeLastRequested();
-=======
   void proposalTaken();
->>>>>>> window
 
  private:
   QWidget* buildExerciseColumn();

@@ -114,14 +114,11 @@ PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uin
   buildMenu();
   connect(exercisePage_, &ExercisePage::startRequested, this, &PracticeWindow::start);
   connect(exercisePage_, &ExercisePage::checkRequested, this, &PracticeWindow::check);
-<<<<<<< HEAD
   connect(exercisePage_, &ExercisePage::removeLastRequested, this, [this] {
     if (!journal_.records().empty()) removeExercise(journal_.records().size() - 1);
   });
   connect(progressPage_, &ProgressPage::removeRequested, this, &PracticeWindow::removeExercise);
-=======
   connect(exercisePage_, &ExercisePage::proposalTaken, progressPage_, &ProgressPage::takeProposal);
->>>>>>> window
   connect(progressPage_, &ProgressPage::proposalTaken, this, [this](int lesson) {
     exercisePage_->settings()->selectKochLesson(lesson);
     showProgress();

@@ -52,15 +52,12 @@ class PracticeWindow final : public QMainWindow {
   // False when the file is refused, the dialog cancelled or the result not
   // stored.
   bool checkKeyFile(const QString& path);
-<<<<<<< HEAD
   // Asks, then takes journal().records()[index] out of the history.
   bool removeExercise(std::size_t index);
-=======
   // Closes at the system's request (a logout, a termination signal): no
   // question is asked, and a copy not yet checked is kept with its exercise
   // for the next run.
   void endBySystem();
->>>>>>> window
 
  signals:
   void listeningExportFinished(bool done, const QString& message);
@@ -93,12 +90,9 @@ class PracticeWindow final : public QMainWindow {
   PracticeSettings exerciseSettings_;
   std::optional<std::uint64_t> seed_;
   bool finished_ = false;
-<<<<<<< HEAD
   QTimer* takeIn_;
   QString openMessage_;  // what the journal said when it opened
-=======
   bool endedBySystem_ = false;
->>>>>>> window
 
   QTabWidget* tabs_;
   ExercisePage* exercisePage_;

@@ -1,11 +1,8 @@
 #include "progress_page.h"
 
-<<<<<<< HEAD
 #include <QAction>
-#include <QHBoxLayout>
-=======
 #include <QEvent>
->>>>>>> window
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>

@@ -1412,8 +1412,6 @@
         <translation>Remove exercise %1, of %2 UTC, from the history? The progress, the weakest characters and the proposed lesson will be worked out without it.</translation>
     </message>
     <message>
-        <source>Esercizio %1 eliminato dalla cronologia.</source>
-        <translation>Exercise %1 removed from the history.</translation>
         <source>Lezione %1 scelta: premi Inizia per il primo esercizio.</source>
         <translation>Lesson %1 chosen: press Start for its first exercise.</translation>
     </message>
@@ -1428,6 +1426,10 @@
     <message>
         <source>L&apos;ultima volta il programma è stato chiuso prima della verifica: l&apos;esercizio e la copia sono di nuovo qui.</source>
         <translation>Last time the program was ended before the check: the exercise and the copy are back here.</translation>
+    </message>
+    <message>
+        <source>Esercizio %1 eliminato dalla cronologia.</source>
+        <translation>Exercise %1 removed from the history.</translation>
     </message>
 </context>
 <context>
@@ -1983,10 +1985,12 @@
         <translation>Sidetone volume:</translation>
     </message>
     <message>
-        <source>Tono del tasto interrotto %1 volte: margine portato a %2 ms</source>
-        <translation>Sidetone interrupted %1 times: its margin is now %2 ms</translation>
         <source> %</source>
         <translation> %</translation>
+    </message>
+    <message>
+        <source>Tono del tasto interrotto %1 volte: margine portato a %2 ms</source>
+        <translation>Sidetone interrupted %1 times: its margin is now %2 ms</translation>
     </message>
 </context>
 <context>
