@@ -64,7 +64,9 @@ class PracticeScreenTest : public QObject, test::WindowDriver {
   void openSmall() {
     open(dataFolder_);
     w->setGeometry(firstPlace(kScreen));
-    QCoreApplication::processEvents();
+    // On a desktop the window manager gives the window the focus.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
   }
   QString said(const char* italian, const char* english) const {
     return QString::fromUtf8(english_ ? english : italian);
