@@ -92,12 +92,6 @@ SendingPage::SendingPage(QWidget* parent)
   keyerTimer_.setTimerType(Qt::PreciseTimer);
   connect(&keyerTimer_, &QTimer::timeout, this, &SendingPage::tick);
   connect(sidetone_, &PulseSidetone::audibleChanged, this, &SendingPage::showSidetone);
-  // A busy machine starved the tone: said quietly, with what the stream
-  // now holds ahead to prevent the next gap.
-  connect(sidetone_, &PulseSidetone::underrun, this, [this](int count, int aheadMs) {
-    sidetoneNote_->setText(
-        tr("Tono del tasto interrotto %1 volte: margine portato a %2 ms").arg(count).arg(aheadMs));
-  });
   connect(newTarget_, &QPushButton::clicked, this, &SendingPage::newTargetRequested);
   connect(finish_, &QPushButton::clicked, this, &SendingPage::finish);
   connect(input_, &QComboBox::currentIndexChanged, this, &SendingPage::chooseInput);

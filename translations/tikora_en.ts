@@ -1988,10 +1988,6 @@
         <source> %</source>
         <translation> %</translation>
     </message>
-    <message>
-        <source>Tono del tasto interrotto %1 volte: margine portato a %2 ms</source>
-        <translation>Sidetone interrupted %1 times: its margin is now %2 ms</translation>
-    </message>
 </context>
 <context>
     <name>tikora::SettingsRow</name>

@@ -33,7 +33,6 @@ void PulseLink::releaseStream(pa_stream*& stream) {
   if (!stream) return;
   pa_stream_set_state_callback(stream, nullptr, nullptr);
   pa_stream_set_write_callback(stream, nullptr, nullptr);
-  pa_stream_set_underflow_callback(stream, nullptr, nullptr);
   pa_stream_disconnect(stream);
   pa_stream_unref(stream);
   stream = nullptr;

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include <unistd.h>
-
 #include <pulse/pulseaudio.h>
 
 #include "pulse_lock.h"
@@ -20,37 +18,15 @@ namespace {
 // 256 samples at 48 kHz, and three of them ahead).
 constexpr pa_usec_t kAheadUsec = 10000;
 constexpr pa_usec_t kRequestUsec = 2000;
-// After each underrun the stream holds this much more, up to the most: the
-// server then mixes a key's tone within 30 ms at the median still (measured
-// on PulseAudio and PipeWire with eight busy processes on two processors).
-constexpr pa_usec_t kAheadStepUsec = 10000;
-constexpr pa_usec_t kMostAheadUsec = 50000;
 // The program's own peak amplitude at first.
 constexpr double kAmplitude = 20000;
 constexpr int kLookoutMs = 2000;
 
-// The stream's buffer: `aheadUsec` ahead of the ear, asked for in small
-// requests, the rest as the server likes.
-pa_buffer_attr bufferFor(pa_usec_t aheadUsec, const pa_sample_spec& spec) {
-  pa_buffer_attr attr{};
-  attr.maxlength = static_cast<std::uint32_t>(-1);
-  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(aheadUsec, &spec));
-  attr.prebuf = static_cast<std::uint32_t>(-1);
-  attr.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(kRequestUsec, &spec));
-  attr.fragsize = static_cast<std::uint32_t>(-1);
-  return attr;
-}
-
 }  // namespace
 
-PulseSidetone::PulseSidetone(QObject* parent)
-    : QObject(parent),
-      PulseLink("tikora-sidetone"),
-      aheadUsec_(kAheadUsec),
-      aheadMsSeen_(static_cast<int>(kAheadUsec / 1000)) {
+PulseSidetone::PulseSidetone(QObject* parent) : QObject(parent), PulseLink("tikora-sidetone") {
   lookout_.setInterval(kLookoutMs);
   connect(&lookout_, &QTimer::timeout, this, [this] { connectServer(); });
-  connect(&raiser_, &ThreadRaiser::raised, this, &PulseSidetone::prioritySettled);
 }
 
 PulseSidetone::~PulseSidetone() {
@@ -122,8 +98,12 @@ void PulseSidetone::startStream() {
   }
   pa_stream_set_state_callback(stream_, &PulseSidetone::onStreamState, this);
   pa_stream_set_write_callback(stream_, &PulseSidetone::onWrite, this);
-  pa_stream_set_underflow_callback(stream_, &PulseSidetone::onUnderflow, this);
-  const pa_buffer_attr attr = bufferFor(aheadUsec_, spec);
+  pa_buffer_attr attr{};
+  attr.maxlength = static_cast<std::uint32_t>(-1);
+  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kAheadUsec, &spec));
+  attr.prebuf = static_cast<std::uint32_t>(-1);
+  attr.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(kRequestUsec, &spec));
+  attr.fragsize = static_cast<std::uint32_t>(-1);
   if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
                                  nullptr) != 0) {
     releaseStream(stream_);
@@ -134,12 +114,6 @@ void PulseSidetone::startStream() {
 // In the sound thread, lock held: the server asks for `bytes` more, made
 // with the key as it is now.
 void PulseSidetone::feed(std::size_t bytes) {
-  const auto began = std::chrono::steady_clock::now();
-  feedOnce(bytes);
-  lastAnswer_ = std::chrono::steady_clock::now() - began;
-}
-
-void PulseSidetone::feedOnce(std::size_t bytes) {
   const bool down = key_.load(std::memory_order_relaxed);
   while (bytes >= 2) {
     void* data = nullptr;
@@ -164,44 +138,7 @@ void PulseSidetone::onStreamState(pa_stream* stream, void* self) {
 
 void PulseSidetone::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
   auto* tone = static_cast<PulseSidetone*>(self);
-  if (stream != tone->stream_) return;
-  if (!tone->threadKnown_) {
-    // The sound thread plays now: it is handed to the raiser once.
-    tone->threadKnown_ = true;
-    QMetaObject::invokeMethod(
-        tone, [tone, thread = gettid()] { tone->raiser_.raise(thread); }, Qt::QueuedConnection);
-  }
-  tone->feed(bytes);
-}
-
-// In the sound thread, lock held: the server found the stream empty, and
-// played a gap. The stream holds more from now on, and the owner is told.
-void PulseSidetone::onUnderflow(pa_stream* stream, void* self) {
-  auto* tone = static_cast<PulseSidetone*>(self);
-  if (stream != tone->stream_) return;
-  ++tone->underruns_;
-  // Ours when this thread runs as ordinary work (a busy machine then keeps it
-  // from the server's requests) or took long to answer the last one; else
-  // the server did not pass on in time what it was given.
-  const bool ours = !raisedThread() || tone->lastAnswer_ > std::chrono::milliseconds(1);
-  tone->grow();
-  QMetaObject::invokeMethod(
-      tone,
-      [tone, count = tone->underruns_, aheadMs = static_cast<int>(tone->aheadUsec_ / 1000), ours] {
-        tone->underrunsSeen_ = count;
-        tone->aheadMsSeen_ = aheadMs;
-        emit tone->underrun(count, aheadMs, ours);
-      },
-      Qt::QueuedConnection);
-}
-
-void PulseSidetone::grow() {
-  if (aheadUsec_ >= kMostAheadUsec) return;
-  aheadUsec_ = std::min(aheadUsec_ + kAheadStepUsec, kMostAheadUsec);
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
-  const pa_buffer_attr attr = bufferFor(aheadUsec_, spec);
-  if (pa_operation* o = pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr))
-    pa_operation_unref(o);
+  if (stream == tone->stream_) tone->feed(bytes);
 }
 
 void PulseSidetone::becameAudible() {

@@ -3,12 +3,10 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 
 #include "pulse_link.h"
-#include "thread_priority.h"
 
 struct pa_stream;
 
@@ -24,11 +22,6 @@ class SidetoneWave;
 // asks for sound. Nothing here waits for the server; without one, or with one
 // that does not answer, it says so and asks again every few seconds, and a
 // server lost is looked for again the same way.
-//
-// On a busy machine the sound thread is raised above ordinary work (see
-// ThreadRaiser), and a stream that the server finds empty (an underrun: a
-// gap in the tone) holds a few milliseconds more from then on, up to a
-// limit that keeps the tone prompt; each underrun is counted and reported.
 class PulseSidetone final : public QObject, public PulseLink {
   Q_OBJECT
 
@@ -53,12 +46,6 @@ class PulseSidetone final : public QObject, public PulseLink {
   double riseFallMs() const { return riseFallMs_; }
   // The stream plays: the key can be heard.
   bool audible() const { return audible_; }
-  // How the sound thread is scheduled, once the first stream has played.
-  ThreadPriority priority() const { return raiser_.priority(); }
-  // Underruns since the sidetone was made, and what the stream holds ahead
-  // of the ear now.
-  int underruns() const { return underrunsSeen_; }
-  int aheadMs() const { return aheadMsSeen_; }
 
   // Samples per second of the stream.
   static constexpr int kRate = 44100;
@@ -66,13 +53,6 @@ class PulseSidetone final : public QObject, public PulseLink {
  signals:
   // audible() changed.
   void audibleChanged(bool audible);
-  // The server found the stream empty: the `count`th gap in the tone since
-  // the sidetone was made; the stream now holds `aheadMs` ahead. `ours`: the
-  // sound thread ran as ordinary work or was slow to answer the server's
-  // last request; else the server did not pass on in time what it had.
-  void underrun(int count, int aheadMs, bool ours);
-  // The sound thread's scheduling is known (see priority()).
-  void prioritySettled(ThreadPriority priority);
 
  private:
   void serverAnswered() override;
@@ -80,14 +60,11 @@ class PulseSidetone final : public QObject, public PulseLink {
   void serverLost() override;
   void startStream();
   void feed(std::size_t bytes);
-  void feedOnce(std::size_t bytes);
   void becameAudible();
   void becameSilent();
 
   static void onStreamState(pa_stream* stream, void* self);
   static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
-  static void onUnderflow(pa_stream* stream, void* self);
-  void grow();
 
   QTimer lookout_;  // asks for a server again while the stream cannot play
   bool wanted_ = false;
@@ -100,14 +77,6 @@ class PulseSidetone final : public QObject, public PulseLink {
   pa_stream* stream_ = nullptr;
   std::unique_ptr<SidetoneWave> wave_;
   std::uint64_t generation_ = 0;  // counts streams, so that late news of an old one is dropped
-  std::uint64_t aheadUsec_;       // what the stream holds ahead of the ear
-  int underruns_ = 0;
-  std::chrono::steady_clock::duration lastAnswer_{};  // how long the last request took
-  bool threadKnown_ = false;                          // the sound thread was handed to the raiser
-  // In the owner's thread:
-  ThreadRaiser raiser_;
-  int underrunsSeen_ = 0;
-  int aheadMsSeen_;
 };
 
 }  // namespace tikora

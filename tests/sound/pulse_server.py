@@ -184,15 +184,13 @@ class Recorder:
     CHUNK = 64  # samples per read: small, for a fine clock
     # The recorder's latency: about 50 ms, since shorter ones lose audio on PipeWire.
 
-    def __init__(self, server, rate, prefix=()):
-        """`prefix` goes before the recorder's command (chrt, to record at a real-time
-        priority)."""
+    def __init__(self, server, rate):
         self.rate = rate
         self.data = bytearray()
         self.offsets = []  # (arrival time - samples so far / rate) per chunk
         self.arrivals = []  # the arrival time of each chunk
         self.process = subprocess.Popen(
-            [*prefix, "parecord", "--raw", "--device=v.monitor", "--format=s16le", "--channels=1",
+            ["parecord", "--raw", "--device=v.monitor", "--format=s16le", "--channels=1",
              "--rate=%d" % rate, "--latency-msec=50"],
             env=server.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.thread = threading.Thread(target=self._read, daemon=True)

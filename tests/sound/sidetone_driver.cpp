@@ -10,14 +10,7 @@
 //                                dots of the keyer at 60 characters per minute
 //   sidetone_driver volume N     Space held 300 ms, N times, the page's volume
 //                                100 % for the first and 25 % for the others
-//   sidetone_driver keying S     S seconds of keying at 12 words per minute: the
-//                                first half with a straight key (Space), the second
-//                                with the paddles (Left and Right Ctrl)
 //   sidetone_driver listen S     only the sidetone, open for S seconds
-//
-// Besides the key events it prints each underrun the server reports of the
-// sidetone's stream ("underrun", with what the stream then holds ahead) and
-// how its sound thread came to be scheduled ("priority").
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -47,8 +40,6 @@ constexpr int kKeyerCpm = 60;       // a unit of 87.5 ms
 constexpr int kPaddleHeldMs = 750;  // into the fifth dot: mode A ends with it
 constexpr int kPaddleEveryMs = 1500;
 constexpr int kVolumeHeldMs = 300;
-constexpr quint32 kRightCtrl = 0xffe4;
-constexpr int kUnitMs = 100;  // 12 words per minute
 
 double now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -99,38 +90,6 @@ int volumes(SendingPage& page, KeyPad* pad, int count) {
   return due;
 }
 
-// `seconds` of keying at 12 words per minute: dots and dashes of a straight
-// key in words of a few characters, then the paddles held for runs of dots
-// and dashes, switching to them halfway.
-int keying(SendingPage& page, KeyPad* pad, int seconds) {
-  const int end = kSettleMs + seconds * 1000;
-  const int half = kSettleMs + seconds * 500;
-  int due = kSettleMs;
-  for (int k = 0; due < half; ++k) {
-    const int held = (k * 7) % 3 == 0 ? 3 * kUnitMs : kUnitMs;
-    QTimer::singleShot(due, Qt::PreciseTimer, pad, [pad] { sendKey(pad, true, Qt::Key_Space, 0); });
-    QTimer::singleShot(due + held, Qt::PreciseTimer, pad,
-                       [pad] { sendKey(pad, false, Qt::Key_Space, 0); });
-    due += held + (k % 4 == 3 ? 3 * kUnitMs : kUnitMs) + (k % 16 == 15 ? 4 * kUnitMs : 0);
-  }
-  QTimer::singleShot(half, pad, [&page] {
-    page.findChild<QComboBox*>("strumento")->setCurrentIndex(3);
-    page.findChild<QSpinBox*>("velocitaKeyer")->setValue(60);
-  });
-  due = half + 500;
-  for (int k = 0; due < end; ++k) {
-    const bool dots = k % 2 == 0;
-    const quint32 side = dots ? kLeftCtrl : kRightCtrl;
-    const int held = dots ? 5 * 2 * kUnitMs - kUnitMs / 2 : 3 * 4 * kUnitMs - kUnitMs / 2;
-    QTimer::singleShot(due, Qt::PreciseTimer, pad,
-                       [pad, side] { sendKey(pad, true, Qt::Key_Control, side); });
-    QTimer::singleShot(due + held, Qt::PreciseTimer, pad,
-                       [pad, side] { sendKey(pad, false, Qt::Key_Control, side); });
-    due += held + 7 * kUnitMs;
-  }
-  return due;
-}
-
 int paddles(SendingPage& page, KeyPad* pad, int count) {
   page.findChild<QComboBox*>("strumento")->setCurrentIndex(3);
   page.findChild<QSpinBox*>("velocitaKeyer")->setValue(kKeyerCpm);
@@ -150,11 +109,9 @@ int paddles(SendingPage& page, KeyPad* pad, int count) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "presses" && mode != "paddles" && mode != "volume" && mode != "keying" &&
-      mode != "listen") {
+  if (mode != "presses" && mode != "paddles" && mode != "volume" && mode != "listen") {
     std::fprintf(stderr,
-                 "usage: sidetone_driver presses N | paddles N | volume N | keying SECONDS | "
-                 "listen SECONDS\n");
+                 "usage: sidetone_driver presses N | paddles N | volume N | listen SECONDS\n");
     return 2;
   }
   const int count = std::atoi(argv[2]);
@@ -174,19 +131,6 @@ int main(int argc, char** argv) {
   page.show();
   KeyPad* pad = page.findChild<KeyPad*>("tasto");
   PulseSidetone* tone = page.sidetone();
-  QObject::connect(tone, &PulseSidetone::underrun, &page, [](int count, int aheadMs, bool ours) {
-    std::printf(
-        "{\"what\": \"underrun\", \"t\": %.6f, \"count\": %d, \"ahead_ms\": %d, "
-        "\"ours\": %s}\n",
-        now(), count, aheadMs, ours ? "true" : "false");
-    std::fflush(stdout);
-  });
-  QObject::connect(tone, &PulseSidetone::prioritySettled, &page, [](ThreadPriority p) {
-    const char* names[] = {"unknown", "ordinary", "raised", "real time"};
-    std::printf("{\"what\": \"priority\", \"t\": %.6f, \"priority\": \"%s\"}\n", now(),
-                names[static_cast<int>(p)]);
-    std::fflush(stdout);
-  });
   bool started = false;
   QObject::connect(tone, &PulseSidetone::audibleChanged, &page, [&](bool audible) {
     report(audible ? "audible" : "silent", now());
@@ -194,7 +138,6 @@ int main(int argc, char** argv) {
     started = true;
     const int end = mode == "presses"  ? presses(pad, count)
                     : mode == "volume" ? volumes(page, pad, count)
-                    : mode == "keying" ? keying(page, pad, count)
                                        : paddles(page, pad, count);
     QTimer::singleShot(end + 500, &page, [&page] {
       page.hide();  // closes the sidetone

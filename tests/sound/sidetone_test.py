@@ -108,8 +108,8 @@ class Take:
     """One run of the driver, recorded: its events, the recording, and the recording's
     clock."""
 
-    def __init__(self, server, mode, count, recorder_prefix=()):
-        recorder = Recorder(server, RATE, recorder_prefix)
+    def __init__(self, server, mode, count):
+        recorder = Recorder(server, RATE)
         try:
             self.events, self.block = run_driver(server, mode, count)
         finally:
