@@ -158,6 +158,10 @@ TEST(NumbersTest, TheReportIsTheSameUnderEveryLocaleOfTheProcess) {
     EXPECT_EQ(percent(0.13), "13,0") << locale;
     EXPECT_EQ(percent(0.0133), "1,3") << locale;
     EXPECT_EQ(textReport(c), expected) << locale;
+    // In English the point, whatever the C library writes.
+    setTextLookup(english);
+    EXPECT_EQ(percent(0.13), "13.0") << locale;
+    setTextLookup(nullptr);
   }
   std::setlocale(LC_ALL, before.c_str());
 }
