@@ -1,6 +1,7 @@
 #include "export_key.h"
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 
 #include "number.h"
@@ -9,6 +10,15 @@ namespace tikora {
 namespace {
 
 constexpr double kDefaultQuality = 3;
+
+// Today on the learner's calendar, as ISO 8601: the day in a file's title.
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", &local));
+}
 
 }  // namespace
 
@@ -36,6 +46,7 @@ ExerciseDescription describeExercise(const GenOptions& o, std::uint64_t seed,
   f.conditions.seed = 0;
   f.band = o.band;
   if (!dateTimeUtc.empty()) f.dateTimeUtc = dateTimeUtc;
+  f.day = today();
   return describeExercise(f);
 }
 

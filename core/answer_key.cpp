@@ -256,8 +256,15 @@ ExerciseDescription describeExercise(const ExerciseFacts& f) {
                                                      : TIKORA_TEXT("AnswerKey", "%1 gruppi")),
                  {number(groups)});
   }
-  std::string title =
-      withArgs(translated("AnswerKey", "Tikora: %1 a %2 caratteri al minuto"), {shownWhat, cpm});
+  if (f.kochLesson)
+    shownWhat = withArgs(translated("AnswerKey", "lezione %1"), {std::to_string(*f.kochLesson)}) +
+                ", " + shownWhat;
+  std::string title = "Tikora";
+  if (f.day) title += ' ' + *f.day;
+  if (f.number)
+    title += ' ' + withArgs(translated("AnswerKey", "n. %1"), {std::to_string(*f.number)});
+  title +=
+      ": " + withArgs(translated("AnswerKey", "%1 a %2 caratteri al minuto"), {shownWhat, cpm});
   if (f.conditions.any())
     title += f.band ? withArgs(translated("AnswerKey", ", banda %1"), {*f.band})
                     : translated("AnswerKey", ", condizioni di banda");

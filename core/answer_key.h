@@ -26,13 +26,18 @@ struct ExerciseFacts {
   BandConditions conditions;               // its seed is not told
   std::optional<std::string> band;         // the conditions' preset, named in the title alone
   std::optional<std::string> dateTimeUtc;  // "2026-12-17T09:30:00Z"
+  // For the title alone, so that each file of an export has its own: the
+  // day it was made as the learner's calendar has it ("2026-12-17"), and
+  // its number among the files exported together.
+  std::optional<std::string> day;
+  std::optional<int> number;
   bool operator==(const ExerciseFacts&) const;
 };
 
 // What an exported exercise is, in words: for the tags of a compressed file
 // and the head of its answer key.
 struct ExerciseDescription {
-  std::string title;    // "Tikora: 48 gruppi a 35 caratteri al minuto"
+  std::string title;    // "Tikora 2026-12-17 n. 3: lezione 9, 48 gruppi a 35 caratteri al minuto"
   std::string details;  // "velocità 35 caratteri al minuto, 48 gruppi, tono 750 Hz, ..."
   std::string dateTimeUtc;
 };

@@ -42,6 +42,7 @@ ExportBatch::Files ExportBatch::next() {
     files.key = answerKeyName(files.audio);
     files.audioTemporary = temporaryName(files.audio);
     files.keyTemporary = temporaryName(files.key);
+    files.number = number_;
   } while (taken(files.audio) || taken(files.key) || taken(files.audioTemporary) ||
            taken(files.keyTemporary));
   pending_ = files;

@@ -24,6 +24,7 @@ class ExportBatch {
     std::string key;
     std::string audioTemporary;  // the names it is written under
     std::string keyTemporary;
+    int number = 0;  // the number in the names
   };
   // The next exercise's files: the next number whose names are both free.
   Files next();

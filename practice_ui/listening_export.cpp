@@ -32,8 +32,8 @@ ListeningExport::ListeningExport(ListeningChoice choice, PracticeSettings settin
       weights_(std::move(weights)),
       seed_(seed),
       dateTimeUtc_(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)),
-      batch_(choice_.folder.toStdString(),
-             "tikora-" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
+      day_(QDate::currentDate().toString(Qt::ISODate)),
+      batch_(choice_.folder.toStdString(), "tikora-" + day_.toStdString(),
              choice_.extension.toStdString()) {
   progress_ = new QProgressDialog(tr("Esportazione degli esercizi per l'ascolto…"), tr("Annulla"),
                                   0, choice_.count, window);
@@ -78,6 +78,8 @@ void ListeningExport::step() {
   ExerciseFacts facts = practiceFacts(settings_);
   facts.seed = job.seed;
   facts.dateTimeUtc = dateTimeUtc_.toStdString();
+  facts.day = day_.toStdString();
+  facts.number = files.number;
   if (job.speech.on) facts.speech = speechDetails(job.speech);
   job.description = describeExercise(facts);
   std::string materialProblem;

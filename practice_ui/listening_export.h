@@ -56,6 +56,7 @@ class ListeningExport final : public QObject {
   std::vector<CharacterWeight> weights_;
   std::optional<std::uint64_t> seed_;
   QString dateTimeUtc_;
+  QString day_;  // of the names and the titles
   ExportBatch batch_;
   QProgressDialog* progress_;
   int written_ = 0;

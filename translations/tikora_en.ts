@@ -20,10 +20,6 @@
         <translation>%1 groups</translation>
     </message>
     <message>
-        <source>Tikora: %1 a %2 caratteri al minuto</source>
-        <translation>Tikora: %1 at %2 characters per minute</translation>
-    </message>
-    <message>
         <source>, banda %1</source>
         <translation>, band %1</translation>
     </message>
@@ -38,6 +34,18 @@
     <message>
         <source>Per controllare la copia: tikora-verifica %1 COPIA</source>
         <translation>To check a copy: tikora-verifica %1 COPY</translation>
+    </message>
+    <message>
+        <source>lezione %1</source>
+        <translation>lesson %1</translation>
+    </message>
+    <message>
+        <source>n. %1</source>
+        <translation>no. %1</translation>
+    </message>
+    <message>
+        <source>%1 a %2 caratteri al minuto</source>
+        <translation>%1 at %2 characters per minute</translation>
     </message>
 </context>
 <context>

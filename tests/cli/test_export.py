@@ -89,7 +89,9 @@ class ExportTest(unittest.TestCase):
                     self.assertEqual(channels, 1)
                     expected = units(groups) * dot_samples(60, expected_rate)
                     self.assertLessEqual(abs(frames - expected), 1, (frames, expected))
-                    self.assertIn("6 gruppi a 60 caratteri al minuto", title)
+                    # its own title: the day it was made and its lesson
+                    self.assertRegex(title, r"^Tikora \d{4}-\d\d-\d\d: lezione 9, 6 gruppi a 60 "
+                                            r"caratteri al minuto$")
                     # as written: an MP3's ID3 text in the ISO 8859-1 it declares
                     for part in ("velocità 60", "6 gruppi", "lezione Koch 9", "seme 41", "750 Hz"):
                         self.assertIn(part, comment)

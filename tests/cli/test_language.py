@@ -36,7 +36,7 @@ NO_FILE_IT = "File o directory non esistente" if ITALIAN_LIBC else "No such file
 # What the programs say, in each language.
 SAID = {
     "it": {
-        "key title": "# Tikora: 2 gruppi a 35 caratteri al minuto: chiave di e.wav\n",
+        "key title": ": 2 gruppi a 35 caratteri al minuto: chiave di e.wav\n",
         "speed": "Stato: velocità errata\n",
         "quality": "tikora-gen: Qualità errata: da 0 a 10\n",
         "lesson": "Lezione Koch errata: da 2 a 36 caratteri\n",
@@ -46,7 +46,7 @@ SAID = {
         "missing": "tikora-verifica: impossibile aprire «manca.txt»: " + NO_FILE_IT + "\n",
     },
     "en": {
-        "key title": "# Tikora: 2 groups at 35 characters per minute: answer key of e.wav\n",
+        "key title": ": 2 groups at 35 characters per minute: answer key of e.wav\n",
         "speed": "Status: wrong speed\n",
         "quality": "tikora-gen: Wrong quality: 0 to 10\n",
         "lesson": "Wrong Koch lesson: 2 to 36 characters\n",
@@ -93,7 +93,12 @@ class LanguageTest(unittest.TestCase):
                 self.assertTrue(out.stdout.endswith(SAID[language]["aligned"]), out.stdout)
                 self.run_in(environment, GEN, "--groups", "2", "--seed", "3", "--out", "e.wav")
                 with open(os.path.join(self.dir.name, "e.chiave.txt"), encoding="utf-8") as f:
-                    self.assertEqual(f.readline(), SAID[language]["key title"])
+                    # After the day it was made, which gives each file a title of its own.
+                    title = f.readline()
+                    self.assertRegex(title[:len("# Tikora 2026-12-17")],
+                                     r"^# Tikora \d{4}-\d\d-\d\d$")
+                    self.assertEqual(title[len("# Tikora 2026-12-17"):],
+                                     SAID[language]["key title"])
 
     def test_what_programs_read_is_the_same_in_every_language(self):
         """The sound, the groups and the JSON figures do not depend on the

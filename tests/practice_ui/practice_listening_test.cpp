@@ -5,6 +5,8 @@
 // key's settings and date.
 #include <sndfile.h>
 
+#include <tuple>
+
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -58,15 +60,20 @@ std::string readAll(const QString& path) {
 
 // Frames and rate of a sound file as libsndfile reads it; 0 frames when it
 // cannot.
-std::pair<sf_count_t, int> soundOf(const QString& path) {
+// Also the title the file's tags give, as a player shows it.
+std::tuple<sf_count_t, int, QString> soundOf(const QString& path) {
   SF_INFO info{};
   SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-  if (!file) return {0, 0};
+  if (!file) return {0, 0, {}};
   std::vector<short> samples(static_cast<std::size_t>(info.frames));
   const sf_count_t read = sf_readf_short(file, samples.data(), info.frames);
+  const char* title = sf_get_string(file, SF_STR_TITLE);
+  // An MP3's ID3 text is in the ISO 8859-1 that it declares.
+  const QString shown =
+      path.endsWith(QLatin1String(".mp3")) ? QString::fromLatin1(title) : QString::fromUtf8(title);
   sf_close(file);
   const bool sounds = std::any_of(samples.begin(), samples.end(), [](short s) { return s != 0; });
-  return {sounds && info.channels == 1 ? read : 0, info.samplerate};
+  return {sounds && info.channels == 1 ? read : 0, info.samplerate, shown};
 }
 
 }  // namespace
@@ -173,10 +180,22 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     std::set<std::string> groups;
     for (int k = 1; k <= 3; ++k) {
       const QString name = folder + QLatin1Char('/') + stem_ + QStringLiteral("-0%1").arg(k);
-      const auto [frames, soundRate] = soundOf(name + QLatin1Char('.') + extension);
+      const auto [frames, soundRate, title] = soundOf(name + QLatin1Char('.') + extension);
       QVERIFY(frames > rate);  // ten groups last seconds
       QCOMPARE(soundRate, rate);
       const std::string key = readAll(name + QStringLiteral(".chiave.txt"));
+      // Each file's title of its own: its day and number, its lesson; the
+      // same in the tags (WAV files have none) and atop the key.
+      const QString ownTitle = QStringLiteral(
+                                   "Tikora %1 n. %2: lezione 5, 10 gruppi a 200 "
+                                   "caratteri al minuto")
+                                   .arg(stem_.mid(7))
+                                   .arg(k) +
+                               (band ? QStringLiteral(", banda media") : QString());
+      if (extension != QLatin1String("wav")) QCOMPARE(title, ownTitle);
+      QVERIFY2(QString::fromStdString(key).startsWith(QStringLiteral("# ") + ownTitle +
+                                                      QStringLiteral(": chiave di ")),
+               key.c_str());
       const AnswerKeyReading head = readAnswerKeyHeader(key);
       QCOMPARE(QString::fromStdString(head.problem), QString());
       QCOMPARE(head.facts.cpm, std::optional<double>(200));

@@ -210,10 +210,14 @@ class PracticeScreenTest : public QObject, test::WindowDriver {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString key = QString::fromUtf8(file.readAll());
     const QStringList lines = key.split(QLatin1Char('\n'));
-    QVERIFY2(lines[0].startsWith(said("# Tikora: 10 gruppi a 200 caratteri al minuto: chiave di ",
-                                      "# Tikora: 10 groups at 200 characters per minute: "
-                                      "answer key of ")),
-             qPrintable(lines[0]));
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    QVERIFY2(
+        lines[0].startsWith(
+            said("# Tikora %1 n. 1: lezione 5, 10 gruppi a 200 caratteri al minuto: chiave di ",
+                 "# Tikora %1 no. 1: lesson 5, 10 groups at 200 characters per minute: "
+                 "answer key of ")
+                .arg(day)),
+        qPrintable(lines[0]));
     QVERIFY2(lines[1].startsWith(QStringLiteral("# velocità 200 caratteri al minuto, 10 gruppi")),
              qPrintable(lines[1]));
     QVERIFY2(lines[3].startsWith(said("# Per controllare la copia:", "# To check a copy:")),
