@@ -20,6 +20,14 @@ from user_session_test import Display, Driver, main, wait_for
 
 PROGRAM = os.environ.get("TIKORA_ALLENAMENTO", "tikora-allenamento")
 
+# The window's language (TIKORA_TEST_LANGUAGE: it, the default, or en): its
+# title, access keys and the question at closing as the learner meets them.
+SAID = {
+    "it": {"window": "Tikora Allenamento", "start": "alt+i", "check": "alt+v", "close": "Chiudi"},
+    "en": {"window": "Tikora Practice", "start": "alt+t", "check": "alt+c", "close": "Close"},
+}[os.environ.get("TIKORA_TEST_LANGUAGE", "it")]
+WINDOW = "^" + SAID["window"] + "$"
+
 
 class PracticeSessionTest(Driver, unittest.TestCase):
     def setUp(self):
@@ -53,12 +61,12 @@ class PracticeSessionTest(Driver, unittest.TestCase):
 
     def start(self):
         """The program, with its window active; returns the process."""
-        before = set(self.x("search", "--onlyvisible", "--name", "^Tikora Allenamento$").split())
+        before = set(self.x("search", "--onlyvisible", "--name", WINDOW).split())
         app = subprocess.Popen([PROGRAM], cwd=self.folder("work"), env=self.env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         self.addCleanup(lambda: app.poll() is None and app.kill())
         wid = wait_for(lambda: [w for w in self.x("search", "--onlyvisible", "--name",
-                                                  "^Tikora Allenamento$").split()
+                                                  WINDOW).split()
                                 if w not in before], what="the window")[-1]
         self.x("windowactivate", "--sync", wid)
         time.sleep(0.5)
@@ -73,11 +81,11 @@ class PracticeSessionTest(Driver, unittest.TestCase):
         self.keys("alt+g", "ctrl+a")
         self.x("type", "--delay", "50", groups)
         before = self.waves_written()
-        self.keys("alt+i")
+        self.keys(SAID["start"])
         wait_for(lambda: self.waves_written() not in (before, set()), what="the exercise")
         # The focus is in the copy box: the copy, then check.
         self.x("type", "--delay", "50", copy)
-        self.keys("alt+v")
+        self.keys(SAID["check"])
         time.sleep(0.5)
 
     def waves(self):
@@ -176,13 +184,13 @@ class PracticeSessionTest(Driver, unittest.TestCase):
         self.keys("alt+g", "ctrl+a")
         self.x("type", "--delay", "50", "3")
         before = self.waves_written()
-        self.keys("alt+i")
+        self.keys(SAID["start"])
         wait_for(lambda: self.waves_written() not in (before, set()), what="the exercise")
         self.x("type", "--delay", "50", "KMKMK")
         # Alt+F4, the window manager's close: the question first; Escape (No)
         # keeps the window.
         self.keys("alt+F4")
-        wait_for(lambda: self.x("search", "--onlyvisible", "--name", "Chiudi").split(),
+        wait_for(lambda: self.x("search", "--onlyvisible", "--name", SAID["close"]).split(),
                  what="the question")
         self.assertIsNone(app.poll(), "closed without a question")
         self.keys("Escape")
@@ -196,7 +204,7 @@ class PracticeSessionTest(Driver, unittest.TestCase):
         self.assertIn("KMKMK", self.conf())
         self.assertEqual(self.history(), [])
         app = self.start()
-        self.keys("alt+v")
+        self.keys(SAID["check"])
         rows = wait_for(self.history, what="the copy kept, checked")
         self.assertEqual([(r[3], r[8]) for r in rows], [(15, 3)])
         self.end(app)
@@ -221,7 +229,7 @@ class PracticeSessionTest(Driver, unittest.TestCase):
         self.assertIn(mine[0], self.exercise_folders())
         self.end(second)
         self.x("windowactivate", "--sync",
-               self.x("search", "--onlyvisible", "--name", "^Tikora Allenamento$").split()[-1])
+               self.x("search", "--onlyvisible", "--name", WINDOW).split()[-1])
         time.sleep(0.5)
         self.end(running)
         self.assertEqual(self.exercise_folders(), [])

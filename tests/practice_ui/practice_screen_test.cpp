@@ -2,12 +2,15 @@
 // QT_SCALE_FACTOR=2), in the learner's language (TIKORA_EXPECTED_LANGUAGE,
 // as in language_test.h): the copy box brought into view by Inizia, the
 // sending score and its aligned lines within the page's width, the chart of
-// 5,000 exercises with room for its plot, and units, voice and answer keys
+// 5,000 exercises with room for its plot, the export dialog's refusal beside
+// its field with the learner's values kept, and units, voice and answer keys
 // in the language shown.
 #include <QChart>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -170,6 +173,51 @@ class PracticeScreenTest : public QObject, test::WindowDriver {
     for (QAbstractAxis* axis : chart->axes()) {
       QVERIFY(axis->labelsVisible() && axis->isTitleVisible() && !axis->titleText().isEmpty());
     }
+  }
+
+  // The export dialog refuses a folder that does not exist beside the
+  // folder's field, in the language shown, and stays open with what the
+  // learner entered; the next opening offers it again.
+  void theExportDialogRefusesBesideItsFieldAndKeepsItsValues() {
+    openSmall();
+    setUpLesson();
+    const QString folder = home_.filePath(QStringLiteral("non-ancora"));
+    QString refusal;
+    QStringList entered, kept, offered;
+    bool open = false;
+    const auto values = [](QDialog* d) {
+      return QStringList{QString::number(d->findChild<QSpinBox*>("quantiEsercizi")->value()),
+                         d->findChild<QLineEdit*>("cartellaAscolto")->text(),
+                         d->findChild<QComboBox*>("formato")->currentText()};
+    };
+    QTimer::singleShot(50, [&] {
+      auto* d = qobject_cast<ListeningDialog*>(QApplication::activeModalWidget());
+      if (d == nullptr) return;
+      d->findChild<QSpinBox*>("quantiEsercizi")->setValue(4);
+      d->findChild<QLineEdit*>("cartellaAscolto")->setText(folder);
+      d->findChild<QComboBox*>("formato")->setCurrentIndex(3);
+      entered = values(d);
+      QTest::mouseClick(d->findChild<QPushButton*>("esportaOra"), Qt::LeftButton);
+      auto* reason = d->findChild<QLabel*>("motivoCartella");
+      refusal = reason->isVisible() ? reason->text() : QString();
+      open = d->isVisible();
+      kept = values(d);
+      d->reject();
+    });
+    w->findChild<QAction*>("esportaAscolto")->trigger();
+    QVERIFY2(refusal.contains(said("non c'è", "does not exist")), qPrintable(refusal));
+    QVERIFY(open);
+    QCOMPARE(kept, entered);
+    w.reset();
+    openSmall();
+    QTimer::singleShot(50, [&] {
+      auto* d = qobject_cast<ListeningDialog*>(QApplication::activeModalWidget());
+      if (d == nullptr) return;
+      offered = values(d);
+      d->reject();
+    });
+    w->findChild<QAction*>("esportaAscolto")->trigger();
+    QCOMPARE(offered, entered);
   }
 
   // The units, the first voice of spoken answers and the answer key's title
