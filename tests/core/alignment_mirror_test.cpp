@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "alignment_mirror.h"
 #include "copy_score.h"
 #include "copy_text.h"
 #include "edit_distance.h"
@@ -126,6 +127,22 @@ TEST(AlignMirror, RandomNearCopiesGiveTheSameOutcomeReadFromTheEnd) {
   }
   EXPECT_TRUE(differing.empty()) << differing.size() << " of " << rounds << " differ, first "
                                  << differing.front();
+}
+
+// The most groups an alignment could leave perfect: those found whole in
+// the copy, wherever its blanks fall.
+TEST(AlignMirror, MostPerfectGroupsAreThoseFoundWholeInTheCopy) {
+  struct {
+    const char* sent;
+    const char* copy;
+    std::int64_t most;
+  } const cases[] = {
+      {"AB CD EF", "AB XCD", 2}, {"AB CD EF", "A BC DE F", 3}, {"AB CD", "BA DC", 0},
+      {"K KK", "KKKK", 2},       {"AB AB", "AB", 2},           {"ABC", "", 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(alignment::mostPerfectGroups(readSentText(c.sent), readCopyText(c.copy)), c.most)
+        << c.sent << " / " << c.copy;
 }
 
 }  // namespace
