@@ -19,8 +19,8 @@ std::vector<Step> mirrored(const std::vector<Step>& steps, std::int32_t sentSize
 
 // How many sent groups any alignment could leave perfect at most: those
 // whose characters follow one another somewhere in the copy (its blanks
-// aside). A group longer than a few dozen characters is not looked for and
-// counts as found.
+// aside). Time grows linearly with the copy for each length of the short
+// groups and for each long group.
 std::int64_t mostPerfectGroups(const CopyText& sent, const CopyText& copy);
 
 }  // namespace tikora::alignment

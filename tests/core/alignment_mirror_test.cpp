@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alignment_mirror.h"
@@ -143,6 +144,12 @@ TEST(AlignMirror, MostPerfectGroupsAreThoseFoundWholeInTheCopy) {
   for (const auto& c : cases)
     EXPECT_EQ(alignment::mostPerfectGroups(readSentText(c.sent), readCopyText(c.copy)), c.most)
         << c.sent << " / " << c.copy;
+  // Words longer than those looked up at once, one found only past a false
+  // start that shares most of it.
+  const std::string word = std::string(40, 'K') + "M", other = std::string(41, 'K');
+  for (const auto& [copy, most] : {std::pair(other, 0), std::pair("K" + word, 1),
+                                   std::pair(word.substr(0, 9) + " " + word.substr(9), 1)})
+    EXPECT_EQ(alignment::mostPerfectGroups(readSentText(word), readCopyText(copy)), most) << copy;
 }
 
 }  // namespace
