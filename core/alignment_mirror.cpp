@@ -3,14 +3,40 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
-#include <unordered_set>
 
 namespace tikora::alignment {
 namespace {
 
-// Groups up to this long are looked up among all pieces of the copy of
-// their length; longer ones are searched for one by one.
+// Groups up to this long are looked up by a hash among all pieces of the
+// copy of their length; longer ones are searched for one by one.
 constexpr std::size_t kLongestHashed = 32;
+constexpr std::uint64_t kHashFactor = 0x9E3779B97F4A7C15u;
+
+// A hash of a piece of text, mod 2^64. Two pieces of the same hash are
+// taken as equal: at worst a group is thought to be in the copy when it
+// is not, and the copy is aligned once more than needed.
+std::uint64_t hashOf(std::u32string_view piece) {
+  std::uint64_t hash = 0;
+  for (const char32_t c : piece) hash = hash * kHashFactor + c + 1;
+  return hash;
+}
+
+// The sorted hashes of every piece of `length` characters of `text`, each
+// from the one before it.
+std::vector<std::uint64_t> pieceHashes(std::u32string_view text, std::size_t length) {
+  std::vector<std::uint64_t> hashes;
+  if (length > text.size()) return hashes;
+  std::uint64_t power = 1;  // the factor of a piece's first character
+  for (std::size_t k = 1; k < length; ++k) power *= kHashFactor;
+  std::uint64_t hash = hashOf(text.substr(0, length));
+  hashes.push_back(hash);
+  for (std::size_t at = length; at < text.size(); ++at) {
+    hash = (hash - (text[at - length] + 1) * power) * kHashFactor + text[at] + 1;
+    hashes.push_back(hash);
+  }
+  std::sort(hashes.begin(), hashes.end());
+  return hashes;
+}
 
 // Whether `word` occurs in `text`, in time linear in both (Knuth, Morris
 // and Pratt): a long word, a line without blanks say, must not cost the
@@ -60,13 +86,13 @@ std::int64_t mostPerfectGroups(const CopyText& sent, const CopyText& copy) {
   for (std::int32_t g = 0; g < sent.groups(); ++g) lengths.insert(group(g).size());
   std::int64_t found = 0;
   for (const std::size_t length : lengths) {
-    std::unordered_set<std::u32string_view> pieces;
-    if (length <= kLongestHashed)
-      for (std::size_t at = 0; at + length <= copied.size(); ++at)
-        pieces.insert(copied.substr(at, length));
+    const std::vector<std::uint64_t> pieces =
+        length <= kLongestHashed ? pieceHashes(copied, length) : std::vector<std::uint64_t>{};
     for (std::int32_t g = 0; g < sent.groups(); ++g)
       if (const std::u32string_view word = group(g); word.size() == length)
-        found += length <= kLongestHashed ? pieces.contains(word) : occurs(word, copied);
+        found += length <= kLongestHashed
+                     ? std::binary_search(pieces.begin(), pieces.end(), hashOf(word))
+                     : occurs(word, copied);
   }
   return found;
 }

@@ -100,7 +100,8 @@ CopyComparison compareCopy(std::string_view sent, std::string_view copy) {
   // from the end too, the better of the two is the same whatever the order
   // of the groups: two texts and the same texts read from the end score
   // alike. Not needed when no alignment can leave more groups perfect.
-  if (out.score.perfectGroups < alignment::mostPerfectGroups(out.sent, out.copy)) {
+  if (out.score.perfectGroups < out.score.groups &&
+      out.score.perfectGroups < alignment::mostPerfectGroups(out.sent, out.copy)) {
     std::vector<Step> other =
         alignment::mirrored(align(alignment::mirrored(out.sent), alignment::mirrored(out.copy)),
                             out.sent.size(), out.copy.size());
