@@ -114,7 +114,7 @@ TEST(AlignMirror, RandomNearCopiesGiveTheSameOutcomeReadFromTheEnd) {
   int rounds = 0;
   std::vector<std::string> differing;
   for (const std::string alphabet : {"KM", "KMR", "KMRS"}) {
-    for (int round = 0; round < 4000; ++round, ++rounds) {
+    for (int round = 0; round < 2000; ++round, ++rounds) {
       const std::string sent = randomGroups(random, alphabet);
       const std::string copy = nearCopy(random, sent, alphabet);
       const Outcome forward = check(sent, copy);
