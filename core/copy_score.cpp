@@ -1,5 +1,7 @@
 #include "copy_score.h"
 
+#include "alignment_mirror.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -93,6 +95,20 @@ CopyComparison compareCopy(std::string_view sent, std::string_view copy) {
   CopyComparison out{readSentText(sent), readCopyText(copy), {}, {}};
   out.steps = align(out.sent, out.copy);
   out.score = scoreCopy(out.sent, out.copy, out.steps);
+  // Alignments of the same cost may leave different groups perfect, and
+  // which one the aligner takes depends on the direction it walks. Walked
+  // from the end too, the better of the two is the same whatever the order
+  // of the groups: two texts and the same texts read from the end score
+  // alike. Not needed when no alignment can leave more groups perfect.
+  if (out.score.perfectGroups < out.score.groups &&
+      out.score.perfectGroups < alignment::mostPerfectGroups(out.sent, out.copy)) {
+    std::vector<Step> other =
+        alignment::mirrored(align(alignment::mirrored(out.sent), alignment::mirrored(out.copy)),
+                            out.sent.size(), out.copy.size());
+    CopyScore otherScore = scoreCopy(out.sent, out.copy, other);
+    if (otherScore.perfectGroups > out.score.perfectGroups)
+      out.steps = std::move(other), out.score = std::move(otherScore);
+  }
   return out;
 }
 

@@ -72,7 +72,11 @@ struct CopyComparison {
 CopyScore scoreCopy(const CopyText& sent, const CopyText& copy, const std::vector<Step>& steps);
 
 // Reads both texts (the sent one less its '#' lines, see readSentText),
-// aligns them and scores the copy.
+// aligns them and scores the copy. Alignments of the least cost may leave
+// different groups perfect, and the aligner takes one by the direction it
+// walks: when the one taken leaves fewer groups perfect than the copy could,
+// the texts are aligned from their end too and the alignment with more
+// perfect groups is kept, so that both texts read from the end score alike.
 CopyComparison compareCopy(std::string_view sent, std::string_view copy);
 
 }  // namespace tikora
