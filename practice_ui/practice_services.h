@@ -14,7 +14,7 @@ class PracticeSettingsStore;
 
 // What the practice window works with but does not make: the folders, the
 // files, the settings and the MIDI key adapters. The program's main makes
-// them (app/practice_services.h); the tests hand in their own.
+// them (app/practice_program_services.h); the tests may hand in their own.
 struct PracticeServices {
   // Where the history is kept, with the results it could not take yet.
   QString dataFolder;
