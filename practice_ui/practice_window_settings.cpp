@@ -34,6 +34,7 @@ void PracticeWindow::restorePendingCopy() {
   ExercisePage& page = *exercisePage_;
   const std::optional<PendingCopy> pending =
       takePendingCopy(services_.settings.values(), page.settings()->settings());
+  services_.settings.write();  // put back once, whatever becomes of this run
   if (!pending || !exercise_.generateText(pending->keyed, pending->settings, *page.player()).ok())
     return;
   exerciseSettings_ = pending->settings;
