@@ -3,6 +3,7 @@
 
 #include "dialog_font.h"
 #include "history_database.h"
+#include "practice_program_services.h"
 #include "practice_window.h"
 #include "termination_signals.h"
 #include "ui_language.h"
@@ -17,7 +18,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(
       QCoreApplication::translate("tikora::PracticeWindow", "Tikora Allenamento"));
   tikora::TerminationSignals termination;
-  tikora::PracticeWindow window(tikora::HistoryDatabase::standardFolder());
+  // Made after the program's name, which names its settings' and temporary
+  // folders; they outlive the window.
+  tikora::PracticeProgramServices services(tikora::HistoryDatabase::standardFolder());
+  tikora::PracticeWindow window(services.services());
   // A logout or Ctrl+C end the run as closing the window does: settings
   // saved, results kept, the exercise's temporary folder removed; a copy not
   // yet checked is kept for the next run rather than asked about.

@@ -18,6 +18,7 @@
 #include "history_database.h"
 #include "pending_file.h"
 #include "practice_journal.h"
+#include "practice_program_services.h"
 #include "practice_window.h"
 
 namespace tikora {
@@ -68,7 +69,8 @@ BENCHMARK(JournalOpen)->Unit(benchmark::kMillisecond);
 void WindowShows(benchmark::State& state) {
   const QString& folder = longHistory(kExercises);
   for (auto _ : state) {
-    PracticeWindow window(folder, 1);
+    PracticeProgramServices services(folder);
+    PracticeWindow window(services.services(), 1);
     window.show();
     QCoreApplication::processEvents();
     state.PauseTiming();
@@ -80,7 +82,8 @@ BENCHMARK(WindowShows)->Unit(benchmark::kMillisecond);
 
 void CheckWithLongHistory(benchmark::State& state) {
   const QString& folder = longHistory(kExercises);
-  PracticeWindow window(folder, 1);
+  PracticeProgramServices services(folder);
+  PracticeWindow window(services.services(), 1);
   window.show();
   QCoreApplication::processEvents();
   auto* start = window.findChild<QPushButton*>(QStringLiteral("inizia"));

@@ -21,14 +21,18 @@ set(reach_tikora_platform_qt tikora_platform tikora_core)
 set(reach_tikora_widgets tikora_platform_qt tikora_platform tikora_core)
 set(reach_tikora_ui tikora_widgets tikora_settings tikora_platform_qt tikora_platform tikora_core)
 # The practice window exports exercises for listening through the same
-# export library as tikora-gen (libsndfile, espeak-ng).
+# export library as tikora-gen (libsndfile, espeak-ng); its MIDI source, like
+# its other services, comes from the program.
 set(reach_tikora_practice_ui
     tikora_practice tikora_practice_logic tikora_widgets tikora_platform_qt tikora_audio_export
-    tikora_platform tikora_midi tikora_core)
+    tikora_platform tikora_core)
+# The practice program's services: the window's libraries and the ALSA
+# sequencer's MIDI inputs.
+set(reach_tikora_practice_program ${reach_tikora_practice_ui} tikora_practice_ui tikora_midi)
 set(reach_tikora_test_support tikora_core)
 # The programs on top: each reaches its own window's libraries alone.
 set(reach_tikora ${reach_tikora_ui} tikora_ui)
-set(reach_tikora-allenamento ${reach_tikora_practice_ui} tikora_practice_ui)
+set(reach_tikora-allenamento ${reach_tikora_practice_program} tikora_practice_program)
 set(reach_tikora-icons ${reach_tikora_widgets} tikora_widgets)
 set(reach_tikora-gen tikora_cli_options tikora_audio_export tikora_platform tikora_core)
 set(reach_tikora-verifica tikora_cli_options tikora_platform tikora_core)

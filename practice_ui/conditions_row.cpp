@@ -11,16 +11,13 @@
 #include <cmath>
 
 #include "conditions/band_choice.h"
+#include "settings_keys.h"
 
 namespace tikora {
 namespace {
 
-// Where the choice and the values of one's own are kept, the values in the
-// order of ConditionColumns.
-constexpr char kChoiceKey[] = "banda";
-constexpr const char* kValueKeys[kConditionColumns] = {
-    "banda_rumore",       "banda_evanescenza", "banda_periodo", "banda_scarto",
-    "banda_interferenza", "banda_velocita",    "banda_mano"};
+using settings_keys::kBand;
+using settings_keys::kBandValues;
 
 QSpinBox* valueBox(const char* objectName, int off, int low, int high, const QString& suffix,
                    const QString& offText) {
@@ -180,10 +177,10 @@ PracticeConditions ConditionsRow::conditions(double cpm) const {
 }
 
 void ConditionsRow::load(const QSettings& store) {
-  if (store.contains(QLatin1String(kChoiceKey))) {
+  if (store.contains(QLatin1String(kBand))) {
     ConditionColumns columns;
     for (std::size_t k = 0; k < kConditionColumns; ++k) {
-      const QVariant v = store.value(QLatin1String(kValueKeys[k]));
+      const QVariant v = store.value(QLatin1String(kBandValues[k]));
       if (v.isValid()) columns[k] = v.toDouble();
     }
     custom_ = conditionsOfColumns(columns).value_or(custom_);
@@ -191,21 +188,21 @@ void ConditionsRow::load(const QSettings& store) {
   shown_ = ConditionsKind::None;  // the fields hold no values of one's own to keep
   {
     const QSignalBlocker quiet(kind_);
-    kind_->setCurrentIndex(std::clamp(store.value(QLatin1String(kChoiceKey), 0).toInt(), 0,
+    kind_->setCurrentIndex(std::clamp(store.value(QLatin1String(kBand), 0).toInt(), 0,
                                       static_cast<int>(ConditionsKind::Custom)));
   }
   showKind();
 }
 
 void ConditionsRow::save(QSettings& store) const {
-  store.setValue(QLatin1String(kChoiceKey), kind_->currentIndex());
+  store.setValue(QLatin1String(kBand), kind_->currentIndex());
   const ConditionColumns columns =
       conditionColumns(shown_ == ConditionsKind::Custom ? customValues() : custom_);
   for (std::size_t k = 0; k < kConditionColumns; ++k) {
     if (columns[k])
-      store.setValue(QLatin1String(kValueKeys[k]), *columns[k]);
+      store.setValue(QLatin1String(kBandValues[k]), *columns[k]);
     else
-      store.remove(QLatin1String(kValueKeys[k]));
+      store.remove(QLatin1String(kBandValues[k]));
   }
 }
 

@@ -4,17 +4,14 @@
 
 namespace tikora {
 
-Exercise::Exercise(std::optional<std::uint64_t> seed)
-    : own_(std::make_unique<QTemporaryDir>()),
-      audioPath_(own_->isValid() ? own_->filePath(QStringLiteral("esercizio.wav")) : QString()),
+Exercise::Exercise(FileApi& files, const QString& folder, const QString& fileName,
+                   std::optional<std::uint64_t> seed)
+    : audioPath_(folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName),
+      files_(files),
       conditionsSeed_(
           seed ? *seed : (std::uint64_t{std::random_device()()} << 32) | std::random_device()()) {
   if (seed) rnd_.seed(*seed);
 }
-
-Exercise::Exercise(const QString& folder, const QString& fileName)
-    : audioPath_(folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName),
-      conditionsSeed_(0) {}
 
 QString Exercise::audioPath() const { return audioPath_; }
 

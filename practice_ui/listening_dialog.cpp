@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "page_widgets.h"
+#include "settings_keys.h"
 #include "ui_language.h"
 
 namespace tikora {
@@ -36,11 +37,11 @@ constexpr FormatEntry kFormats[] = {
 };
 
 // Where the values of the last use are kept, beside the window's settings.
-constexpr char kCount[] = "ascolto/quanti";
-constexpr char kFolder[] = "cartellaAscolto";
-constexpr char kFormat[] = "ascolto/formato";  // the extension
-constexpr char kSpeech[] = "ascolto/risposte";
-constexpr char kVoice[] = "ascolto/voce";
+using settings_keys::kListeningCount;
+using settings_keys::kListeningFolder;
+using settings_keys::kListeningFormat;
+using settings_keys::kListeningSpeech;
+using settings_keys::kListeningVoice;
 constexpr const char* kVoices[] = {"it", "en"};  // in the order of the list
 
 // A refusal's place: red words that wrap, hidden while there is none.
@@ -145,25 +146,27 @@ void ListeningDialog::browse() {
 void ListeningDialog::load(const QSettings& store) {
   const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
   const QString firstFolder = !music.isEmpty() && QDir(music).exists() ? music : QDir::homePath();
-  count_->setValue(store.value(kCount, 7).toInt());
-  folder_->setText(store.value(kFolder, firstFolder).toString());
-  const QString extension = store.value(kFormat).toString();
+  count_->setValue(store.value(kListeningCount, 7).toInt());
+  folder_->setText(store.value(kListeningFolder, firstFolder).toString());
+  const QString extension = store.value(kListeningFormat).toString();
   for (std::size_t k = 0; k < std::size(kFormats); ++k)
     if (extension == QLatin1String(kFormats[k].extension))
       format_->setCurrentIndex(static_cast<int>(k));
-  speech_->setCurrentIndex(std::clamp(store.value(kSpeech, 0).toInt(), 0, speech_->count() - 1));
+  speech_->setCurrentIndex(
+      std::clamp(store.value(kListeningSpeech, 0).toInt(), 0, speech_->count() - 1));
   const QString shown =
       shownLocale().language() == QLocale::English ? QStringLiteral("en") : QStringLiteral("it");
-  voice_->setCurrentIndex(store.value(kVoice, shown).toString() == QLatin1String("en") ? 1 : 0);
+  voice_->setCurrentIndex(
+      store.value(kListeningVoice, shown).toString() == QLatin1String("en") ? 1 : 0);
 }
 
 void ListeningDialog::save(QSettings& store) const {
   const ListeningChoice c = choice();
-  store.setValue(kCount, c.count);
-  store.setValue(kFolder, c.folder);
-  store.setValue(kFormat, c.extension);
-  store.setValue(kSpeech, speech_->currentIndex());
-  store.setValue(kVoice, QString::fromLatin1(kVoices[voice_->currentIndex()]));
+  store.setValue(kListeningCount, c.count);
+  store.setValue(kListeningFolder, c.folder);
+  store.setValue(kListeningFormat, c.extension);
+  store.setValue(kListeningSpeech, speech_->currentIndex());
+  store.setValue(kListeningVoice, QString::fromLatin1(kVoices[voice_->currentIndex()]));
 }
 
 void ListeningDialog::refuse(ListeningField field, const QString& reason) {

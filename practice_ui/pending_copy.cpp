@@ -4,6 +4,7 @@
 
 #include "answer_key.h"
 #include "practice_recipe.h"
+#include "settings_keys.h"
 #include "signs.h"
 
 namespace tikora {
@@ -11,24 +12,25 @@ namespace {
 
 // The exercise as an answer key's details tell it, so that what reads keys
 // reads it back; the text as keyed, byte for byte.
-constexpr char kDetails[] = "copiaInSospeso/dettagli";
-constexpr char kSent[] = "copiaInSospeso/inviato";
-constexpr char kCopy[] = "copiaInSospeso/copia";
+using settings_keys::kPendingCopyDetails;
+using settings_keys::kPendingCopySent;
+using settings_keys::kPendingCopyText;
 
 }  // namespace
 
 void keepPendingCopy(QSettings& store, const PendingCopy& pending) {
-  store.setValue(kDetails,
+  store.setValue(kPendingCopyDetails,
                  QString::fromStdString(describeExercise(practiceFacts(pending.settings)).details));
-  store.setValue(kSent, QByteArray::fromStdString(pending.keyed));
-  store.setValue(kCopy, pending.copy);
+  store.setValue(kPendingCopySent, QByteArray::fromStdString(pending.keyed));
+  store.setValue(kPendingCopyText, pending.copy);
 }
 
 std::optional<PendingCopy> takePendingCopy(QSettings& store, const PracticeSettings& otherwise) {
-  const std::string details = "# " + store.value(kDetails).toString().toStdString() + '\n';
-  const std::string keyed = store.value(kSent).toByteArray().toStdString();
-  const QString copy = store.value(kCopy).toString();
-  store.remove(QStringLiteral("copiaInSospeso"));
+  const std::string details =
+      "# " + store.value(kPendingCopyDetails).toString().toStdString() + '\n';
+  const std::string keyed = store.value(kPendingCopySent).toByteArray().toStdString();
+  const QString copy = store.value(kPendingCopyText).toString();
+  store.remove(QLatin1String(settings_keys::kPendingCopyGroup));
   const AnswerKeyReading head = readAnswerKeyHeader(details);
   if (keyed.empty() || !head.problem.empty() || !head.facts.cpm) return std::nullopt;
   return PendingCopy{keyed, settingsFromKey(head.facts, writtenSigns(keyed), otherwise), copy};

@@ -5,12 +5,11 @@
 #include <optional>
 
 #include "exercise.h"
-#include "instance_folder.h"
 #include "listening_dialog.h"
 #include "practice_journal.h"
+#include "practice_services.h"
 
 class QScrollArea;
-class QSettings;
 class QTabWidget;
 class QTimer;
 
@@ -29,8 +28,8 @@ class PracticeWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `dataFolder`: where the history is kept; `seed` fixes the random draw.
-  explicit PracticeWindow(const QString& dataFolder,
+  // `services` outlive the window; `seed` fixes the random draw.
+  explicit PracticeWindow(PracticeServices services,
                           std::optional<std::uint64_t> seed = std::nullopt,
                           QWidget* parent = nullptr);
   ~PracticeWindow() override;
@@ -66,6 +65,15 @@ class PracticeWindow final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The settings of the exercise page, when exercises can be drawn from
+  // them; else why not, in the learner's language.
+  struct Chosen {
+    PracticeSettings settings;
+    QString problem;
+  };
+  Chosen chosenSettings() const;
+  void buildPages();
+  void connectPages();
   void buildMenu();
   void start();
   void check();
@@ -81,12 +89,12 @@ class PracticeWindow final : public QMainWindow {
   bool mayCloseWithHeldResults(const QString& message);
   void finish();
   void restorePendingCopy();
-  void loadPaddleKeys(const QSettings& saved);
-  void savePaddleKeys(QSettings& saved) const;
+  void loadSettings();
+  void saveSettings();
 
+  PracticeServices services_;
   PracticeJournal journal_;
   Exercise exercise_;
-  InstanceFolderLock exerciseFolderLock_;
   PracticeSettings exerciseSettings_;
   std::optional<std::uint64_t> seed_;
   bool finished_ = false;

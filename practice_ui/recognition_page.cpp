@@ -125,8 +125,8 @@ RecognitionPage::RecognitionPage(QWidget* parent) : QWidget(parent) {
 
 RecognitionPage::~RecognitionPage() = default;
 
-void RecognitionPage::setAudioFolder(const QString& folder) {
-  exercise_ = std::make_unique<Exercise>(folder, QStringLiteral("riconoscimento.wav"));
+void RecognitionPage::setAudio(FileApi& files, const QString& folder) {
+  exercise_ = std::make_unique<Exercise>(files, folder, QStringLiteral("riconoscimento.wav"));
 }
 
 QWidget* RecognitionPage::answerArea() const { return answer_; }
@@ -151,9 +151,11 @@ void RecognitionPage::begin(const std::string& characters, const PracticeSetting
 
 void RecognitionPage::playCurrent() {
   endWatch_.stop();
-  if (!exercise_) setAudioFolder({});
+  // A page given no folder has nowhere to write its audio.
   const GenerateOutcome outcome =
-      exercise_->generateText(std::string(1, drill_->current()) + ' ', settings_, *player_);
+      exercise_
+          ? exercise_->generateText(std::string(1, drill_->current()) + ' ', settings_, *player_)
+          : GenerateOutcome{GenerateProblem::FileCreation};
   if (!outcome.ok()) {
     drill_.reset();
     return setStatus(QString::fromStdString(statusLine(outcome)));

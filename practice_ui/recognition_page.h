@@ -43,8 +43,9 @@ class RecognitionPage final : public QWidget {
   // The page's clock in milliseconds (a steady clock unless a test sets one).
   void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
   void setSeed(std::uint64_t seed) { rnd_.seed(seed); }
-  // The folder its audio files go in, kept by the window.
-  void setAudioFolder(const QString& folder);
+  // The folder its audio files go in, kept by the window, and the files
+  // they are written through.
+  void setAudio(FileApi& files, const QString& folder);
 
   // Whether the learner chose the weakest characters over the lesson's.
   bool weakest() const;

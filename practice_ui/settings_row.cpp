@@ -12,6 +12,7 @@
 #include "farnsworth.h"
 #include "lesson_proposal.h"
 #include "practice_recipe.h"
+#include "settings_keys.h"
 #include "ui_language.h"
 
 namespace tikora {
@@ -171,34 +172,36 @@ void SettingsRow::selectKochLesson(int lesson) {
 }
 
 void SettingsRow::load(const QSettings& store) {
+  namespace keys = settings_keys;
   const PracticeSettings now = settings();
   PracticeSettings s = now;
-  s.characters.kind = static_cast<CharacterSetKind>(
-      std::clamp(store.value("caratteri", static_cast<int>(now.characters.kind)).toInt(), 0, 2));
+  s.characters.kind = static_cast<CharacterSetKind>(std::clamp(
+      store.value(keys::kCharacters, static_cast<int>(now.characters.kind)).toInt(), 0, 2));
   s.material = static_cast<MaterialKind>(
-      std::clamp(store.value("materiale", static_cast<int>(now.material)).toInt(), 0,
+      std::clamp(store.value(keys::kMaterial, static_cast<int>(now.material)).toInt(), 0,
                  static_cast<int>(MaterialKind::Qso)));
-  s.characters.kochLesson = store.value("lezione", koch_->value()).toInt();
-  s.characters.custom = store.value("scelti", custom_->text()).toString().toStdString();
-  s.characterCpm = store.value("velocita", now.characterCpm).toDouble();
-  s.effectiveCpm = store.value("effettiva", now.effectiveCpm).toDouble();
-  s.groups = store.value("gruppi", now.groups).toInt();
-  s.frequencyHz = store.value("frequenza", now.frequencyHz).toDouble();
-  s.riseFallMs = store.value("salita", now.riseFallMs).toDouble();
+  s.characters.kochLesson = store.value(keys::kKochLesson, koch_->value()).toInt();
+  s.characters.custom = store.value(keys::kCustomSet, custom_->text()).toString().toStdString();
+  s.characterCpm = store.value(keys::kCharacterCpm, now.characterCpm).toDouble();
+  s.effectiveCpm = store.value(keys::kEffectiveCpm, now.effectiveCpm).toDouble();
+  s.groups = store.value(keys::kGroups, now.groups).toInt();
+  s.frequencyHz = store.value(keys::kFrequency, now.frequencyHz).toDouble();
+  s.riseFallMs = store.value(keys::kRiseFall, now.riseFallMs).toDouble();
   setSettings(s);
   conditions_->load(store);
 }
 
 void SettingsRow::save(QSettings& store) const {
-  store.setValue("caratteri", kind_->currentIndex());
-  store.setValue("lezione", koch_->value());
-  store.setValue("materiale", material_->currentIndex());
-  store.setValue("scelti", custom_->text());
-  store.setValue("velocita", cpm_->value());
-  store.setValue("effettiva", effective_->value());
-  store.setValue("gruppi", groups_->value());
-  store.setValue("frequenza", frequency_->value());
-  store.setValue("salita", riseFall_->value());
+  namespace keys = settings_keys;
+  store.setValue(keys::kCharacters, kind_->currentIndex());
+  store.setValue(keys::kKochLesson, koch_->value());
+  store.setValue(keys::kMaterial, material_->currentIndex());
+  store.setValue(keys::kCustomSet, custom_->text());
+  store.setValue(keys::kCharacterCpm, cpm_->value());
+  store.setValue(keys::kEffectiveCpm, effective_->value());
+  store.setValue(keys::kGroups, groups_->value());
+  store.setValue(keys::kFrequency, frequency_->value());
+  store.setValue(keys::kRiseFall, riseFall_->value());
   conditions_->save(store);
 }
 

@@ -5,10 +5,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "settings_keys.h"
+
 namespace tikora {
 namespace {
 
-constexpr char kGeometryKey[] = "finestra/geometria";
+using settings_keys::kGeometry;
 // What the exercise page needs with the result beside the copy box.
 constexpr int kFirstWidth = 1100;
 constexpr int kFirstHeight = 640;
@@ -27,7 +29,7 @@ QRect firstPlace(const QRect& available) {
 }
 
 void placeWindow(QWidget* window, const QSettings& store) {
-  if (window->restoreGeometry(store.value(kGeometryKey).toByteArray())) return;
+  if (window->restoreGeometry(store.value(kGeometry).toByteArray())) return;
   const QScreen* screen = window->screen();
   const QRect place = firstPlace(screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768));
   window->resize(place.size());
@@ -35,7 +37,7 @@ void placeWindow(QWidget* window, const QSettings& store) {
 }
 
 void rememberPlace(const QWidget* window, QSettings& store) {
-  store.setValue(kGeometryKey, window->saveGeometry());
+  store.setValue(kGeometry, window->saveGeometry());
 }
 
 }  // namespace tikora

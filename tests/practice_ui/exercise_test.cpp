@@ -29,6 +29,16 @@ class LoadLog : public Player {
 
 // What the main program's engine writes from the four fields' texts, with
 // the same seed and the same draw and spacing as the exercise's.
+// An exercise of the practice window with `seed`, in a folder of its own.
+struct ExerciseInFolder {
+  explicit ExerciseInFolder(std::uint64_t seed)
+      : exercise(files, QString::fromStdString(dir.path().string()), QStringLiteral("e.wav"),
+                 seed) {}
+  test::TempWorkingDir dir;
+  PosixFileApi files;
+  Exercise exercise;
+};
+
 std::string fromTheFields(std::uint64_t seed, const std::array<std::string, 4>& fields,
                           const std::string& alphabet, double effectiveCpm, std::string& groups,
                           const BandConditions& conditions = {}) {
@@ -64,7 +74,8 @@ TEST(Exercise, ItsNumbersWriteWhatTheSameFieldsWrite) {
       {{{CharacterSetKind::Custom, 0, "KMR5"}, 90, 40, 7, 650, 3}, {"90", "7", "650", "3"}},
   };
   for (const auto& c : cases) {
-    Exercise exercise(17);
+    ExerciseInFolder made(17);
+    Exercise& exercise = made.exercise;
     LoadLog player;
     const GenerateOutcome outcome = exercise.generate(c.settings, {}, player);
     ASSERT_TRUE(outcome.ok()) << statusLine(outcome);
@@ -89,7 +100,8 @@ TEST(Exercise, UnderConditionsItKeysWhatTheEngineKeysWithTheSameSeed) {
                                           alphabetFor(settings.characters), 90, plainGroups);
   for (ConditionsKind kind : {ConditionsKind::Good, ConditionsKind::Medium, ConditionsKind::Hard}) {
     settings.conditions = practiceConditions(kind, {}, settings.characterCpm);
-    Exercise exercise(23);
+    ExerciseInFolder made(23);
+    Exercise& exercise = made.exercise;
     LoadLog player;
     ASSERT_TRUE(exercise.generate(settings, {}, player).ok());
     BandConditions band = *bandPreset(conditionsKindName(kind), 120);
@@ -118,7 +130,8 @@ TEST(Exercise, ARefusedValueLeavesNothingToPlay) {
       {{{CharacterSetKind::All, 0, {}}, 550, 550, 5, 700, 20}, GenerateProblem::RiseFall},
   };
   for (const auto& c : cases) {
-    Exercise exercise(3);
+    ExerciseInFolder made(3);
+    Exercise& exercise = made.exercise;
     LoadLog player;
     EXPECT_EQ(exercise.generate(c.settings, {}, player).problem, c.problem);
     EXPECT_EQ(exercise.sentText(), "");

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "player_strip.h"
+#include "practice_program_services.h"
 #include "practice_window.h"
 #include "ui_language.h"
 #include "window_place.h"
@@ -41,6 +42,7 @@ class PracticeAccessTest : public QObject {
 
  private:
   QTemporaryDir home_;
+  std::unique_ptr<PracticeProgramServices> services_;
   std::unique_ptr<PracticeWindow> w_;
 
   QStringList focusChain(int steps) {
@@ -58,7 +60,8 @@ class PracticeAccessTest : public QObject {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
   }
   void init() {
-    w_ = std::make_unique<PracticeWindow>(home_.filePath("dati"), 3);
+    services_ = std::make_unique<PracticeProgramServices>(home_.filePath("dati"));
+    w_ = std::make_unique<PracticeWindow>(services_->services(), 3);
     w_->show();
     QApplication::setActiveWindow(w_.get());
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));

@@ -4,12 +4,15 @@
 // window is closed, and when the system ends the run.
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 
 #include "../practice/sql_probe.h"
+#include "fake_file_store.h"
 #include "history_database.h"
 #include "recognition_page.h"
 #include "window_driver.h"
@@ -22,6 +25,8 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
  private:
   QTemporaryDir home_;
   QString dataFolder_;
+  std::vector<std::string> storeLog_;
+  test::FakeFileStore store_{storeLog_};  // for a window whose files fail
 
   QString problem() { return find<QLabel>("problemaCronologia")->text(); }
   int storedCount() {
@@ -53,6 +58,20 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
           return box->button(answer);
         },
         text);
+  }
+  // Saves as `path` in the next file dialog the window opens, calling
+  // `then` first.
+  void saveAsInNextFileDialog(const QString& path, std::function<void()> then, int tries = 500) {
+    QTimer::singleShot(10, [this, path, then, tries] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        if (tries > 0) saveAsInNextFileDialog(path, then, tries - 1);
+        return;
+      }
+      then();
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
   }
   QStringList databasesUnder(const QString& folder) {
     QStringList found;
@@ -110,6 +129,45 @@ class PracticeKeepingTest : public QObject, test::WindowDriver {
     QVERIFY(w->close());
     w.reset();
     QCOMPARE(databasesUnder(home_.path()), QStringList());
+  }
+
+  // A disk that is full when the results that can be kept nowhere are
+  // exported at closing: the export is said to have failed, the question
+  // comes again, and the results are still there.
+  void aFailedExportAtClosingAsksAgain() {
+    QFile file(dataFolder_);  // a data folder that cannot be used
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    store_.failReplace = true;
+    store_.replaceError = ENOSPC;
+    program = std::make_unique<PracticeProgramServices>(dataFolder_);
+    const PracticeServices made = program->services();
+    open(PracticeServices{made.dataFolder, made.temporaryFolder, store_, made.exerciseFiles,
+                          made.settings, made.openMidi});
+    setUpLesson();
+    checkAPerfectCopy();
+    QCOMPARE(w->journal().heldCount(), std::size_t{1});
+
+    const QString csv = home_.filePath(QStringLiteral("pieno.csv"));
+    QString askedAgain;
+    test::answerNextDialog(
+        [&](QMessageBox* box) {
+          saveAsInNextFileDialog(csv, [&] {
+            test::answerNextDialog(test::standard(QMessageBox::Cancel), &askedAgain);
+          });
+          return test::labelled(QStringLiteral("&Esporta in CSV…"))(box);
+        },
+        nullptr);
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QVERIFY2(askedAgain.contains(QStringLiteral("1 risultato")), qPrintable(askedAgain));
+    QCOMPARE(status(), QStringLiteral("Impossibile scrivere il file CSV."));
+    QVERIFY(std::count(storeLog_.begin(), storeLog_.end(), "replace " + csv.toStdString()) == 1);
+    QVERIFY(!QFileInfo::exists(csv));
+    QCOMPARE(w->journal().heldCount(), std::size_t{1});
+
+    test::answerNextDialog(test::labelled(QStringLiteral("&Chiudi senza salvarli")), nullptr);
+    QVERIFY(w->close());
+    w.reset();
   }
 
   // The history held by another program through a whole run, closing

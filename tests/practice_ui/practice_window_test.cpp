@@ -150,6 +150,27 @@ class PracticeWindowTest : public QObject, test::WindowDriver {
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("esercizio.wav"))));
   }
 
+  // A run without a temporary folder of its own (none could be made) keys
+  // nothing: the exercise and the recognition drill say why, and nothing
+  // is written in the working folder in its place.
+  void withoutATemporaryFolderNothingIsKeyedElsewhere() {
+    program = std::make_unique<PracticeProgramServices>(dataFolder_);
+    const PracticeServices made = program->services();
+    WindowDriver::open(PracticeServices{made.dataFolder, QString(), made.files, made.exerciseFiles,
+                                        made.settings, made.openMidi});
+    setUpLesson();
+    QVERIFY(!WindowDriver::startExercise());
+    const QString cannot = QString::fromStdString(statusLine({GenerateProblem::FileCreation}));
+    QCOMPARE(status(), cannot);
+    QVERIFY(!find<QPushButton>("verifica")->isEnabled());
+    QTest::mouseClick(find<QPushButton>("via"), Qt::LeftButton);
+    QCOMPARE(find<QLabel>("statoRiconoscimento")->text(), cannot);
+    QCOMPARE(w->findChild<RecognitionPage*>()->drill(), nullptr);
+    const QStringList written =
+        QDir::current().entryList({QStringLiteral("*.wav"), QStringLiteral("*.lock")}, QDir::Files);
+    QCOMPARE(written, QStringList());
+  }
+
   // The effective speed stretches the silences: the exercise lasts as long
   // as its characters take at that speed.
   void playsAtTheEffectiveSpeed() {

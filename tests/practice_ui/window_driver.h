@@ -18,12 +18,15 @@
 #include <memory>
 #include <string>
 
+#include "practice_program_services.h"
 #include "practice_window.h"
 
 namespace tikora::test {
 
 class WindowDriver {
  public:
+  // The program's services of the window open, which outlive it.
+  std::unique_ptr<PracticeProgramServices> program;
   std::unique_ptr<PracticeWindow> w;
 
   template <typename T>
@@ -33,7 +36,14 @@ class WindowDriver {
     return child;
   }
   void open(const QString& dataFolder, std::optional<std::uint64_t> seed = 11) {
-    w = std::make_unique<PracticeWindow>(dataFolder, seed);
+    w.reset();
+    program = std::make_unique<PracticeProgramServices>(dataFolder);
+    open(program->services(), seed);
+  }
+  // The window with services of the test's own (those of `program` but
+  // for some).
+  void open(PracticeServices services, std::optional<std::uint64_t> seed = 11) {
+    w = std::make_unique<PracticeWindow>(std::move(services), seed);
     w->show();
   }
   // Koch lesson `lesson`, ten groups, a speed that generates quickly.
