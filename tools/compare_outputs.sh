@@ -12,6 +12,9 @@ set -u
 old=${1:?usage: compare_outputs.sh OLD NEW [SNDFILE_READ]}
 new=${2:?usage: compare_outputs.sh OLD NEW [SNDFILE_READ]}
 reader=${3:-}
+old=$(realpath "$old")
+new=$(realpath "$new")
+[[ -n $reader ]] && reader=$(realpath "$reader")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
