@@ -94,12 +94,6 @@ std::string exportMessage(const ExportJob& job, const ExportOutcome& outcome) {
         return program + writeMessage(job.audioName, outcome.code);
       // The status line, as the main window shows it.
       return statusInLanguage(statusLine(outcome.generate));
-    case ExportProblem::SpeechWithConditions:
-      // The answers are placed in the silences after the groups, which
-      // noise, fading, a second station or a hand's timing do not leave.
-      return program +
-             translated("tikora-gen",
-                        "Risposte parlate e condizioni di banda insieme non sono possibili");
     case ExportProblem::Voice:
       return program + voiceMessage(job.speech.voice, outcome.voice);
     case ExportProblem::Key:

@@ -16,6 +16,10 @@ class FirstError {
     if (!ok && !code_) code_ = api.lastError();
     return ok;
   }
+  // Keeps `code` unless a code is kept.
+  void failed(std::int32_t code) {
+    if (!code_) code_ = code;
+  }
   const std::optional<std::int32_t>& code() const { return code_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "generator.h"
 
+#include <cerrno>
+
 #include "groups.h"
 #include "number.h"
 #include "status.h"
@@ -62,32 +64,46 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   omega_ = tempi.omega;
   if (!tempi.rampaValida) return {GenerateProblem::RiseFall};
   // Under band conditions the body keyer makes its own tones.
-  if (bodyKeyer_)
+  const bool ownKeyer = bodyKeyer_ || sampleKeyer_;
+  if (ownKeyer)
     elementBytes(m_);
   else
     sintetizza(tempi.omega, m_, buffers_ ? *buffers_ : buffers_.emplace());
   intestazione_.setSampleRate(m_.fcamp);
 
   if (windows) windows->carica("");
-  if (bodyKeyer_ && bodyBegin_)
+  if (ownKeyer && bodyBegin_)
     bodyBegin_({{}, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, std::nullopt});
-  FileHandle hFile = files_.create(fileName_);
-  if (hFile == kInvalidHandle) return {GenerateProblem::FileCreation};
-  const auto header = intestazione_.bytes();
-  if (!files_.write(hFile, header.data(), header.size())) {
-    const std::int32_t code = files_.lastError();
-    files_.close(hFile);
-    return {GenerateProblem::FileWrite, code};
+  const double groups = fromField ? request.groups : 0;
+  const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
+  const KeyingPlan plan = planOf(text, m_.unitSamples());
+  const std::optional<std::uint32_t> body = bodyOf(plan);
+  WavSink wav(files_, fileName_, intestazione_);
+  SampleSink& sink = sink_ ? *sink_ : wav;
+  if (bodyKeyer_ && sink_) return {GenerateProblem::FileWrite, EINVAL};
+  switch (sink.begin(m_.fcamp,
+                     body ? std::optional<std::int64_t>(*body / kBytesPerSample) : std::nullopt)) {
+    case SinkStart::Open:
+      break;
+    case SinkStart::NotCreated:
+      return {GenerateProblem::FileCreation};
+    case SinkStart::Failed:
+      return {GenerateProblem::FileWrite, sink.failure().value_or(EIO)};
   }
-  bool fits = true;
-  FirstError errors = genera(hFile, fromField ? request.groups : 0, windows, fits);
-  errors.note(files_.close(hFile), files_);
+  // Nothing of a body that its header could not describe is written.
+  const bool fits = body && genera(sink, wav, plan);
+  if (fits) {
+    if (windows) windows->setGroupsLabel(text);
+    m_.testogruppi = text;
+    sink.end();
+  }
   // A body that did not reach the disk is reported, not played, and the
   // broken file, whose header claims the whole length, is not kept.
-  if (!fits || errors.code()) {
-    files_.remove(fileName_);
+  const std::optional<std::int32_t> failure = sink.failure();
+  if (!fits || failure) {
+    sink.discard();
     if (!fits) return {GenerateProblem::TooLong};
-    return {GenerateProblem::FileWrite, *errors.code()};
+    return {GenerateProblem::FileWrite, *failure};
   }
 
   if (windows) {
@@ -105,7 +121,7 @@ KeyingPlan Generator::planOf(std::string_view text, std::int32_t unitSamples) co
 }
 
 std::optional<std::uint32_t> Generator::bodyOf(const KeyingPlan& plan) const {
-  if (bodyKeyer_) return bodySize_(plan);
+  if (bodyKeyer_ || sampleKeyer_) return bodySize_(plan);
   return corpoWav(plan.text, kBytesPerSample * plan.unitSamples, plan.gaps);
 }
 
@@ -114,36 +130,22 @@ bool Generator::fitsOneFile(std::string_view text, double cpm) const {
   return bodyOf(planOf(text, calcolaTempi(cpm, 0, 0, m_.fcamp).punto)).has_value();
 }
 
-FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* windows,
-                             bool& fits) {
-  const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
-  const KeyingPlan plan = planOf(text, m_.unitSamples());
-  // Nothing of a body that its header could not describe is written.
-  if (!bodyOf(plan)) {
-    fits = false;
-    return {};
-  }
-  FirstError errors;
+bool Generator::genera(SampleSink& sink, WavSink& wav, const KeyingPlan& plan) {
   std::int64_t keyed = 0;
   if (bodyKeyer_) {
-    keyed = bodyKeyer_(files_, hFile, plan, errors);
+    keyed = bodyKeyer_(wav.files(), wav.handle(), plan, wav.errors());
+    wav.tellBody(keyed);
+  } else if (sampleKeyer_) {
+    keyed = sampleKeyer_(sink, plan);
   } else {
-    Keyer keyer(files_, hFile, *buffers_, m_, plan.gaps);
-    keyer.keyText(text);
-    errors = keyer.errors();
+    Keyer keyer(sink, *buffers_, m_, plan.gaps);
+    keyer.keyText(plan.text);
     keyed = keyer.totale();
   }
   // The header tells the body as it was keyed, which is the length counted
   // before keying unless the keyer and its count disagree; a body that then
   // turns out too long for the header is refused like one known beforehand.
-  if (keyed > kMaxCorpoWav) {
-    fits = false;
-    return errors;
-  }
-  finalizza(files_, hFile, static_cast<std::uint32_t>(keyed), errors);
-  if (windows) windows->setGroupsLabel(text);
-  m_.testogruppi = text;
-  return errors;
+  return keyed <= kMaxCorpoWav;
 }
 
 }  // namespace tikora

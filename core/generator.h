@@ -13,7 +13,9 @@
 #include "modulo1.h"
 #include "outcome.h"
 #include "random_source.h"
+#include "sample_sink.h"
 #include "wav_header.h"
+#include "wav_sink.h"
 #include "waveforms.h"
 #include "window_view.h"
 
@@ -91,9 +93,22 @@ class Generator {
   using BodyBegin = std::function<void(const KeyingPlan& tones)>;
   void setBodyKeyer(BodyKeyer keyer, BodySize size, BodyBegin begin = {}) {
     bodyKeyer_ = std::move(keyer);
+    sampleKeyer_ = nullptr;
     bodySize_ = std::move(size);
     bodyBegin_ = std::move(begin);
   }
+  // The same with a keyer that hands its samples (and the groups' ends) to
+  // the output, whichever it is, and returns the body's length in bytes.
+  using SampleKeyer = std::function<std::int64_t(SampleSink&, const KeyingPlan&)>;
+  void setSampleKeyer(SampleKeyer keyer, BodySize size, BodyBegin begin = {}) {
+    setBodyKeyer(nullptr, std::move(size), std::move(begin));
+    sampleKeyer_ = std::move(keyer);
+  }
+
+  // Where the exercise goes: `sink` (which must outlive its use) in place of
+  // the WAV file through the file API; null returns to the WAV file. A body
+  // keyer that writes the file itself (setBodyKeyer) needs the WAV file.
+  void setSink(SampleSink* sink) { sink_ = sink; }
 
   // Whether `text`, keyed at `cpm` characters a minute with the gap rule and
   // the body keyer set now, fits one WAV file: the count generate() makes
@@ -115,10 +130,9 @@ class Generator {
 
  private:
   void run(CommandView& view, ExerciseWindows* windows);
-  // Keys the groups into the open file, finalises its header and passes the
-  // groups text on. Returns the first failed file operation, if any. A text
-  // too long for one WAV file is not keyed at all: `fits` becomes false.
-  FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows, bool& fits);
+  // Keys the plan's text into the open output. Returns false, with nothing
+  // keyed, for a text too long for one WAV file.
+  bool genera(SampleSink& sink, WavSink& wav, const KeyingPlan& plan);
   // What keying `text` with a unit of `unitSamples` takes, its gaps from the gap rule.
   KeyingPlan planOf(std::string_view text, std::int32_t unitSamples) const;
   // The body's length in bytes for `plan` when it fits one WAV file.
@@ -132,6 +146,8 @@ class Generator {
   GroupCount groupCount_ = GroupCount::FromField;
   GapRule gapRule_;
   BodyKeyer bodyKeyer_;
+  SampleKeyer sampleKeyer_;
+  SampleSink* sink_ = nullptr;
   BodySize bodySize_;
   BodyBegin bodyBegin_;
   double omega_ = 0;

@@ -1,19 +1,23 @@
 #include "keyer.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "morse.h"
 
 namespace tikora {
 
-static_assert(std::endian::native == std::endian::little,
-              "samples are written as they lie in memory: little-endian");
-
 Keyer::Keyer(FileApi& api, FileHandle handle, const ElementBuffers& buffers, const Modulo1& m,
              std::optional<Gaps> gaps)
-    : api_(api),
-      handle_(handle),
+    : Keyer(nullptr, &api, handle, buffers, m, gaps) {}
+
+Keyer::Keyer(SampleSink& sink, const ElementBuffers& buffers, const Modulo1& m,
+             std::optional<Gaps> gaps)
+    : Keyer(&sink, nullptr, kInvalidHandle, buffers, m, gaps) {}
+
+Keyer::Keyer(SampleSink* sink, FileApi* api, FileHandle handle, const ElementBuffers& buffers,
+             const Modulo1& m, std::optional<Gaps> gaps)
+    : file_(api ? std::optional<FileBody>(std::in_place, *api, handle, errors_) : std::nullopt),
+      sink_(sink ? *sink : *file_),
       buffers_(buffers),
       punto_(m.punto),
       linea_(m.linea),
@@ -21,7 +25,7 @@ Keyer::Keyer(FileApi& api, FileHandle handle, const ElementBuffers& buffers, con
       afterGroup_(gaps ? 2 * gaps->afterGroup : 4 * std::int64_t{m.punto}) {}
 
 void Keyer::put(const std::vector<std::int16_t>& buffer, std::int32_t bytes) {
-  pending_.push_back({buffer.data(), static_cast<std::size_t>(bytes)});
+  pending_.emplace_back(buffer.data(), static_cast<std::size_t>(bytes / kBytesPerSample));
   totale_ += bytes;
 }
 
@@ -36,7 +40,7 @@ void Keyer::silenceBytes(std::int64_t bytes) {
 
 void Keyer::flush() {
   if (pending_.empty()) return;
-  errors_.note(api_.writePieces(handle_, pending_), api_);
+  sink_.samples(pending_);
   pending_.clear();
 }
 
@@ -54,15 +58,22 @@ void Keyer::keyCharacter(char c) {
 }
 
 void Keyer::keyText(std::string_view text) {
-  for (char c : text) {
-    if (c == ' ') {
+  std::size_t group = 0;  // where the group being keyed starts
+  const auto groupEnd = [&](std::size_t at) {
+    if (at > group) sink_.groupEnd(text.substr(group, at - group));
+    group = at + 1;
+  };
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == ' ') {
       silenceBytes(afterGroup_);
       flush();
+      groupEnd(k);
     } else {
-      keyCharacter(c);
+      keyCharacter(text[k]);
     }
   }
   flush();
+  groupEnd(text.size());
 }
 
 }  // namespace tikora

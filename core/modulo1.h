@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace tikora {
+#include "wav_format.h"
 
-// Every sample is a 16-bit word in the audio file.
-inline constexpr std::int32_t kBytesPerSample = 2;
+namespace tikora {
 
 // The variables shared by the whole program for the whole run.
 struct Modulo1 {

@@ -3,10 +3,6 @@
 namespace tikora {
 namespace {
 
-constexpr int kDataLengthOffset = 40;
-constexpr int kRiffSizeOffset = 4;
-constexpr std::uint32_t kRiffOverhead = 36;
-
 std::array<std::uint8_t, 4> littleEndian(std::uint32_t v) {
   return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
           static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
@@ -39,8 +35,8 @@ void Intestazione::reset() {
 }
 
 void Intestazione::setSampleRate(std::int32_t fcamp) {
-  setDword(24, static_cast<std::uint32_t>(fcamp));
-  setDword(28, static_cast<std::uint32_t>(fcamp) * 2);
+  setDword(kRateOffset, static_cast<std::uint32_t>(fcamp));
+  setDword(kRateOffset + 4, static_cast<std::uint32_t>(fcamp) * kBytesPerSample);
 }
 
 std::array<std::uint8_t, kHeaderBytes> Intestazione::bytes() const {

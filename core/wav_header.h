@@ -5,10 +5,9 @@
 
 #include "file_api.h"
 #include "first_error.h"
+#include "wav_format.h"
 
 namespace tikora {
-
-inline constexpr int kHeaderBytes = 44;
 
 // The 44-byte RIFF/WAVE header template (PCM, 16-bit, mono), held as 22
 // little-endian 16-bit words. Only the rate fields change between files; the

@@ -10,7 +10,9 @@ namespace {
 // nothing then), and just above the largest body when it is larger, so that
 // no gap can make a count wrap around.
 std::int64_t silenceBytes(std::int64_t samples) {
-  return samples > kMaxCorpoWav / 2 ? kMaxCorpoWav + 1 : 2 * std::max<std::int64_t>(samples, 0);
+  return samples > kMaxCorpoWav / kBytesPerSample
+             ? kMaxCorpoWav + 1
+             : kBytesPerSample * std::max<std::int64_t>(samples, 0);
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 
 #include "conditions/keying_track.h"
 #include "keyer.h"
+#include "wav_format.h"
 
 namespace tikora {
 
 // The most body bytes one WAV file can describe: its RIFF size field, 36
 // bytes more than the body, has 32 bits.
-inline constexpr std::int64_t kMaxCorpoWav = std::int64_t{0xFFFFFFFF} - 36;
+inline constexpr std::int64_t kMaxCorpoWav = std::int64_t{0xFFFFFFFF} - kRiffOverhead;
 
 // What the status line says when an exercise does not fit one WAV file.
 inline constexpr std::string_view kStatoTroppoLungo =

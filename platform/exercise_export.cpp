@@ -3,13 +3,13 @@
 #include <cerrno>
 #include <utility>
 
-#include "groups.h"
 #include "modulo1.h"
 #include "posix_file_api.h"
 #include "random_source.h"
 #include "signs.h"
 #include "spoken_answers.h"
 #include "timing.h"
+#include "wav_sink.h"
 
 namespace tikora {
 namespace {
@@ -68,8 +68,6 @@ std::int32_t exportRate(std::optional<ExportFormat> format, std::int32_t rate) {
 }
 
 ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe) {
-  if (job.speech.on && recipe.conditions.any())
-    return {ExportProblem::SpeechWithConditions, {}, 0, {}, {}};
   if (job.speech.on) {
     VoiceCheck voice = checkVoice(job.speech.voice);
     if (!voice.ok()) return {ExportProblem::Voice, {}, 0, {}, std::move(voice)};
@@ -79,49 +77,43 @@ ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe)
   shared.ampiezza = job.amplitude;
   PosixFileApi plainFiles;
   KeyFile key(plainFiles, job.keyPath);
-  std::optional<SndfileFileApi> encoder;
-  if (job.format)
-    encoder.emplace(
-        ExportSettings{*job.format, job.quality, job.description.title, job.description.details});
-  FileApi& sink = encoder ? static_cast<FileApi&>(*encoder) : plainFiles;
+  Intestazione header;
+  std::optional<WavSink> wav;
+  std::optional<SndfileSink> encoder;
+  SampleSink& out = job.format ? static_cast<SampleSink&>(encoder.emplace(
+                                     ExportSettings{*job.format, job.quality, job.description.title,
+                                                    job.description.details},
+                                     job.audioPath))
+                               : wav.emplace(plainFiles, job.audioPath, header);
   std::optional<SpokenAnswers> answers;
   if (job.speech.on)
-    answers.emplace(sink, SpeakPlan{job.speech.every, job.speech.voice, job.rate, job.amplitude,
-                                    unitSamples(recipe.request.cpm, job.rate)});
-  FileApi& files = answers ? static_cast<FileApi&>(*answers) : sink;
+    answers.emplace(out, SpeakPlan{job.speech.every, job.speech.voice, job.rate, job.amplitude,
+                                   unitSamples(recipe.request.cpm, job.rate)});
+  SampleSink& sink = answers ? static_cast<SampleSink&>(*answers) : out;
   Rnd rnd;
   rnd.seed(job.seed);
-  Generator generator(shared, files, rnd, job.audioPath);
+  Generator generator(shared, plainFiles, rnd, job.audioPath);
   prepare(generator, recipe);
-  if (answers) {
-    // The same draw, and the groups handed to the voice before they sound.
-    Generator::GroupDraw inner = recipe.draw ? recipe.draw : estraiGruppi;
-    generator.setGroupDraw(
-        [inner, &heard = *answers](RandomSource& r, double groups) {
-          std::string text = inner(r, groups);
-          heard.setText(text);
-          return text;
-        },
-        recipe.count);
-  }
+  generator.setSink(&sink);
   const GenerateOutcome outcome = generator.generate(recipe.request);
   if (!outcome.ok()) {
-    const std::int32_t code =
-        outcome.problem == GenerateProblem::FileCreation ? files.lastError() : outcome.code;
+    const std::int32_t code = outcome.problem == GenerateProblem::FileCreation
+                                  ? sink.failure().value_or(EIO)
+                                  : outcome.code;
     // The engine keeps a file whose header could not be written; an export
     // leaves nothing.
-    if (outcome.problem == GenerateProblem::FileWrite) files.remove(job.audioPath);
+    if (outcome.problem == GenerateProblem::FileWrite) sink.discard();
     return {ExportProblem::Generate, outcome, code, {}, {}};
   }
   if (answers && !answers->spoke()) {
-    files.remove(job.audioPath);
+    sink.discard();
     return {ExportProblem::Voice, outcome, 0, {}, {VoiceProblem::NoVoice, 0, false, {}, {}}};
   }
   const std::string sent = writtenSigns(shared.testogruppi);
   const std::int32_t code =
       key.write(answerKeyText(job.description, job.audioName, job.keyName, sent));
   if (code != 0) {
-    files.remove(job.audioPath);
+    sink.discard();
     return {ExportProblem::Key, outcome, code, {}, {}};
   }
   return {ExportProblem::None, outcome, 0, sent, {}};

@@ -30,10 +30,8 @@ struct ExportJob {
 };
 
 // Why an export stopped: the engine refused or could not write the sound,
-// spoken answers were asked for with band conditions (the answers take the
-// silences the conditions fill), the voice could not speak, or the answer
-// key could not be written.
-enum class ExportProblem { None, Generate, SpeechWithConditions, Voice, Key };
+// the voice could not speak, or the answer key could not be written.
+enum class ExportProblem { None, Generate, Voice, Key };
 
 struct ExportOutcome {
   ExportProblem problem = ExportProblem::None;

@@ -10,12 +10,10 @@
 #include <cstring>
 
 #include "posix_io.h"
+#include "wav_format.h"
 
 namespace tikora {
 namespace {
-
-constexpr std::int64_t kHeaderBytes = 44;
-constexpr std::int64_t kBytesPerSample = 2;
 
 std::uint32_t le32(const unsigned char* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
@@ -30,8 +28,10 @@ std::uint32_t le16(const unsigned char* p) {
 int headerRate(const std::array<unsigned char, kHeaderBytes>& h) {
   const auto tag = [&h](int at, const char* text) { return std::memcmp(&h[at], text, 4) == 0; };
   if (!tag(0, "RIFF") || !tag(8, "WAVE") || !tag(12, "fmt ") || !tag(36, "data")) return 0;
-  if (le32(&h[16]) != 16 || le16(&h[20]) != 1 || le16(&h[22]) != 1 || le16(&h[34]) != 16) return 0;
-  const std::uint32_t rate = le32(&h[24]);
+  if (le32(&h[16]) != 16 || le16(&h[20]) != 1 || le16(&h[22]) != 1 ||
+      le16(&h[34]) != 8 * kBytesPerSample)
+    return 0;
+  const std::uint32_t rate = le32(&h[kRateOffset]);
   return rate >= 1000 && rate <= 384000 ? static_cast<int>(rate) : 0;
 }
 

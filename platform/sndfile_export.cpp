@@ -40,8 +40,6 @@ const Sndfile* sndfile() {
   return api;
 }
 
-constexpr std::size_t kWavHeaderBytes = 44;
-constexpr std::size_t kRateOffset = 24;
 constexpr double kOpusShare = 0.1;
 
 int majorFormat(ExportFormat format) {
@@ -100,45 +98,42 @@ std::optional<ExportFormat> exportFormatFor(const std::string& fileName) {
   return {};
 }
 
-SndfileFileApi::SndfileFileApi(ExportSettings settings) : settings_(std::move(settings)) {}
+SndfileSink::SndfileSink(ExportSettings settings, std::string name)
+    : settings_(std::move(settings)), name_(std::move(name)) {}
 
-SndfileFileApi::~SndfileFileApi() {
-  if (encoder_) sndfile()->close(encoder_);
+SndfileSink::~SndfileSink() { close(); }
+
+void SndfileSink::fail(std::int32_t code) {
+  if (!failure_) failure_ = code;
 }
 
-bool SndfileFileApi::fail(std::int32_t code) {
-  lastError_ = code;
-  return false;
+SinkStart SndfileSink::begin(std::int32_t rate, std::optional<std::int64_t>) {
+  failure_.reset();
+  handle_ = files_.create(name_);
+  if (handle_ == kInvalidHandle) {
+    fail(files_.lastError());
+    return SinkStart::NotCreated;
+  }
+  if (openEncoder(rate)) return SinkStart::Open;
+  discard();
+  return SinkStart::Failed;
 }
 
-FileHandle SndfileFileApi::create(const std::string& name) {
-  const FileHandle handle = files_.create(name);
-  if (handle == kInvalidHandle) lastError_ = files_.lastError();
-  name_ = name;
-  position_ = 0;
-  header_.clear();
-  carry_ = -1;
-  return handle;
-}
-
-bool SndfileFileApi::openEncoder(FileHandle handle) {
-  const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(header_[k]); };
+bool SndfileSink::openEncoder(std::int32_t rate) {
   SF_INFO info{};
-  info.samplerate = static_cast<int>(byte(kRateOffset) | byte(kRateOffset + 1) << 8 |
-                                     byte(kRateOffset + 2) << 16 | byte(kRateOffset + 3) << 24);
+  info.samplerate = rate;
   info.channels = 1;
   info.format = majorFormat(settings_.format);
   const Sndfile* sf = sndfile();
   if (!sf) {
-    files_.remove(name_);
-    return fail(ELIBACC);
+    fail(ELIBACC);
+    return false;
   }
   errno = 0;
-  encoder_ = sf->open(handle, SFM_WRITE, &info, SF_FALSE);
+  encoder_ = sf->open(handle_, SFM_WRITE, &info, SF_FALSE);
   if (!encoder_) {
-    const std::int32_t code = systemOr(EINVAL);
-    files_.remove(name_);  // the engine keeps a file whose header failed
-    return fail(code);
+    fail(systemOr(EINVAL));
+    return false;
   }
   if (settings_.format == ExportFormat::Mp3) {
     int mode = SF_BITRATE_MODE_VARIABLE;
@@ -159,66 +154,37 @@ bool SndfileFileApi::openEncoder(FileHandle handle) {
   return true;
 }
 
-bool SndfileFileApi::writeSamples(const unsigned char* bytes, std::size_t size) {
-  block_.clear();
-  for (std::size_t k = 0; k < size; ++k) {
-    if (carry_ < 0) {
-      carry_ = bytes[k];
-      continue;
+void SndfileSink::samples(std::span<const Samples> pieces) {
+  if (!encoder_ || failure_) return;
+  for (const Samples& piece : pieces) {
+    if (piece.empty()) continue;
+    errno = 0;
+    const auto frames = static_cast<sf_count_t>(piece.size());
+    if (sndfile()->writeShort(encoder_, piece.data(), frames) != frames ||
+        sndfile()->error(encoder_) != 0) {
+      fail(systemOr(EIO));
+      return;
     }
-    block_.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(carry_ | bytes[k] << 8)));
-    carry_ = -1;
   }
-  if (block_.empty()) return true;
-  errno = 0;
-  const auto frames = static_cast<sf_count_t>(block_.size());
-  if (sndfile()->writeShort(encoder_, block_.data(), frames) != frames ||
-      sndfile()->error(encoder_) != 0)
-    return fail(systemOr(EIO));
-  return true;
 }
 
-bool SndfileFileApi::write(FileHandle handle, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  const std::int64_t start = position_;
-  position_ += static_cast<std::int64_t>(size);
-  if (start >= static_cast<std::int64_t>(kWavHeaderBytes)) {
-    if (!encoder_) return fail(EINVAL);
-    return writeSamples(bytes, size);
-  }
-  if (encoder_) return true;  // the header's final lengths: the encoder keeps its own
-  header_.insert(header_.end(), bytes, bytes + size);
-  if (header_.size() < kWavHeaderBytes) return true;
-  if (!openEncoder(handle)) return false;
-  return writeSamples(header_.data() + kWavHeaderBytes, header_.size() - kWavHeaderBytes);
-}
-
-bool SndfileFileApi::writePieces(FileHandle handle, std::span<const Piece> pieces) {
-  for (const Piece& piece : pieces)
-    if (!write(handle, piece.data, piece.size)) return false;
-  return true;
-}
-
-bool SndfileFileApi::seekFromStart(FileHandle, std::int64_t offset) {
-  position_ = offset;
-  return true;
-}
-
-bool SndfileFileApi::close(FileHandle handle) {
-  bool ok = true;
+void SndfileSink::close() {
   if (encoder_) {
     errno = 0;
     const int error = sndfile()->error(encoder_);
     const int closing = sndfile()->close(encoder_);
     encoder_ = nullptr;
-    if (error != 0 || closing != 0) ok = fail(systemOr(EIO));
+    if (error != 0 || closing != 0) fail(systemOr(EIO));
   }
-  if (!files_.close(handle)) ok = fail(files_.lastError());
-  return ok;
+  if (handle_ != kInvalidHandle && !files_.close(std::exchange(handle_, kInvalidHandle)))
+    fail(files_.lastError());
 }
 
-bool SndfileFileApi::remove(const std::string& name) {
-  return files_.remove(name) || fail(files_.lastError());
+void SndfileSink::end() { close(); }
+
+void SndfileSink::discard() {
+  close();
+  if (!files_.remove(name_)) fail(files_.lastError());
 }
 
 }  // namespace tikora

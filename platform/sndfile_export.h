@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "file_api.h"
 #include "posix_file_api.h"
+#include "sample_sink.h"
 
 struct sf_private_tag;
 
@@ -32,40 +32,37 @@ struct ExportSettings {
   std::string comment;
 };
 
-// FileApi that receives the engine's 16-bit mono WAV stream and writes it,
-// block by block as it comes, in a compressed format through libsndfile. The
-// 44-byte header at the start gives the sample rate; writes into the header
-// afterwards (its final lengths) are not needed and are dropped. Files are
-// created, locked and removed as PosixFileApi does (regular files only).
-class SndfileFileApi final : public FileApi {
+// The exercise written, block by block as it comes, in a compressed format
+// through libsndfile. The file is created, locked and removed as
+// PosixFileApi does (regular files only).
+class SndfileSink final : public SampleSink {
  public:
-  explicit SndfileFileApi(ExportSettings settings);
-  ~SndfileFileApi() override;
-  SndfileFileApi(const SndfileFileApi&) = delete;
-  SndfileFileApi& operator=(const SndfileFileApi&) = delete;
+  SndfileSink(ExportSettings settings, std::string name);
+  ~SndfileSink() override;
+  SndfileSink(const SndfileSink&) = delete;
+  SndfileSink& operator=(const SndfileSink&) = delete;
 
-  FileHandle create(const std::string& name) override;
-  bool write(FileHandle handle, const void* data, std::size_t size) override;
-  bool writePieces(FileHandle handle, std::span<const Piece> pieces) override;
-  bool seekFromStart(FileHandle handle, std::int64_t offset) override;
-  bool close(FileHandle handle) override;
-  bool remove(const std::string& name) override;
-  std::int32_t lastError() const override { return lastError_; }
+  // An encoder that cannot start leaves nothing.
+  SinkStart begin(std::int32_t rate, std::optional<std::int64_t> totalSamples) override;
+  void samples(std::span<const Samples> pieces) override;
+  using SampleSink::samples;
+  void groupEnd(std::string_view) override {}
+  bool wantsGroupEnds() const override { return false; }
+  void end() override;
+  void discard() override;
+  std::optional<std::int32_t> failure() const override { return failure_; }
 
  private:
-  bool openEncoder(FileHandle handle);
-  bool writeSamples(const unsigned char* bytes, std::size_t size);
-  bool fail(std::int32_t code);
+  bool openEncoder(std::int32_t rate);
+  void fail(std::int32_t code);
+  void close();
 
   ExportSettings settings_;
-  PosixFileApi files_;
   std::string name_;
+  PosixFileApi files_;
+  FileHandle handle_ = kInvalidHandle;
   sf_private_tag* encoder_ = nullptr;
-  std::int64_t position_ = 0;
-  std::vector<unsigned char> header_;
-  std::vector<std::int16_t> block_;
-  int carry_ = -1;  // a low byte waiting for its high byte
-  std::int32_t lastError_ = 0;
+  std::optional<std::int32_t> failure_;
 };
 
 }  // namespace tikora

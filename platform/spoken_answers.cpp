@@ -12,7 +12,6 @@
 namespace tikora {
 namespace {
 
-constexpr std::int64_t kHeaderBytes = 44;
 constexpr int kWordsPerMinute = 140;
 constexpr std::int64_t kGroupGapUnits = 7;
 
@@ -91,113 +90,80 @@ std::vector<std::int16_t> speak(const std::string& text, const SpeakPlan& plan) 
   return out;
 }
 
-SpokenAnswers::SpokenAnswers(FileApi& inner, SpeakPlan plan)
+SpokenAnswers::SpokenAnswers(SampleSink& inner, SpeakPlan plan)
     : inner_(inner), plan_(std::move(plan)) {}
 
-FileHandle SpokenAnswers::create(const std::string& name) {
-  position_ = dataBytes_ = silence_ = 0;
-  finished_ = false;
-  carry_ = -1;
-  out_.clear();
-  nextChar_ = spokenUpTo_ = 0;
-  groupsSinceSpeech_ = 0;
+SinkStart SpokenAnswers::begin(std::int32_t rate, std::optional<std::int64_t>) {
+  heard_.clear();
+  groups_ = 0;
+  due_ = false;
+  zeros_ = 0;
   spoke_ = true;
-  return inner_.create(name);
+  // The speech makes the exercise longer by what cannot be told before.
+  return inner_.begin(rate, std::nullopt);
 }
 
-bool SpokenAnswers::put(FileHandle handle, const std::vector<std::int16_t>& block) {
-  if (block.empty()) return true;
-  std::vector<unsigned char> bytes;
-  bytes.reserve(2 * block.size());
-  for (std::int16_t v : block) {
-    const auto u = static_cast<std::uint16_t>(v);
-    bytes.push_back(static_cast<unsigned char>(u & 0xFF));
-    bytes.push_back(static_cast<unsigned char>(u >> 8));
+void SpokenAnswers::count(Samples run) {
+  const auto last = std::find_if(run.rbegin(), run.rend(), [](std::int16_t v) { return v != 0; });
+  const auto trailing = static_cast<std::int64_t>(last - run.rbegin());
+  zeros_ = last == run.rend() ? zeros_ + trailing : trailing;
+}
+
+void SpokenAnswers::pass(Samples run) {
+  if (run.empty()) return;
+  inner_.samples(run);
+  count(run);
+}
+
+void SpokenAnswers::samples(std::span<const Samples> pieces) {
+  if (!due_) {
+    inner_.samples(pieces);
+    for (const Samples& piece : pieces) count(piece);
+    return;
   }
-  dataBytes_ += static_cast<std::int64_t>(bytes.size());
-  return inner_.write(handle, bytes.data(), bytes.size());
-}
-
-bool SpokenAnswers::flush(FileHandle handle) {
-  const bool ok = put(handle, out_);
-  out_.clear();
-  return ok;
-}
-
-bool SpokenAnswers::zeros(FileHandle handle, std::int64_t count) {
-  return put(handle,
-             std::vector<std::int16_t>(static_cast<std::size_t>(std::max<std::int64_t>(count, 0))));
-}
-
-bool SpokenAnswers::endSilence(FileHandle handle, bool last) {
-  const std::int64_t run = silence_;
-  silence_ = 0;
-  if (!zeros(handle, run)) return false;
-  if ((run >= 2 * plan_.unit || last) && nextChar_ < text_.size() && text_[nextChar_] != ' ')
-    ++nextChar_;
-  bool groupEnd = false;
-  if (nextChar_ < text_.size() && text_[nextChar_] == ' ') {
-    ++nextChar_;
-    ++groupsSinceSpeech_;
-    groupEnd = true;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const Samples piece = pieces[k];
+    const auto tone =
+        std::find_if(piece.begin(), piece.end(), [](std::int16_t v) { return v != 0; });
+    if (tone == piece.end()) {
+      pass(piece);
+      continue;
+    }
+    const auto at = static_cast<std::size_t>(tone - piece.begin());
+    pass(piece.first(at));
+    speakNow();
+    pass(piece.subspan(at));
+    samples(pieces.subspan(k + 1));
+    return;
   }
-  const bool due = (groupEnd && plan_.every > 0 && groupsSinceSpeech_ >= plan_.every) ||
-                   (last && spokenUpTo_ < nextChar_);
-  if (!due) return true;
-  const std::vector<std::int16_t> voice =
-      speak(text_.substr(spokenUpTo_, nextChar_ - spokenUpTo_), plan_);
-  spokenUpTo_ = nextChar_;
-  groupsSinceSpeech_ = 0;
+}
+
+void SpokenAnswers::groupEnd(std::string_view group) {
+  inner_.groupEnd(group);
+  heard_.append(group).append(1, ' ');
+  ++groups_;
+  if (plan_.every > 0 && groups_ >= plan_.every) due_ = true;
+}
+
+void SpokenAnswers::speakNow() {
+  due_ = false;
+  const std::vector<std::int16_t> voice = speak(heard_, plan_);
+  heard_.clear();
+  groups_ = 0;
   if (voice.empty()) spoke_ = false;
   const std::int64_t gap = kGroupGapUnits * plan_.unit;
-  return zeros(handle, gap - run) && put(handle, voice) && zeros(handle, std::max(run, gap));
+  const std::int64_t run = zeros_;
+  const std::vector<std::int16_t> before(
+      static_cast<std::size_t>(std::max<std::int64_t>(gap - run, 0)));
+  const std::vector<std::int16_t> after(static_cast<std::size_t>(std::max(run, gap)));
+  const Samples parts[] = {before, voice, after};
+  inner_.samples(parts);
+  zeros_ = std::max(run, gap);
 }
 
-bool SpokenAnswers::samples(FileHandle handle, const unsigned char* bytes, std::size_t size) {
-  for (std::size_t k = 0; k < size; ++k) {
-    if (carry_ < 0) {
-      carry_ = bytes[k];
-      continue;
-    }
-    const auto v = static_cast<std::int16_t>(static_cast<std::uint16_t>(carry_ | bytes[k] << 8));
-    carry_ = -1;
-    if (v == 0) {
-      ++silence_;
-      continue;
-    }
-    if (silence_ > 0 && !(flush(handle) && endSilence(handle, false))) return false;
-    out_.push_back(v);
-  }
-  return flush(handle);
-}
-
-bool SpokenAnswers::write(FileHandle handle, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  const std::int64_t start = position_;
-  position_ += static_cast<std::int64_t>(size);
-  if (start >= kHeaderBytes) return samples(handle, bytes, size);
-  if (!finished_) return inner_.write(handle, data, size);
-  // The header's lengths, for the stream with its speech.
-  const auto value = static_cast<std::uint32_t>(start == 4 ? 36 + dataBytes_ : dataBytes_);
-  const unsigned char le[4] = {
-      static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-      static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-  return inner_.write(handle, le, sizeof le);
-}
-
-bool SpokenAnswers::writePieces(FileHandle handle, std::span<const Piece> pieces) {
-  for (const Piece& piece : pieces)
-    if (!write(handle, piece.data, piece.size)) return false;
-  return true;
-}
-
-bool SpokenAnswers::seekFromStart(FileHandle handle, std::int64_t offset) {
-  if (!finished_ && position_ > kHeaderBytes) {
-    finished_ = true;
-    if (!(flush(handle) && endSilence(handle, true))) return false;
-  }
-  position_ = offset;
-  return inner_.seekFromStart(handle, offset);
+void SpokenAnswers::end() {
+  if (groups_ > 0) speakNow();
+  inner_.end();
 }
 
 }  // namespace tikora

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "file_api.h"
+#include "sample_sink.h"
 
 namespace tikora {
 
@@ -21,45 +21,39 @@ struct SpeakPlan {
 // empty when the voice or the library fails.
 std::vector<std::int16_t> speak(const std::string& text, const SpeakPlan& plan);
 
-// FileApi that passes the engine's 16-bit mono WAV stream on to another one
-// and, in the silence after each group (after every N, or after the last),
-// inserts that silence again with the spoken characters of the groups before
-// it. The groups' text must be set before the first sample arrives. The
-// header's final lengths are written for the longer stream.
-class SpokenAnswers final : public FileApi {
+// A sample sink that passes the exercise on to another one and, after the
+// silence that follows a group (after every N groups, or after the last),
+// inserts the spoken characters of the groups before it, with a silence
+// after them as long as the one before. The speech waits for the silence to
+// end: it starts where the next tone does, or where the exercise ends.
+class SpokenAnswers final : public SampleSink {
  public:
-  SpokenAnswers(FileApi& inner, SpeakPlan plan);
-  void setText(const std::string& text) { text_ = text; }
+  SpokenAnswers(SampleSink& inner, SpeakPlan plan);
   // Whether every speech could be made.
   bool spoke() const { return spoke_; }
 
-  FileHandle create(const std::string& name) override;
-  bool write(FileHandle handle, const void* data, std::size_t size) override;
-  bool writePieces(FileHandle handle, std::span<const Piece> pieces) override;
-  bool seekFromStart(FileHandle handle, std::int64_t offset) override;
-  bool close(FileHandle handle) override { return inner_.close(handle); }
-  bool remove(const std::string& name) override { return inner_.remove(name); }
-  std::int32_t lastError() const override { return inner_.lastError(); }
+  SinkStart begin(std::int32_t rate, std::optional<std::int64_t> totalSamples) override;
+  void samples(std::span<const Samples> pieces) override;
+  using SampleSink::samples;
+  void groupEnd(std::string_view group) override;
+  void end() override;
+  void discard() override { inner_.discard(); }
+  std::optional<std::int32_t> failure() const override { return inner_.failure(); }
 
  private:
-  bool samples(FileHandle handle, const unsigned char* bytes, std::size_t size);
-  bool endSilence(FileHandle handle, bool last);
-  bool flush(FileHandle handle);
-  bool zeros(FileHandle handle, std::int64_t count);
-  bool put(FileHandle handle, const std::vector<std::int16_t>& block);
+  // Counts the zeros at the end of `run`, after those counted before it.
+  void count(Samples run);
+  // Passes `run` on, counting the zeros at its end.
+  void pass(Samples run);
+  // Inserts the speech due, after the silence passed on so far.
+  void speakNow();
 
-  FileApi& inner_;
+  SampleSink& inner_;
   SpeakPlan plan_;
-  std::string text_;
-  std::int64_t position_ = 0;
-  std::int64_t dataBytes_ = 0;
-  bool finished_ = false;
-  int carry_ = -1;
-  std::vector<std::int16_t> out_;  // tone samples not passed on yet
-  std::int64_t silence_ = 0;       // zero samples held back
-  std::size_t nextChar_ = 0;       // the text's next character to hear
-  std::size_t spokenUpTo_ = 0;     // the text is spoken up to here
-  int groupsSinceSpeech_ = 0;
+  std::string heard_;  // the groups not spoken yet, a space after each
+  int groups_ = 0;     // how many
+  bool due_ = false;
+  std::int64_t zeros_ = 0;  // the zero samples last passed on
   bool spoke_ = true;
 };
 

@@ -133,9 +133,6 @@ QString ListeningExport::failure(const ExportOutcome& outcome) {
           outcome.generate.problem == GenerateProblem::FileWrite)
         return fileProblem(outcome.code);
       return QString::fromStdString(statusLine(outcome.generate));
-    case ExportProblem::SpeechWithConditions:
-      field_ = ListeningField::Speech;
-      return tr("Risposte parlate e condizioni di banda insieme non sono possibili.");
     case ExportProblem::Voice:
       field_ = ListeningField::Voice;
       return tr("La voce «%1» di espeak-ng non è disponibile.")

@@ -426,10 +426,6 @@
         <translation>Wrong spoken answers: --speak N (from 1) or fine, --voice it or en</translation>
     </message>
     <message>
-        <source>Risposte parlate e condizioni di banda insieme non sono possibili</source>
-        <translation>Spoken answers and band conditions cannot be used together</translation>
-    </message>
-    <message>
         <source>con gli spazi normali l&apos;esercizio va già a meno di %1 caratteri al minuto: spazi non allungati</source>
         <translation>with normal spacing the exercise is already slower than %1 characters per minute: spacing not stretched</translation>
     </message>
@@ -1164,10 +1160,6 @@
     <message>
         <source>Errore n. %1 nella scrittura nella cartella «%2».</source>
         <translation>Error no. %1 writing in the folder &apos;%2&apos;.</translation>
-    </message>
-    <message>
-        <source>Risposte parlate e condizioni di banda insieme non sono possibili.</source>
-        <translation>Spoken answers and band conditions cannot be used together.</translation>
     </message>
     <message>
         <source>La voce «%1» di espeak-ng non è disponibile.</source>

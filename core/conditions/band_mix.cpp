@@ -7,6 +7,7 @@
 #include <span>
 
 #include "block_mix.h"
+#include "file_body.h"
 #include "generator.h"
 #include "wav_header.h"
 #include "wav_size.h"
@@ -125,14 +126,11 @@ int BandMix::render(std::int16_t* out) {
 }
 
 BandKeying::BandKeying(const KeyingPlan& tones, const BandConditions& conditions)
-    : tones_(tonesOf(tones)),
+    : conditions_(conditions),
+      tones_(tonesOf(tones)),
       writer_(
           kChunkSamples + BandMix::kBlock,  // with room for the block that passes its end
-          [this](const std::int16_t* samples, std::size_t count) {
-            const std::size_t bytes = count * sizeof(std::int16_t);
-            errors_->note(api_->write(handle_, samples, bytes), *api_);
-            total_ += static_cast<std::int64_t>(bytes);
-          },
+          [this](const std::int16_t* samples, std::size_t count) { handOut(samples, count); },
           // Both threads only read tones_ from here on.
           [this, &conditions] { mix_.emplace(tones_, conditions); }) {}
 
@@ -142,11 +140,33 @@ bool BandKeying::suits(const KeyingPlan& plan) const {
          plan.amplitude == tones_.amplitude;
 }
 
+void BandKeying::handOut(const std::int16_t* samples, std::size_t count) {
+  const auto last = handed_ + static_cast<std::int64_t>(count);
+  std::size_t done = 0;
+  for (; nextEnd_ < ends_.size() && ends_[nextEnd_].at <= last; ++nextEnd_) {
+    const auto at = static_cast<std::size_t>(ends_[nextEnd_].at - handed_);
+    if (at > done) sink_->samples({samples + done, at - done});
+    done = std::max(done, at);
+    sink_->groupEnd(ends_[nextEnd_].group);
+  }
+  if (count > done) sink_->samples({samples + done, count - done});
+  handed_ = last;
+}
+
 std::int64_t BandKeying::key(FileApi& api, FileHandle handle, const KeyingPlan& plan,
                              FirstError& errors) {
-  api_ = &api;
-  handle_ = handle;
-  errors_ = &errors;
+  FileBody body(api, handle, errors);
+  return key(body, plan);
+}
+
+std::int64_t BandKeying::key(SampleSink& sink, const KeyingPlan& plan) {
+  sink_ = &sink;
+  if (sink.wantsGroupEnds()) {
+    std::optional<HandTiming> hand;
+    if (conditions_.handPercent)
+      hand.emplace(*conditions_.handPercent, plan.rate, conditions_.seed);
+    ends_ = groupEnds(plan.text, plan.unitSamples, gapsOf(plan), hand ? &*hand : nullptr);
+  }
   // The body follows the header, so the first chunk is shorter by it: every
   // later one then starts a whole number of chunks into the file, and the
   // system's cache takes it in large pages, which it fills and writes out
@@ -174,12 +194,18 @@ std::int64_t BandKeying::key(FileApi& api, FileHandle handle, const KeyingPlan& 
     wanted = kChunkSamples;
   }
   writer_.finish();
-  return total_;
+  for (; nextEnd_ < ends_.size(); ++nextEnd_) sink.groupEnd(ends_[nextEnd_].group);
+  return handed_ * kBytesPerSample;
 }
 
 std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
                                 const BandConditions& conditions, FirstError& errors) {
   return BandKeying(plan, conditions).key(api, handle, plan, errors);
+}
+
+std::int64_t keyUnderConditions(SampleSink& sink, const KeyingPlan& plan,
+                                const BandConditions& conditions) {
+  return BandKeying(plan, conditions).key(sink, plan);
 }
 
 std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
@@ -195,11 +221,10 @@ void keyUnderConditions(Generator& generator, const BandConditions& conditions) 
   if (!conditions.any()) return;
   // The keying begun before the file is opened, for the next exercise.
   auto begun = std::make_shared<std::optional<BandKeying>>();
-  generator.setBodyKeyer(
-      [&conditions, begun](FileApi& api, FileHandle handle, const KeyingPlan& plan,
-                           FirstError& errors) {
+  generator.setSampleKeyer(
+      [&conditions, begun](SampleSink& sink, const KeyingPlan& plan) {
         if (!*begun || !(*begun)->suits(plan)) begun->emplace(plan, conditions);
-        const std::int64_t keyed = (*begun)->key(api, handle, plan, errors);
+        const std::int64_t keyed = (*begun)->key(sink, plan);
         begun->reset();
         return keyed;
       },

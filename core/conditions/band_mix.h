@@ -10,11 +10,13 @@
 #include "fading.h"
 #include "file_api.h"
 #include "first_error.h"
+#include "group_ends.h"
 #include "hand_timing.h"
 #include "interferer.h"
 #include "keyer.h"
 #include "keying_track.h"
 #include "overlapped_writer.h"
+#include "sample_sink.h"
 #include "soft_limiter.h"
 #include "tone_block.h"
 
@@ -85,26 +87,34 @@ class BandKeying {
 
   // Whether `plan` has the tones and timing this keying was begun with.
   bool suits(const KeyingPlan& plan) const;
-  // Keys the plan's text into the open file at its position, each chunk
-  // written on the writing thread while the next is mixed; returns the
-  // body's length in bytes. Failed writes are noted in `errors` and do not
-  // stop the keying. Once only.
+  // Keys the plan's text into the sink, each chunk handed out on the writing
+  // thread while the next is mixed (with the groups' ends, when the sink
+  // wants them); returns the body's length in bytes. Once only.
+  std::int64_t key(SampleSink& sink, const KeyingPlan& plan);
+  // The same into the open file at its position. Failed writes are noted in
+  // `errors` and do not stop the keying.
   std::int64_t key(FileApi& api, FileHandle handle, const KeyingPlan& plan, FirstError& errors);
 
  private:
+  // Hands a chunk to the sink, with the groups that end in it.
+  void handOut(const std::int16_t* samples, std::size_t count);
+
+  const BandConditions& conditions_;
   KeyingPlan tones_;
   std::optional<BandMix> mix_;
-  FileApi* api_ = nullptr;
-  FileHandle handle_ = kInvalidHandle;
-  FirstError* errors_ = nullptr;
-  std::int64_t total_ = 0;
+  SampleSink* sink_ = nullptr;
+  std::vector<GroupMark> ends_;
+  std::size_t nextEnd_ = 0;
+  std::int64_t handed_ = 0;  // samples
   OverlappedWriter writer_;  // last: its thread ends before the rest goes
 };
 
 // Keys the plan's text under the conditions into the open file at its
-// position (a BandKeying begun and used at once).
+// position (a BandKeying begun and used at once), or into a sink.
 std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPlan& plan,
                                 const BandConditions& conditions, FirstError& errors);
+std::int64_t keyUnderConditions(SampleSink& sink, const KeyingPlan& plan,
+                                const BandConditions& conditions);
 
 // The body's length in bytes that keyUnderConditions will write for the same
 // plan and conditions (the hand's lengths drawn alike), when it fits one WAV

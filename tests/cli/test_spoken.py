@@ -113,6 +113,47 @@ class SpokenTest(unittest.TestCase):
                                                             text="CQ. <AR>K A,B? 5/9"),
                                  [True, True, True, True])
 
+    def test_under_band_conditions_the_voice_speaks_in_the_gap_after_each_group(self):
+        # The exercise under noise and fading is the one without answers cut
+        # where the silence after a group ends (where it ends without the
+        # conditions), a voice put in there; the tones and the noise around
+        # it are unchanged, before and after.
+        conditions = ["--snr", "6", "--qsb", "10,3", "--seed", "6"]
+        self.gen("--out", "clean.wav")
+        clean, rate = samples_of(os.path.join(self.dir, "clean.wav"))
+        unit = dot_samples(CPM, rate)
+        starts = [start for start, _ in group_spans(clean, unit)]
+        ends = [start - 1 for start in starts[1:]] + [len(clean)]
+        self.gen("--out", "plain.wav", *conditions)
+        plain, _ = samples_of(os.path.join(self.dir, "plain.wav"))
+        self.assertEqual(len(plain), len(clean))
+        for speak, after in ((["--speak", "1"], [0, 1, 2, 3]), (["--speak", "2"], [1, 3]),
+                             (["--speak", "fine", "--voice", "en"], [3])):
+            with self.subTest(speak=speak):
+                self.gen("--out", "spoken.wav", *conditions, *speak)
+                spoken, _ = samples_of(os.path.join(self.dir, "spoken.wav"))
+                a, b = plain.tobytes(), spoken.tobytes()
+                at, put = 0, 0  # samples of the plain exercise passed, and put in
+                for group in after:
+                    cut = ends[group]
+                    self.assertEqual(b[2 * (at + put):2 * (cut + put)], a[2 * at:2 * cut])
+                    rest = a[2 * cut:2 * (cut + rate // 10)]
+                    found = b.find(rest, 2 * (cut + put)) // 2 if rest else len(spoken)
+                    voice = spoken[cut + put:found]
+                    self.assertGreater(len(voice), rate // 2)
+                    loud = [k for k, v in enumerate(voice) if abs(v) > 2000]
+                    self.assertGreater(loud[-1] - loud[0], rate // 2)
+                    # A group's silence, at least, before the voice and after it.
+                    self.assertGreaterEqual(loud[0], 6 * unit)
+                    self.assertGreaterEqual(len(voice) - loud[-1], 6 * unit)
+                    at, put = cut, found - cut
+                self.assertEqual(b[2 * (at + put):], a[2 * at:])
+                with open(os.path.join(self.dir, "spoken.wav"), "rb") as f:
+                    head = f.read(44)
+                size = os.path.getsize(os.path.join(self.dir, "spoken.wav"))
+                self.assertEqual(int.from_bytes(head[4:8], "little"), size - 8)
+                self.assertEqual(int.from_bytes(head[40:44], "little"), size - 44)
+
     def test_spoken_answers_in_a_compressed_file_have_the_wav_length(self):
         self.gen("--speak", "1", "--out", "s.wav")
         self.gen("--speak", "1", "--out", "s.ogg")

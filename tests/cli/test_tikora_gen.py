@@ -282,7 +282,6 @@ class GenTest(unittest.TestCase):
             (["--hand", "25.5"], "Manipolazione errata"),
             (["--hand", "-1"], "Manipolazione errata"),
             (["--band", "media", "--hand", "30"], "Manipolazione errata"),
-            (["--snr", "10", "--speak", "1"], "tikora-gen: Risposte parlate e condizioni"),
         ]
         for args, message in cases:
             with self.subTest(args=args):

@@ -299,9 +299,10 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
     QCOMPARE(offered[1], home + QStringLiteral("/Music"));
   }
 
-  // Refused for a folder that does not exist, then for spoken answers with
-  // band conditions: each time the dialog stays open with the reason beside
-  // the field and what the learner entered, which the next run offers again.
+  // Refused for a folder that does not exist: the dialog stays open with the
+  // reason beside the field and what the learner entered; once the folder is
+  // made, the exercises with spoken answers under band conditions are
+  // written, and the next run offers the same values again.
   void theDialogKeepsItsValuesAcrossARefusalAndARestart() {
     const QString folder = home_.filePath(QStringLiteral("da-creare"));
     open();
@@ -336,18 +337,18 @@ class PracticeListeningTest : public QObject, test::WindowDriver {
       if (finished.size() < 2) finished.wait(60000);
       refusals << reason(d, "motivoCartella") << reason(d, "motivoRisposte");
       refusals << QString::number(d->isVisible()) << values(d).join(QLatin1Char('|'));
-      d->reject();
+      if (d->isVisible()) d->reject();
     });
     w->findChild<QAction*>("esportaAscolto")->trigger();
     QCOMPARE(refusals.size(), 6);
     QVERIFY2(refusals[0].contains(QStringLiteral("non c'è")), qPrintable(refusals[0]));
     QCOMPARE(refusals[1], QString());
     QCOMPARE(refusals[2], QString());
-    QVERIFY2(refusals[3].contains(QStringLiteral("condizioni di banda")), qPrintable(refusals[3]));
-    QCOMPARE(refusals[4], QStringLiteral("1"));
+    QCOMPARE(refusals[3], QString());
+    QCOMPARE(refusals[4], QStringLiteral("0"));
     QCOMPARE(refusals[5], entered.join(QLatin1Char('|')));
     QVERIFY(QFileInfo(folder).isDir());
-    QCOMPARE(filesIn(folder), QStringList());
+    QCOMPARE(filesIn(folder).size(), 4);
 
     w.reset();
     open();
