@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "posix_file_store.h"
 #include "posix_io.h"
+#include "whole_files.h"
 
 namespace tikora {
 namespace {
@@ -79,6 +81,38 @@ TEST_F(DiskSyncTest, TheFileStoreFlushesTheNewFileBeforeTheRenameAndTheFolderAft
   EXPECT_EQ(flushes[0].names, "old");
   EXPECT_EQ(flushes[1].path, folder_.string());
   EXPECT_EQ(flushes[1].names, "new");
+}
+
+// Both files of an exercise are on the disk before either takes its name;
+// the folder is flushed once both have.
+TEST_F(DiskSyncTest, EveryFileOfASetIsFlushedBeforeAnyTakesItsName) {
+  for (const Existing existing : {Existing::Keep, Existing::Replace}) {
+    SCOPED_TRACE(existing == Existing::Keep ? "new names" : "replacing");
+    flushes.clear();
+    watched = {at("x.wav"), at("x.chiave.txt")};
+    const std::string before = existing == Existing::Keep ? "- -" : "old sound old key";
+    if (existing == Existing::Replace) {
+      put("x.wav", "old sound");
+      put("x.chiave.txt", "old key");
+    }
+    put(".x.wav.parziale", "sound");
+    put(".x.chiave.txt.parziale", "key");
+    const std::array<PendingFile, 2> files = {
+        PendingFile{temporaryName(at("x.wav")), at("x.wav")},
+        PendingFile{temporaryName(at("x.chiave.txt")), at("x.chiave.txt")}};
+    ASSERT_EQ(keepAll(files, existing), 0);
+    ASSERT_EQ(flushes.size(), 3u);
+    for (std::size_t k = 0; k < 2; ++k) {
+      EXPECT_EQ(flushes[k].path, files[k].temporary) << k;
+      EXPECT_EQ(flushes[k].names, before) << k;
+    }
+    EXPECT_EQ(flushes[0].contents, "sound");
+    EXPECT_EQ(flushes[1].contents, "key");
+    EXPECT_EQ(flushes[2].path, folder_.string());
+    EXPECT_EQ(flushes[2].names, "sound key");
+    fs::remove(at("x.wav"));
+    fs::remove(at("x.chiave.txt"));
+  }
 }
 
 }  // namespace
