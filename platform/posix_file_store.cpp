@@ -115,14 +115,17 @@ FileOutcome PosixFileStore::replace(const std::string& name, const std::string& 
   std::string temp = name + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return {FileProblem::System, errno};
-  // The lock lasts until the descriptor is closed, after the rename.
+  // The lock lasts until the descriptor is closed, after the rename. The
+  // file is on the disk before it takes the name, and the folder after, so
+  // that a crash leaves the old file or the new one, whole.
   const bool done = holdAsTemporary(fd) && ::fchmod(fd, mode) == 0 &&
-                    writeFully(fd, contents.data(), contents.size()) && ::fsync(fd) == 0 &&
+                    writeFully(fd, contents.data(), contents.size()) && syncToDisk(fd) &&
                     ::rename(temp.c_str(), name.c_str()) == 0;
   const int error = errno;
   if (!done) ::unlink(temp.c_str());
   ::close(fd);
   if (!done) return {FileProblem::System, error};
+  syncFolderOf(name);  // the file is in place either way
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <vector>
 
@@ -20,7 +21,28 @@ int notRegularError(mode_t mode) {
   return ENXIO;
 }
 
+std::atomic<void (*)(int)> diskSyncWatch{nullptr};
+
 }  // namespace
+
+bool syncToDisk(int fd) {
+  if (void (*watch)(int) = diskSyncWatch.load()) watch(fd);
+  return ::fsync(fd) == 0;
+}
+
+void watchDiskSyncs(void (*watch)(int fd)) { diskSyncWatch.store(watch); }
+
+bool syncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = syncToDisk(fd);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
+}
 
 bool writeFullyGathered(int fd, std::span<const Piece> pieces) {
   std::vector<iovec> left;

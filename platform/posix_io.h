@@ -28,4 +28,12 @@ int openRegularFile(const std::string& name, int flags, struct stat& st);
 // Deletes `name` when it is a regular file; anything else is left alone.
 bool removeRegularFile(const std::string& name);
 
+// Flushes what was written to an open file or folder to the disk (fsync);
+// false, with errno set, when it cannot. Before each flush the watch, when
+// one is set, is told the descriptor: tests see what is flushed, and when.
+bool syncToDisk(int fd);
+void watchDiskSyncs(void (*watch)(int fd));
+// Flushes the folder `path` is in, so that a rename in it lasts.
+bool syncFolderOf(const std::string& path);
+
 }  // namespace tikora

@@ -87,7 +87,35 @@ PlaceCheck checkPlace(const std::string& path) {
   return locked ? PlaceCheck{Obstacle::Locked, EAGAIN} : PlaceCheck{};
 }
 
+namespace {
+
+// Flushes a written temporary to the disk: 0, else the system's error number.
+std::int32_t synced(const std::string& temporary) {
+  struct stat st {};
+  const int fd = openRegularFile(temporary, O_RDONLY, st);
+  if (fd < 0) return errno;
+  const std::int32_t code = syncToDisk(fd) ? 0 : errno;
+  ::close(fd);
+  return code;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+}  // namespace
+
 std::int32_t keepAll(std::span<const PendingFile> files, Existing existing, std::size_t* failed) {
+  // Every file is on the disk before any takes its name, so that a crash
+  // leaves the old set or the new one, each file whole.
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    if (const std::int32_t code = synced(files[k].temporary); code != 0) {
+      if (failed) *failed = k;
+      removeTemporaries(files);
+      return code;
+    }
+  }
   std::vector<Given> given;
   std::int32_t code = 0;
   for (const PendingFile& file : files) {
@@ -103,6 +131,12 @@ std::int32_t keepAll(std::span<const PendingFile> files, Existing existing, std:
   // What is left under the temporary names is either unwanted or, after an
   // exchange, the file that was replaced.
   removeTemporaries(files);
+  // The names given last.
+  if (code == 0) {
+    for (std::size_t k = 0; k < files.size(); ++k)
+      if (k == 0 || folderOf(files[k].name) != folderOf(files[k - 1].name))
+        syncFolderOf(files[k].name);
+  }
   return code;
 }
 

@@ -19,7 +19,7 @@ TEST(AnswerKey, ReadsBackWhatItsHeadTells) {
   facts.frequencyHz = 650;
   facts.riseFallMs = 4;
   facts.characters = "AB, <AR>.";  // a set with the details' own separator
-  facts.effectiveCpm = 40;
+  facts.effectiveCpm = 37.5;       // Farnsworth's, not a whole number
   facts.material = "words";
   facts.seed = 18446744073709551615u;
   facts.speech = "(en) ogni 3 gruppi";
@@ -41,6 +41,7 @@ TEST(AnswerKey, ReadsBackWhatItsHeadTells) {
   lesson.cpm = 100;
   lesson.words = 1;
   lesson.kochLesson = 9;
+  lesson.effectiveCpm = 100;  // as fast as the characters, and told all the same
   EXPECT_EQ(readAnswerKeyHeader(answerKeyText(describeExercise(lesson), "a.wav", "k", "X ")).facts,
             lesson);
 }

@@ -67,36 +67,62 @@ TEST(RecognitionDrill, TakesEachTypedFormTheCopyCheckTakes) {
 
 // Each character answered wrong is named once, with every answer typed for
 // it; each one answered right but slowly (over 1.5 times the median of the
-// right answers, or a second) once; a wrong answer is not also slow.
+// right answers, or a second) once; a wrong answer is not also slow. The
+// trouble is both, each character once, in the order of play.
 TEST(RecognitionDrill, NamesTheWrongAnswersAndTheSlowOnes) {
   struct Row {
     const char* name;
     std::vector<RecognitionAnswer> answers;
     std::vector<RecognitionMistake> wrong;
     std::string slow;
+    std::string trouble;
   };
   const Row rows[] = {
-      {"all right", {{'K', 'K', 300}, {'M', 'M', 400}}, {}, ""},
-      {"one wrong", {{'K', 'K', 300}, {'M', 'T', 300}}, {{'M', "T"}}, ""},
+      {"all right", {{'K', 'K', 300}, {'M', 'M', 400}}, {}, "", ""},
+      {"one wrong", {{'K', 'K', 300}, {'M', 'T', 300}}, {{'M', "T"}}, "", "M"},
       {"each answer once, in order",
        {{'M', 'E', 300}, {'K', 'R', 300}, {'M', 'T', 300}, {'M', 'E', 300}},
        {{'M', "ET"}, {'K', "R"}},
-       ""},
-      {"the same sound is right", {{'\x10', '+', 300}, {'\x12', 'B', 300}}, {{'\x12', "B"}}, ""},
+       "",
+       "MK"},
+      {"the same sound is right",
+       {{'\x10', '+', 300}, {'\x12', 'B', 300}},
+       {{'\x12', "B"}},
+       "",
+       "\x12"},
       {"slow against the median",
        {{'K', 'K', 300}, {'U', 'U', 300}, {'M', 'M', 300}, {'R', 'R', 451}, {'E', 'E', 450}},
        {},
+       "R",
        "R"},
-      {"slow over a second", {{'K', 'K', 1001}, {'U', 'U', 1000}, {'K', 'K', 1001}}, {}, "K"},
+      {"slow over a second", {{'K', 'K', 1001}, {'U', 'U', 1000}, {'K', 'K', 1001}}, {}, "K", "K"},
       {"wrong and slow apart",
        {{'K', 'K', 300}, {'K', 'M', 2000}, {'E', 'E', 300}, {'K', 'K', 900}},
        {{'K', "M"}},
+       "K",
        "K"},
+      // The wrong answers' times neither make the median nor are slow.
+      {"a slow wrong answer is only wrong",
+       {{'K', 'K', 300}, {'M', 'T', 2000}, {'E', 'E', 400}, {'R', 'R', 500}, {'S', 'I', 3000}},
+       {{'M', "T"}, {'S', "I"}},
+       "",
+       "MS"},
+      {"slow and wrong in the order of play",
+       {{'E', 'E', 200},
+        {'T', 'T', 200},
+        {'A', 'A', 700},
+        {'N', 'D', 200},
+        {'A', 'A', 200},
+        {'I', 'I', 200}},
+       {{'N', "D"}},
+       "A",
+       "AN"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(recognitionMistakes(row.answers), row.wrong);
     EXPECT_EQ(slowCharacters(row.answers), row.slow);
+    EXPECT_EQ(troubleCharacters(row.answers), row.trouble);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "keying.h"
+#include "timing.h"
 
 namespace tikora {
 namespace {
@@ -92,6 +93,45 @@ TEST(SendingScore, AlignsAProsignAsOneCharacter) {
   EXPECT_EQ(apart.comparison.score.correct, 4);
   EXPECT_EQ(apart.comparison.score.substituted + apart.comparison.score.extra, 2);
   EXPECT_EQ(apart.comparison.score.perfectGroups, 2);
+}
+
+// The speed is every tone and silence but the word spaces over the units
+// they would have had: "PARIS PARIS" has 20 dots, 8 dashes, 18 spaces
+// between elements and 8 between characters, 86 units. Keyed in `units`
+// of `unit` ms, a unit is unit * units / 86.
+TEST(SendingScore, TheSpeedIsTheUnitsKeyedOverTheirIdealLength) {
+  struct Row {
+    const char* name;
+    double unit;  // ms
+    test::HandStyle hand;
+    double units;  // as keyed, the word space left out
+  };
+  test::HandStyle rushed;
+  rushed.characterGap = 2;
+  test::HandStyle dragged;
+  dragged.characterGap = 4.5;
+  dragged.wordGap = 9;
+  test::HandStyle longDash;
+  longDash.longDash = 2;
+  longDash.longDashUnits = 6;
+  const Row rows[] = {
+      {"clean, fast", 40, {}, 86},
+      {"clean, slow", 120, {}, 86},
+      {"characters rushed", 60, rushed, 20 + 8 * 3 + 18 + 8 * 2},
+      {"characters dragged", 80, dragged, 20 + 8 * 3 + 18 + 8 * 4.5},
+      {"a dash of six", 60, longDash, 20 + 7 * 3 + 6 + 18 + 8 * 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const SendingScore score =
+        sendAndScore("PARIS PARIS", "PARIS PARIS", row.hand, row.unit, row.unit);
+    EXPECT_EQ(score.comparison.score.correct, 10);
+    const SendingFigures& f = score.figures;
+    const double unitMs = row.unit * row.units / 86;
+    EXPECT_NEAR(f.unitMs, unitMs, 1e-9);
+    EXPECT_NEAR(f.wpm, 60000 / (50 * unitMs), 1e-9);                 // PARIS is 50 units
+    EXPECT_NEAR(f.cpm, kUnitSecondsAtOneCpm * 1000 / unitMs, 1e-9);  // a unit of 5.25 / cpm s
+  }
 }
 
 TEST(SendingScore, APauseBetweenWordsDoesNotSlowTheSpeed) {
