@@ -78,7 +78,7 @@ QString customSetProblem(const CharacterSetChoice& choice) {
 
 PracticeWindow::PracticeWindow(const QString& dataFolder, std::optional<std::uint64_t> seed,
                                QWidget* parent)
-    : QMainWindow(parent), journal_(dataFolder), exercise_(seed), seed_(seed) {
+    : QMainWindow(parent), journal_(files_, dataFolder), exercise_(seed), seed_(seed) {
   installWidgetAccessibility();
   setWindowTitle(tr("Tikora Allenamento"));
   setWindowIcon(programIcon(kPracticeTile));
@@ -317,9 +317,8 @@ void PracticeWindow::newSendingTarget() {
 }
 
 QString PracticeWindow::exportCsv(const QString& path) {
-  PosixFileStore store;
   return QString::fromStdString(
-      csvExportMessage(exportHistoryCsv(store, path.toStdString(), journal_.records())));
+      csvExportMessage(exportHistoryCsv(files_, path.toStdString(), journal_.records())));
 }
 
 bool PracticeWindow::exportFromMenu() {

@@ -7,6 +7,7 @@
 #include "exercise.h"
 #include "instance_folder.h"
 #include "listening_dialog.h"
+#include "posix_file_store.h"
 #include "practice_journal.h"
 
 class QScrollArea;
@@ -84,6 +85,7 @@ class PracticeWindow final : public QMainWindow {
   void loadPaddleKeys(const QSettings& saved);
   void savePaddleKeys(QSettings& saved) const;
 
+  PosixFileStore files_;  // before the journal, which writes through it
   PracticeJournal journal_;
   Exercise exercise_;
   InstanceFolderLock exerciseFolderLock_;
