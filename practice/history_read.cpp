@@ -60,7 +60,7 @@ HistoryStatus readSessions(QSqlDatabase db, std::vector<PracticeRecord>& records
   QSqlQuery query(db);
   query.setForwardOnly(true);
   if (!query.exec(
-          QStringLiteral("SELECT id, %1 FROM sessions ORDER BY id").arg(columnList(fields))))
+          QStringLiteral("SELECT id, %1 FROM sessions ORDER BY id").arg(selectList(fields))))
     return sqlFailure(query.lastError());
   while (query.next()) {
     RecordDraft draft;

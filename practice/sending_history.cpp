@@ -21,7 +21,7 @@ HistoryStatus readSendings(QSqlDatabase db, std::vector<SendingRecord>& records)
   QSqlQuery query(db);
   query.setForwardOnly(true);
   if (!query.exec(QStringLiteral("SELECT id, %1 FROM sending_sessions ORDER BY id")
-                      .arg(columnList(sendingFields()))))
+                      .arg(selectList(sendingFields()))))
     return sqlFailure(query.lastError());
   while (query.next()) {
     SendingRecord r;

@@ -20,6 +20,7 @@ FieldValue fieldOfSql(const QVariant& value, FieldType type) {
     case FieldType::Text:
       break;
   }
+  if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().toStdString();
   return value.toString().toStdString();
 }
 

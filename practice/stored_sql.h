@@ -41,8 +41,23 @@ void bindFields(Query& query, const std::vector<Field>& fields, const Record& re
     if (!field.column.empty()) query.addBindValue(sqlValue(field.get(record)));
 }
 
+// What a SELECT reads of the fields kept in the table, in the list's order:
+// text as its bytes (a BLOB), so that it comes back byte for byte and
+// without a detour through UTF-16.
+template <typename Field>
+QString selectList(const std::vector<Field>& fields) {
+  QStringList columns;
+  for (const Field& field : fields) {
+    if (field.column.empty()) continue;
+    const QString name = QString::fromLatin1(field.column.data(), qsizetype(field.column.size()));
+    columns << (field.type == FieldType::Text ? QStringLiteral("CAST(%1 AS BLOB)").arg(name)
+                                              : name);
+  }
+  return columns.join(QStringLiteral(", "));
+}
+
 // Reads the fields kept in the table from the query's row, whose columns
-// from `first` on are columnList()'s; false when a value makes no sense.
+// from `first` on are selectList()'s; false when a value makes no sense.
 template <typename Query, typename Field, typename Draft>
 bool readFields(const Query& query, int first, const std::vector<Field>& fields, Draft& draft) {
   int column = first;
