@@ -17,6 +17,7 @@
 
 #include "history_database.h"
 #include "pending_file.h"
+#include "posix_file_store.h"
 #include "practice_journal.h"
 #include "practice_program_services.h"
 #include "practice_window.h"
@@ -25,6 +26,7 @@ namespace tikora {
 namespace {
 
 constexpr int kExercises = 50000;
+PosixFileStore files;
 
 // Exercise `n` of Koch lesson 10: 50 characters of `characters`, evenly,
 // with `errorsOfK` errors, all on K.
@@ -59,7 +61,7 @@ const QString& longHistory(int count) {
 void JournalOpen(benchmark::State& state) {
   const QString& folder = longHistory(kExercises);
   for (auto _ : state) {
-    PracticeJournal journal(folder);
+    PracticeJournal journal(files, folder);
     journal.open();
     benchmark::DoNotOptimize(journal.records().size());
   }
@@ -114,8 +116,9 @@ void PendingFileTakenIn(benchmark::State& state) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("dati"));
     QDir().mkpath(folder);
-    PracticeJournal journal(folder);
-    if (!writePendingFile((folder + QStringLiteral("/risultati-in-attesa.txt")).toStdString(),
+    PracticeJournal journal(files, folder);
+    if (!writePendingFile(files,
+                          (folder + QStringLiteral("/risultati-in-attesa.txt")).toStdString(),
                           {results, {}})
              .ok())
       qFatal("cannot write the pending file");

@@ -6,7 +6,8 @@ namespace tikora {
 
 // FileStore on POSIX files. A replacement is written to a temporary file
 // "<name>.XXXXXX" in the same directory, flushed to the disk and renamed over
-// the old file, whose permission bits it keeps.
+// the old file, whose permission bits it keeps; the directory is then flushed
+// too, so that the new name outlasts a crash.
 //
 // Only regular files are read, replaced and removed: a symbolic link, a FIFO,
 // a device or a directory in the file's place is refused and left as it is.

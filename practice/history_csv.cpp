@@ -1,36 +1,16 @@
 #include "history_csv.h"
 
-#include <charconv>
 #include <sstream>
 
-#include "signs.h"
+#include "practice_fields.h"
 #include "translation.h"
 
 namespace tikora {
 namespace {
 
-constexpr std::string_view kHeader =
-    "data_utc,caratteri,cpm_carattere,cpm_effettivi,gruppi_richiesti,frequenza_hz,"
-    "salita_discesa_ms,inviati,corretti,sostituiti,mancanti,in_piu,gruppi,gruppi_perfetti,"
-    "tasso_errore,errori_per_carattere,materiale,condizioni,snr_db,qsb_profondita_db,"
-    "qsb_periodo_s,qrm_scarto_hz,qrm_livello_db,qrm_cpm,manipolazione_percento";
-
-std::string number(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return {text, end};
-}
-
-// "K 1/12 <SK> 0/10": each character (as written, signs.h) with its errors
-// over the times it was sent.
-std::string tallies(const std::vector<CharacterTally>& characters) {
-  std::string text;
-  for (const CharacterTally& t : characters) {
-    if (!text.empty()) text += ' ';
-    text += writtenSigns(std::string(1, t.character));
-    text += ' ' + std::to_string(t.errors) + '/' + std::to_string(t.sent);
-  }
-  return text;
+// A field's text in the export: as plain text unless it has a view of its own.
+std::string csvText(const PracticeField& field, const PracticeRecord& record) {
+  return field.csvText ? field.csvText(record) : plainText(field.get(record));
 }
 
 }  // namespace
@@ -46,20 +26,22 @@ std::string csvField(std::string_view text) {
 }
 
 void writeHistoryCsv(std::ostream& out, const std::vector<PracticeRecord>& history) {
-  out << kHeader << "\r\n";
+  // The fields the export shows, in the history's order; a condition that
+  // was off leaves its value empty.
+  std::string header;
+  for (const PracticeField& field : practiceFields())
+    if (!field.csv.empty()) header.append(header.empty() ? "" : ",").append(field.csv);
+  out << header << "\r\n";
   for (const PracticeRecord& r : history) {
-    const PracticeSettings& s = r.settings;
-    const PracticeCounts& c = r.counts;
-    out << csvField(r.dateTimeUtc) << ',' << csvField(characterSetLabel(s.characters)) << ','
-        << number(s.characterCpm) << ',' << number(s.effectiveCpm) << ',' << s.groups << ','
-        << number(s.frequencyHz) << ',' << number(s.riseFallMs) << ',' << c.sent << ',' << c.correct
-        << ',' << c.substituted << ',' << c.dropped << ',' << c.extra << ',' << c.groups << ','
-        << c.perfectGroups << ',' << number(r.errorRate) << ',' << csvField(tallies(r.characters))
-        << ',' << materialName(s.material) << ',' << conditionsKindName(s.conditions.kind);
-    // A condition that was off leaves its values empty.
-    for (const std::optional<double>& value : conditionColumns(s.conditions.band))
-      out << ',' << (value ? number(*value) : std::string());
-    out << "\r\n";
+    std::string row;
+    bool first = true;
+    for (const PracticeField& field : practiceFields()) {
+      if (field.csv.empty()) continue;
+      if (!first) row += ',';
+      row += csvField(csvText(field, r));
+      first = false;
+    }
+    out << row << "\r\n";
   }
 }
 

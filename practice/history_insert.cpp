@@ -4,18 +4,13 @@
 #include <QSqlQuery>
 
 #include "history_sql.h"
-#include "practice_conditions.h"
+#include "practice_fields.h"
 #include "signs.h"
+#include "stored_sql.h"
 
 namespace tikora {
 namespace {
 
-constexpr char kInsertSession[] =
-    "INSERT INTO sessions (date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
-    "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, substituted, dropped, "
-    "extra, group_count, perfect_groups, error_rate, material, conditions, snr_db, qsb_depth_db, "
-    "qsb_period_s, qrm_offset_hz, qrm_level_db, qrm_cpm, hand_percent, key_digest) VALUES (?, ?, "
-    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr char kInsertTally[] =
     "INSERT INTO session_characters (session_id, character, sent, errors) VALUES (?, ?, ?, ?)";
 // A result the learner removed stays taken.
@@ -108,10 +103,12 @@ ResultWriter::ResultWriter(QSqlDatabase db) : lookup_(db), session_(db), tally_(
 
 HistoryStatus ResultWriter::prepare() {
   if (prepared_) return {};
+  static const QString insertSession = insertSql(QStringLiteral("sessions"), practiceFields());
   for (auto [query, sql] :
-       {std::pair{&lookup_, kLookUpResult}, std::pair{&session_, kInsertSession},
-        std::pair{&tally_, kInsertTally}, std::pair{&take_, kTakeResult}})
-    if (!query->prepare(QString::fromLatin1(sql))) return sqlFailure(query->lastError());
+       {std::pair{&lookup_, QString::fromLatin1(kLookUpResult)},
+        std::pair{&session_, insertSession}, std::pair{&tally_, QString::fromLatin1(kInsertTally)},
+        std::pair{&take_, QString::fromLatin1(kTakeResult)}})
+    if (!query->prepare(sql)) return sqlFailure(query->lastError());
   prepared_ = true;
   return {};
 }
@@ -139,28 +136,8 @@ HistoryStatus ResultWriter::insertOnce(const PendingResult& result, std::size_t&
 }
 
 HistoryStatus ResultWriter::insert(const PracticeRecord& record, QVariant& id) {
-  const PracticeSettings& s = record.settings;
-  const PracticeCounts& c = record.counts;
   QSqlQuery& session = session_;
-  for (const QVariant& value :
-       {QVariant(QString::fromStdString(record.dateTimeUtc)),
-        QVariant(QString::fromUtf8(characterSetKindName(s.characters.kind))),
-        QVariant(s.characters.kochLesson), QVariant(QString::fromStdString(s.characters.custom)),
-        QVariant(s.characterCpm), QVariant(s.effectiveCpm), QVariant(s.groups),
-        QVariant(s.frequencyHz), QVariant(s.riseFallMs), QVariant(qlonglong(c.sent)),
-        QVariant(qlonglong(c.correct)), QVariant(qlonglong(c.substituted)),
-        QVariant(qlonglong(c.dropped)), QVariant(qlonglong(c.extra)), QVariant(qlonglong(c.groups)),
-        QVariant(qlonglong(c.perfectGroups)), QVariant(record.errorRate),
-        QVariant(QString::fromLatin1(materialName(s.material).data(),
-                                     qsizetype(materialName(s.material).size())))}) {
-    session.addBindValue(value);
-  }
-  const std::string_view kind = conditionsKindName(s.conditions.kind);
-  session.addBindValue(QString::fromLatin1(kind.data(), qsizetype(kind.size())));
-  for (const std::optional<double>& value : conditionColumns(s.conditions.band))
-    session.addBindValue(value ? QVariant(*value) : QVariant());
-  session.addBindValue(
-      record.keyDigest.empty() ? QVariant() : QVariant(QString::fromStdString(record.keyDigest)));
+  bindFields(session, practiceFields(), record);
   if (!session.exec()) return sqlFailure(session.lastError());
   id = session.lastInsertId();
   QSqlQuery& tally = tally_;

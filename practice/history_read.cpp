@@ -1,139 +1,105 @@
 #include "history_read.h"
 
-#include <sqlite3.h>
-
-#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "history_sql.h"
+#include "practice_fields.h"
+#include "stored_sql.h"
 
 namespace tikora {
 namespace {
 
-sqlite3* handleOf(const QSqlDatabase& db) {
-  const QVariant handle = db.driver()->handle();
-  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-  return *static_cast<sqlite3* const*>(handle.constData());
+// The character counts in the order they were written, session by session.
+// Each comes as one number, so that a long history's many counts are read
+// quickly: errors << 40 | sent << 8 | the character's byte; as the text
+// "hex:sent:errors" (the character's bytes in hexadecimal) when they do not
+// fit in it.
+constexpr char kTallies[] =
+    "SELECT session_id, CASE WHEN length(character) = 1 AND unicode(character) < 128 AND sent "
+    "BETWEEN 0 AND 4294967295 AND errors BETWEEN 0 AND 8388607 THEN (errors << 40) | (sent << 8) | "
+    "unicode(character) ELSE hex(character) || ':' || sent || ':' || errors END "
+    "FROM session_characters ORDER BY rowid";
+
+template <typename T>
+bool number(std::string_view text, T& value, int base = 10) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  bool ready() const { return statement_ != nullptr; }
-  int step() { return sqlite3_step(statement_); }
-  std::int64_t integer(int column) { return sqlite3_column_int64(statement_, column); }
-  double real(int column) { return sqlite3_column_double(statement_, column); }
-  std::optional<double> maybeReal(int column) {
-    if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
-    return real(column);
+// One count of kTallies; false when it is not one.
+bool readTally(const QVariant& value, CharacterTally& tally) {
+  if (value.typeId() == QMetaType::LongLong) {
+    const auto packed = static_cast<std::uint64_t>(value.toLongLong());
+    tally = {static_cast<char>(packed & 0xff), std::int64_t((packed >> 8) & 0xffffffff),
+             std::int64_t(packed >> 40)};
+    return true;
   }
-  std::string text(int column) {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return bytes ? std::string(bytes,
-                               static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                 : std::string();
-  }
-
- private:
-  sqlite3_stmt* statement_ = nullptr;
-};
-
-HistoryStatus failure(sqlite3* db) {
-  return {problemOfSqliteCode(sqlite3_extended_errcode(db)), sqlite3_errmsg(db)};
+  const std::string text = value.toString().toStdString();
+  const std::size_t first = text.find(':');
+  const std::size_t second = text.find(':', first + 1);
+  unsigned character = 0;
+  if (second == std::string::npos || first != 2 ||
+      !number(std::string_view(text).substr(0, 2), character, 16) || character >= 0x80 ||
+      !number(std::string_view(text).substr(3, second - 3), tally.sent) ||
+      !number(std::string_view(text).substr(second + 1), tally.errors))
+    return false;
+  tally.character = static_cast<char>(character);
+  return true;
 }
 
-// The band conditions from column 19 on: the choice's name, then the values.
-HistoryStatus readConditions(Statement& query, PracticeConditions& conditions) {
-  constexpr int kFirst = 19;
-  const std::optional<ConditionsKind> kind = conditionsKindFromName(query.text(kFirst));
-  if (!kind) return damagedHistory("conditions " + query.text(kFirst));
-  ConditionColumns columns;
-  for (std::size_t k = 0; k < kConditionColumns; ++k)
-    columns[k] = query.maybeReal(kFirst + 1 + static_cast<int>(k));
-  const std::optional<BandConditions> band = conditionsOfColumns(columns);
-  if (!band) return damagedHistory("conditions' values");
-  conditions = {*kind, *band};
-  return {};
-}
-
-HistoryStatus readSessions(sqlite3* db, std::vector<PracticeRecord>& records,
+HistoryStatus readSessions(QSqlDatabase db, std::vector<PracticeRecord>& records,
                            std::vector<std::int64_t>& ids) {
-  Statement query(db,
-                  "SELECT id, date_utc, set_kind, koch_lesson, custom_set, character_cpm, "
-                  "effective_cpm, groups_set, frequency_hz, rise_fall_ms, sent, correct, "
-                  "substituted, dropped, extra, group_count, perfect_groups, error_rate, material, "
-                  "conditions, snr_db, qsb_depth_db, qsb_period_s, qrm_offset_hz, qrm_level_db, "
-                  "qrm_cpm, hand_percent, key_digest FROM sessions ORDER BY id");
-  if (!query.ready()) return failure(db);
-  int rc;
-  while ((rc = query.step()) == SQLITE_ROW) {
-    PracticeRecord r;
-    r.dateTimeUtc = query.text(1);
-    const std::string kind = query.text(2);
-    const std::optional<CharacterSetKind> setKind = characterSetKindFromName(kind);
-    if (!setKind) return damagedHistory("set_kind " + kind);
-    r.settings.characters.kind = *setKind;
-    r.settings.characters.kochLesson = static_cast<int>(query.integer(3));
-    r.settings.characters.custom = query.text(4);
-    r.settings.characterCpm = query.real(5);
-    r.settings.effectiveCpm = query.real(6);
-    r.settings.groups = static_cast<int>(query.integer(7));
-    r.settings.frequencyHz = query.real(8);
-    r.settings.riseFallMs = query.real(9);
-    std::int64_t* counts[] = {&r.counts.sent,         &r.counts.correct, &r.counts.substituted,
-                              &r.counts.dropped,      &r.counts.extra,   &r.counts.groups,
-                              &r.counts.perfectGroups};
-    int column = 10;
-    for (std::int64_t* count : counts) *count = query.integer(column++);
-    r.errorRate = query.real(17);
-    const std::optional<MaterialKind> material = materialKind(query.text(18));
-    if (!material) return damagedHistory("material " + query.text(18));
-    r.settings.material = *material;
-    if (HistoryStatus read = readConditions(query, r.settings.conditions); !read.ok()) return read;
-    r.keyDigest = query.text(27);
-    ids.push_back(query.integer(0));
-    records.push_back(std::move(r));
+  const std::vector<PracticeField>& fields = practiceFields();
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.exec(
+          QStringLiteral("SELECT id, %1 FROM sessions ORDER BY id").arg(selectList(fields))))
+    return sqlFailure(query.lastError());
+  while (query.next()) {
+    RecordDraft draft;
+    std::optional<PracticeRecord> record;
+    if (readFields(query, 1, fields, draft)) record = finishedRecord(std::move(draft));
+    if (!record) return damagedHistory("sessions " + query.value(0).toString().toStdString());
+    ids.push_back(query.value(0).toLongLong());
+    records.push_back(std::move(*record));
   }
-  return rc == SQLITE_DONE ? HistoryStatus{} : failure(db);
+  return query.lastError().isValid() ? sqlFailure(query.lastError()) : HistoryStatus{};
 }
 
-HistoryStatus readTallies(sqlite3* db, std::vector<PracticeRecord>& records,
+HistoryStatus readTallies(QSqlDatabase db, std::vector<PracticeRecord>& records,
                           const std::vector<std::int64_t>& ids) {
-  // In the order they were written: session by session, each in its order.
-  Statement query(db,
-                  "SELECT session_id, character, sent, errors FROM session_characters "
-                  "ORDER BY rowid");
-  if (!query.ready()) return failure(db);
-  int rc;
-  while ((rc = query.step()) == SQLITE_ROW) {
-    const std::int64_t session = query.integer(0);
-    const std::string character = query.text(1);
-    const auto found = std::lower_bound(ids.begin(), ids.end(), session);
-    if (found == ids.end() || *found != session || character.size() != 1) {
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.exec(QString::fromLatin1(kTallies))) return sqlFailure(query.lastError());
+  std::size_t at = ids.size();
+  while (query.next()) {
+    const std::int64_t session = query.value(0).toLongLong();
+    // Mostly the session of the count before.
+    if (at == ids.size() || ids[at] != session)
+      at =
+          static_cast<std::size_t>(std::lower_bound(ids.begin(), ids.end(), session) - ids.begin());
+    CharacterTally tally;
+    if (at == ids.size() || ids[at] != session || !readTally(query.value(1), tally))
       return damagedHistory("session_characters " + std::to_string(session));
-    }
-    records[static_cast<std::size_t>(found - ids.begin())].characters.push_back(
-        {character[0], query.integer(2), query.integer(3)});
+    records[at].characters.push_back(tally);
   }
-  return rc == SQLITE_DONE ? HistoryStatus{} : failure(db);
+  return query.lastError().isValid() ? sqlFailure(query.lastError()) : HistoryStatus{};
 }
 
 }  // namespace
 
 HistoryStatus readHistory(QSqlDatabase db, std::vector<PracticeRecord>& records,
                           std::vector<std::int64_t>* ids) {
-  sqlite3* handle = handleOf(db);
-  if (handle == nullptr) return {HistoryProblem::Unavailable, "no SQLite handle"};
   std::vector<std::int64_t> read;
-  HistoryStatus status = readSessions(handle, records, read);
-  if (status.ok()) status = readTallies(handle, records, read);
+  HistoryStatus status = readSessions(db, records, read);
+  if (status.ok()) status = readTallies(db, records, read);
   if (ids) *ids = std::move(read);
   return status;
 }

@@ -46,7 +46,7 @@ void PracticeJournal::dropFromPending(const PendingSet& stored) {
   if (rest.empty())
     removePendingFile(path);
   else
-    writePendingFile(path, rest);
+    writePendingFile(store_, path, rest);
 }
 
 HistoryStatus PracticeJournal::keepPending() {
@@ -63,7 +63,7 @@ HistoryStatus PracticeJournal::keepPending() {
                     without(std::move(there.pending.drills), ids)};
   all.results.insert(all.results.end(), held_.begin(), held_.end());
   all.drills.insert(all.drills.end(), heldDrills_.begin(), heldDrills_.end());
-  return writePendingFile(path, all);
+  return writePendingFile(store_, path, all);
 }
 
 QString PracticeJournal::startTakeIn() {

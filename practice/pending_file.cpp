@@ -21,22 +21,6 @@ HistoryStatus systemFailure(const std::string& what) {
   return {HistoryProblem::Unavailable, what + ": " + std::strerror(errno)};
 }
 
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 HistoryStatus readPendingBytes(const std::string& path, std::string& text, bool& found) {
@@ -80,24 +64,15 @@ PendingRead readPendingFile(const std::string& path) {
   return read;
 }
 
-HistoryStatus writePendingFile(const std::string& path, const PendingSet& pending) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return systemFailure(temporary);
-  const bool written = writeAll(fd, pendingText(pending)) && ::fsync(fd) == 0;
-  const HistoryStatus failed = written ? HistoryStatus{} : systemFailure(temporary);
-  if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    const HistoryStatus status = failed.ok() ? systemFailure(path) : failed;
-    ::unlink(temporary.c_str());
-    return status;
-  }
-  // The rename itself reaches the disk with the folder.
-  const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return {};
+HistoryStatus writePendingFile(FileStore& store, const std::string& path,
+                               const PendingSet& pending) {
+  const FileOutcome outcome = store.replace(path, pendingText(pending));
+  if (outcome.ok()) return {};
+  errno = outcome.code;
+  return outcome.problem == FileProblem::System
+             ? systemFailure(path)
+             : HistoryStatus{HistoryProblem::Unavailable,
+                             path + ": not a file that can be replaced"};
 }
 
 HistoryStatus removePendingFile(const std::string& path) {

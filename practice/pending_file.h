@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "file_store.h"
 #include "history_status.h"
 #include "pending_results.h"
 
@@ -24,10 +25,11 @@ PendingRead readPendingFile(const std::string& path);
 // file grows, is Damaged.
 HistoryStatus readPendingBytes(const std::string& path, std::string& text, bool& found);
 
-// Replaces the file whole: the results go to a new file in the same folder,
-// which is flushed to the disk and then renamed over the old one, so that a
-// crash leaves either the old file or the new one, never a part.
-HistoryStatus writePendingFile(const std::string& path, const PendingSet& pending);
+// Replaces the file whole through `store`, so that a crash leaves either the
+// old file or the new one, never a part, and a failure leaves nothing
+// behind.
+HistoryStatus writePendingFile(FileStore& store, const std::string& path,
+                               const PendingSet& pending);
 
 // Removes the file; a file that is not there is no failure.
 HistoryStatus removePendingFile(const std::string& path);

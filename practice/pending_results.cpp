@@ -3,21 +3,12 @@
 #include <charconv>
 #include <cstdint>
 #include <random>
-#include <span>
+
+#include "practice_fields.h"
 
 namespace tikora {
 namespace {
 
-// A line of the first layout has no material field (groups), and one of the
-// second no band conditions (none): the choice's name, then its values,
-// each empty when its condition is off. The fourth adds the answer key's
-// fingerprint, written only for a copy checked against a key.
-constexpr std::size_t kKeyFields = 30;
-constexpr std::size_t kFields = 29;
-constexpr std::size_t kMaterialFields = 21;
-constexpr std::size_t kFirstFields = 20;
-constexpr std::size_t kConditionsField = 20;
-constexpr std::size_t kKeyField = 28;
 // A drill's line: its mark, id, date, characters, trouble, answers and ".".
 constexpr std::size_t kDrillFields = 7;
 
@@ -79,113 +70,49 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   return parts;
 }
 
+// A result's line: its id, the record's fields (practiceFields) and ".". A
+// line of an older layout ends before the fields that layout did not have;
+// a field written only when set is left out when it holds nothing.
 std::string line(const PendingResult& result) {
-  const PracticeRecord& r = result.record;
-  const PracticeSettings& s = r.settings;
-  const PracticeCounts& c = r.counts;
-  std::string tallies;
-  for (const CharacterTally& t : r.characters) {
-    if (!tallies.empty()) tallies += ' ';
-    tallies += number(static_cast<int>(static_cast<unsigned char>(t.character))) + ':' +
-               number(t.sent) + ':' + number(t.errors);
+  std::string out = escaped(result.id);
+  for (const PracticeField& field : practiceFields()) {
+    const FieldValue value = field.get(result.record);
+    if (field.pendingWhenSet && std::holds_alternative<std::monostate>(value)) continue;
+    out += '\t' + escaped(plainText(value));
   }
-  const std::string fields[kConditionsField + 1] = {
-      escaped(result.id),
-      escaped(r.dateTimeUtc),
-      std::string(characterSetKindName(s.characters.kind)),
-      number(s.characters.kochLesson),
-      escaped(s.characters.custom),
-      number(s.characterCpm),
-      number(s.effectiveCpm),
-      number(s.groups),
-      number(s.frequencyHz),
-      number(s.riseFallMs),
-      number(c.sent),
-      number(c.correct),
-      number(c.substituted),
-      number(c.dropped),
-      number(c.extra),
-      number(c.groups),
-      number(c.perfectGroups),
-      number(r.errorRate),
-      tallies,
-      std::string(materialName(s.material)),
-      std::string(conditionsKindName(s.conditions.kind))};
-  const ConditionColumns columns = conditionColumns(s.conditions.band);
-  std::string out;
-  for (const std::string& field : fields) out += (out.empty() ? "" : "\t") + field;
-  for (const std::optional<double>& value : columns) out += '\t' + (value ? number(*value) : "");
-  if (!r.keyDigest.empty()) out += '\t' + escaped(r.keyDigest);
   return out + "\t.";
 }
 
-bool readTallies(std::string_view text, std::vector<CharacterTally>& tallies) {
-  if (text.empty()) return true;
-  for (std::string_view item : split(text, ' ')) {
-    const std::vector<std::string_view> parts = split(item, ':');
-    int character = 0;
-    CharacterTally t;
-    if (parts.size() != 3 || !parse(parts[0], character) || character < 0 || character > 255 ||
-        !parse(parts[1], t.sent) || !parse(parts[2], t.errors)) {
-      return false;
-    }
-    t.character = static_cast<char>(character);
-    tallies.push_back(t);
-  }
-  return true;
-}
-
-// The band conditions' fields: the choice's name, then the values.
-bool readConditions(std::span<const std::string_view> f, PracticeConditions& conditions) {
-  const std::optional<ConditionsKind> kind = conditionsKindFromName(f[0]);
-  if (!kind) return false;
-  ConditionColumns columns;
-  for (std::size_t k = 0; k < kConditionColumns; ++k) {
-    if (f[1 + k].empty()) continue;
-    double value = 0;
-    if (!parse(f[1 + k], value)) return false;
-    columns[k] = value;
-  }
-  const std::optional<BandConditions> band = conditionsOfColumns(columns);
-  if (!band) return false;
-  conditions = {*kind, *band};
-  return true;
+// Whether a line of some layout has this many of the record's fields.
+bool isLayoutLength(std::size_t fields) {
+  const std::vector<PracticeField>& all = practiceFields();
+  for (std::size_t k = 1; k <= all.size(); ++k)
+    if (k == fields && (k == all.size() || all[k].pendingLayout != all[k - 1].pendingLayout))
+      return true;
+  return false;
 }
 
 }  // namespace
 
 std::optional<PendingResult> readResultLine(std::string_view text) {
   const std::vector<std::string_view> f = split(text, '\t');
-  if ((f.size() != kKeyFields && f.size() != kFields && f.size() != kMaterialFields &&
-       f.size() != kFirstFields) ||
-      f.back() != ".")
-    return std::nullopt;
+  if (f.size() < 2 || f.back() != "." || !isLayoutLength(f.size() - 2)) return std::nullopt;
   PendingResult result;
-  PracticeRecord& r = result.record;
-  PracticeSettings& s = r.settings;
-  PracticeCounts& c = r.counts;
-  const std::optional<CharacterSetKind> kind = characterSetKindFromName(f[2]);
-  if (!kind) return std::nullopt;
-  s.characters.kind = *kind;
-  const bool ok =
-      unescaped(f[0], result.id) && !result.id.empty() && unescaped(f[1], r.dateTimeUtc) &&
-      parse(f[3], s.characters.kochLesson) && unescaped(f[4], s.characters.custom) &&
-      parse(f[5], s.characterCpm) && parse(f[6], s.effectiveCpm) && parse(f[7], s.groups) &&
-      parse(f[8], s.frequencyHz) && parse(f[9], s.riseFallMs) && parse(f[10], c.sent) &&
-      parse(f[11], c.correct) && parse(f[12], c.substituted) && parse(f[13], c.dropped) &&
-      parse(f[14], c.extra) && parse(f[15], c.groups) && parse(f[16], c.perfectGroups) &&
-      parse(f[17], r.errorRate) && readTallies(f[18], r.characters);
-  if (!ok) return std::nullopt;
-  if (f.size() >= kMaterialFields) {
-    const std::optional<MaterialKind> material = materialKind(f[19]);
-    if (!material) return std::nullopt;
-    s.material = *material;
+  if (!unescaped(f[0], result.id) || result.id.empty()) return std::nullopt;
+  RecordDraft draft;
+  std::string plain;
+  for (std::size_t k = 0; k + 2 < f.size(); ++k) {
+    const PracticeField& field = practiceFields()[k];
+    if (!unescaped(f[k + 1], plain)) return std::nullopt;
+    std::optional<FieldValue> value =
+        parseField(plain, field.type, field.optional || field.pendingWhenSet);
+    if (!value || (field.pendingWhenSet && std::holds_alternative<std::monostate>(*value)) ||
+        !field.set(draft, std::move(*value)))
+      return std::nullopt;
   }
-  if (f.size() >= kFields &&
-      !readConditions(std::span<const std::string_view>(f).subspan(kConditionsField), s.conditions))
-    return std::nullopt;
-  if (f.size() == kKeyFields && (!unescaped(f[kKeyField], r.keyDigest) || r.keyDigest.empty()))
-    return std::nullopt;
+  std::optional<PracticeRecord> record = finishedRecord(std::move(draft));
+  if (!record) return std::nullopt;
+  result.record = std::move(*record);
   return result;
 }
 

@@ -8,8 +8,8 @@
 
 namespace tikora {
 
-PracticeJournal::PracticeJournal(const QString& folder, int busyTimeoutMs)
-    : folder_(folder), busyTimeoutMs_(busyTimeoutMs) {}
+PracticeJournal::PracticeJournal(FileStore& store, const QString& folder, int busyTimeoutMs)
+    : store_(store), folder_(folder), busyTimeoutMs_(busyTimeoutMs) {}
 
 PracticeJournal::~PracticeJournal() = default;
 
@@ -23,6 +23,8 @@ QString PracticeJournal::open(TakeIn when) {
   folderProblem_ = dataFolderProblem(folder_);
   if (!folderProblem_.isEmpty()) return unusableFolderMessage(folder_, folderProblem_);
   database_ = std::make_unique<HistoryDatabase>(historyPath(), busyTimeoutMs_);
+  // What a run killed while it wrote the pending file left beside it.
+  store_.removeLeftovers(pendingPath().toStdString());
   QString message;
   if (!load(message)) rebuild({}, {});
   addLine(message, startTakeIn());

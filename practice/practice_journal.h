@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "condition_errors.h"
+#include "file_store.h"
 #include "history_database.h"
 #include "pending_results.h"
 #include "practice_record.h"
@@ -35,8 +36,9 @@ class PracticeJournal {
   // returns, or a step at a time through takeInSome().
   enum class TakeIn { AtOnce, InSteps };
 
-  explicit PracticeJournal(const QString& folder,
-                           int busyTimeoutMs = HistoryDatabase::kDefaultBusyTimeoutMs);
+  // The pending file is written through `store`.
+  PracticeJournal(FileStore& store, const QString& folder,
+                  int busyTimeoutMs = HistoryDatabase::kDefaultBusyTimeoutMs);
   ~PracticeJournal();
   PracticeJournal(const PracticeJournal&) = delete;
   PracticeJournal& operator=(const PracticeJournal&) = delete;
@@ -114,6 +116,7 @@ class PracticeJournal {
   JournalClose closeExercises();
   QString storeSendings();
 
+  FileStore& store_;
   QString folder_;
   int busyTimeoutMs_;
   QString folderProblem_;

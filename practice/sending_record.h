@@ -6,6 +6,7 @@
 
 #include "practice_record.h"
 #include "sending_score.h"
+#include "stored_field.h"
 
 namespace tikora {
 
@@ -19,6 +20,11 @@ struct SendingRecord {
   SendingFigures figures;
   bool operator==(const SendingRecord&) const = default;
 };
+
+// Every field of a sending as the history's table of sendings keeps it, in
+// the order of its columns.
+using SendingField = StoredField<SendingRecord>;
+const std::vector<SendingField>& sendingFields();
 
 SendingRecord sendingRecord(const SendingScore& score, std::string target, std::string decoded,
                             std::string dateTimeUtc);

@@ -43,7 +43,7 @@ PracticeWindow::PracticeWindow(PracticeServices services, std::optional<std::uin
                                QWidget* parent)
     : QMainWindow(parent),
       services_(std::move(services)),
-      journal_(services_.dataFolder),
+      journal_(services_.files, services_.dataFolder),
       exercise_(services_.exerciseFiles, services_.temporaryFolder, QStringLiteral("esercizio.wav"),
                 seed),
       seed_(seed) {

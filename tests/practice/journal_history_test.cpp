@@ -15,6 +15,7 @@
 #include "files.h"
 #include "lesson_proposal.h"
 #include "pending_file.h"
+#include "posix_file_store.h"
 #include "practice_journal.h"
 #include "progress_series.h"
 #include "records.h"
@@ -46,10 +47,11 @@ class JournalHistory : public testing::Test {
     for (const PracticeRecord& r : records) ASSERT_TRUE(db.save(r).ok());
   }
   void writePending(const std::vector<PendingResult>& results) {
-    ASSERT_TRUE(writePendingFile(pendingPath(), {results, {}}).ok());
+    ASSERT_TRUE(writePendingFile(files, pendingPath(), {results, {}}).ok());
   }
 
   test::TempWorkingDir dir;
+  PosixFileStore files;
 };
 
 struct Nonsense {
@@ -81,7 +83,7 @@ TEST_F(JournalHistory, APendingFileWithALineThatMakesNoSenseChangesNothing) {
     const std::string pending = test::readAll(pendingPath());
     const std::string before = test::readAll(history().toStdString());
     for (int start = 0; start < 2; ++start) {
-      PracticeJournal journal(folder(), kBusyTimeoutMs);
+      PracticeJournal journal(files, folder(), kBusyTimeoutMs);
       const QString message = journal.open();
       EXPECT_TRUE(message.contains(QStringLiteral("alla riga 3 "))) << message.toStdString();
       EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
@@ -92,7 +94,7 @@ TEST_F(JournalHistory, APendingFileWithALineThatMakesNoSenseChangesNothing) {
     EXPECT_EQ(test::readAll(history().toStdString()), before);
   }
   // A result checked while the refused file was read is stored all the same.
-  PracticeJournal journal(folder(), kBusyTimeoutMs);
+  PracticeJournal journal(files, folder(), kBusyTimeoutMs);
   journal.open(PracticeJournal::TakeIn::InSteps);
   ASSERT_TRUE(journal.takingIn());
   EXPECT_EQ(journal.add(numbered(3)), QString());
@@ -116,7 +118,7 @@ TEST_F(JournalHistory, ALargePendingFileIsTakenInByStepsAndAnEndBetweenThemLoses
   writePending(results);
   const std::string pending = test::readAll(pendingPath());
   {
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    PracticeJournal journal(files, folder(), kBusyTimeoutMs);
     EXPECT_EQ(journal.open(PracticeJournal::TakeIn::InSteps), QString());
     ASSERT_TRUE(journal.takingIn());
     int steps = 0;
@@ -141,7 +143,7 @@ TEST_F(JournalHistory, ALargePendingFileIsTakenInByStepsAndAnEndBetweenThemLoses
   expected.push_back({left.pending.results.back().id, numbered(kPending + 1)});
   EXPECT_EQ(left.pending.results, expected);
 
-  PracticeJournal next(folder(), kBusyTimeoutMs);
+  PracticeJournal next(files, folder(), kBusyTimeoutMs);
   const QString message = next.open();
   EXPECT_TRUE(message.contains(QString::number(kPending + 2 - stored))) << message.toStdString();
   std::vector<PracticeRecord> all = {numbered(0)};
@@ -159,7 +161,7 @@ TEST_F(JournalHistory, AResultCheckedDuringTheTakeInFollowsTheFilesResults) {
   std::vector<PendingResult> results;
   for (int n = 1; n <= 500; ++n) results.push_back({newResultId(), numbered(n)});
   writePending(results);
-  PracticeJournal journal(folder(), kBusyTimeoutMs);
+  PracticeJournal journal(files, folder(), kBusyTimeoutMs);
   journal.open(PracticeJournal::TakeIn::InSteps);
   while (journal.records().size() < 50) journal.takeInSome(std::chrono::milliseconds(1));
   PracticeRecord meanwhile = test::exercise(7, 50, 9);
@@ -192,7 +194,7 @@ TEST_F(JournalHistory, ARemovedExerciseLeavesTheProgressAsIfItNeverHappened) {
   PracticeRecord failed = test::exercise(6, 50, 20);
   failed.characters = {{'Q', 10, 8}, {'K', 10, 2}};
   store({first, second});
-  PracticeJournal journal(folder(), kBusyTimeoutMs);
+  PracticeJournal journal(files, folder(), kBusyTimeoutMs);
   EXPECT_EQ(journal.open(), QString());
   EXPECT_EQ(journal.proposal(), 7);
   EXPECT_EQ(journal.add(failed), QString());
@@ -235,7 +237,7 @@ TEST_F(JournalHistory, ARemovalIsWholeOrNothingAndTheFileDoesNotBringItBack) {
   }
   const std::string before = test::readAll(history().toStdString());
   {
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    PracticeJournal journal(files, folder(), kBusyTimeoutMs);
     journal.open();  // the file's result was taken before: passed over
     ASSERT_EQ(journal.records().size(), 2u);
     const QString message = journal.remove(1);
@@ -247,12 +249,12 @@ TEST_F(JournalHistory, ARemovalIsWholeOrNothingAndTheFileDoesNotBringItBack) {
 
   test::SqlProbe(history()).exec(QStringLiteral("DROP TRIGGER guasto"));
   {
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    PracticeJournal journal(files, folder(), kBusyTimeoutMs);
     journal.open();
     EXPECT_EQ(journal.remove(1), QString());
   }
   writePending({{"dal-file", taken}});  // the file again, as a run that ended early left it
-  PracticeJournal again(folder(), kBusyTimeoutMs);
+  PracticeJournal again(files, folder(), kBusyTimeoutMs);
   EXPECT_EQ(again.open(), QString());
   EXPECT_EQ(again.records(), std::vector{numbered(0)});
   EXPECT_EQ(query(QStringLiteral("SELECT count(*) FROM session_characters")).toInt(), 2);
@@ -264,13 +266,13 @@ TEST_F(JournalHistory, AKeyCheckedBeforeIsKnownAgain) {
   PracticeRecord keyed = numbered(1);
   keyed.keyDigest = "00112233aabbccdd";
   {
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    PracticeJournal journal(files, folder(), kBusyTimeoutMs);
     journal.open();
     EXPECT_EQ(journal.checkedWithKey(keyed.keyDigest), std::nullopt);
     journal.add(keyed);
     journal.add(numbered(2));
   }
-  PracticeJournal journal(folder(), kBusyTimeoutMs);
+  PracticeJournal journal(files, folder(), kBusyTimeoutMs);
   journal.open();
   EXPECT_EQ(journal.checkedWithKey(keyed.keyDigest), 1u);
   EXPECT_EQ(journal.checkedWithKey("ffffffffffffffff"), std::nullopt);

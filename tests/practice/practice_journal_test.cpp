@@ -15,6 +15,7 @@
 
 #include "files.h"
 #include "lesson_proposal.h"
+#include "posix_file_store.h"
 #include "records.h"
 #include "small_disk.h"
 #include "sql_probe.h"
@@ -54,6 +55,7 @@ class Journal : public testing::Test {
   }
 
   test::TempWorkingDir dir;
+  PosixFileStore files;
 };
 
 // A history held by another program: the result (and a recognition drill)
@@ -61,7 +63,7 @@ class Journal : public testing::Test {
 // order.
 TEST_F(Journal, HeldResultsAreStoredWithTheNextOnceTheHistoryIsFree) {
   store(1);
-  PracticeJournal journal(folder(), kBusyTimeoutMs);
+  PracticeJournal journal(files, folder(), kBusyTimeoutMs);
   EXPECT_EQ(journal.open(), QString());
   {
     test::SqlProbe other(history());
@@ -100,7 +102,7 @@ SendingRecord sending(int n) {
 TEST_F(Journal, SendingsAreHeldUntilTheHistoryTakesThemAndNeverLostSilently) {
   store(1);
   {
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    PracticeJournal journal(files, folder(), kBusyTimeoutMs);
     EXPECT_EQ(journal.open(), QString());
     {
       test::SqlProbe other(history());
@@ -113,7 +115,7 @@ TEST_F(Journal, SendingsAreHeldUntilTheHistoryTakesThemAndNeverLostSilently) {
     EXPECT_EQ(journal.heldSendingCount(), 0u);
     EXPECT_TRUE(journal.close().kept);
   }
-  PracticeJournal reopened(folder(), kBusyTimeoutMs);
+  PracticeJournal reopened(files, folder(), kBusyTimeoutMs);
   EXPECT_EQ(reopened.open(), QString());
   EXPECT_EQ(reopened.sendings(), (std::vector{sending(0), sending(1)}));
 
@@ -135,7 +137,7 @@ TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
   {
     test::SqlProbe other(history());
     ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    PracticeJournal journal(files, folder(), kBusyTimeoutMs);
     EXPECT_FALSE(journal.open().isEmpty());  // the history could not be read
     journal.add(numbered(1));
     journal.addRecognition(drill(2));
@@ -149,7 +151,7 @@ TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
   }
   const std::string pending = test::readAll((dir.path() / "dati/risultati-in-attesa.txt"));
   {
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    PracticeJournal journal(files, folder(), kBusyTimeoutMs);
     const QString message = journal.open();
     EXPECT_TRUE(message.contains(QStringLiteral("Aggiunti alla storia 3 risultati")))
         << message.toStdString();
@@ -173,7 +175,7 @@ TEST_F(Journal, PendingResultsAreAddedOnceAtTheNextStart) {
   // A run ended between adding them and removing the file: the same file
   // again adds nothing.
   test::writeFile(dir.path() / "dati/risultati-in-attesa.txt", pending);
-  PracticeJournal again(folder(), kBusyTimeoutMs);
+  PracticeJournal again(files, folder(), kBusyTimeoutMs);
   EXPECT_EQ(again.open(), QString());
   EXPECT_EQ(storedCount(), 3);
   EXPECT_EQ(storedCount("recognition_sessions"), 1);
@@ -189,15 +191,15 @@ TEST_F(Journal, APendingFileSharedByRunsLosesNoResult) {
     test::SqlProbe other(history());
     ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     {
-      PracticeJournal first(folder(), kBusyTimeoutMs);
+      PracticeJournal first(files, folder(), kBusyTimeoutMs);
       first.open();
       first.add(numbered(1));
       ASSERT_TRUE(first.close().kept);
     }
-    PracticeJournal a(folder(), kBusyTimeoutMs);
+    PracticeJournal a(files, folder(), kBusyTimeoutMs);
     a.open();  // takes result 1 from the file, still held
     {
-      PracticeJournal b(folder(), kBusyTimeoutMs);
+      PracticeJournal b(files, folder(), kBusyTimeoutMs);
       b.open();
       b.add(numbered(2));
       ASSERT_TRUE(b.close().kept);  // the learner cancels the close...
@@ -208,7 +210,7 @@ TEST_F(Journal, APendingFileSharedByRunsLosesNoResult) {
     EXPECT_EQ(a.add(numbered(4)), QString());  // stores 1 and 4
   }
   EXPECT_EQ(storedCount(), 3);
-  PracticeJournal next(folder(), kBusyTimeoutMs);
+  PracticeJournal next(files, folder(), kBusyTimeoutMs);
   next.open();
   EXPECT_EQ(storedCount(), 5);
   EXPECT_FALSE(QFileInfo::exists(next.pendingPath()));
@@ -239,7 +241,7 @@ TEST_F(Journal, AHistoryThatCannotBeWrittenNamesTheFileAndKeepsTheResults) {
     ASSERT_TRUE(QDir().mkpath(folder()));
     c.spoil(history());
     const std::string before = test::readAll(history().toStdString());
-    PracticeJournal journal(folder(), kBusyTimeoutMs);
+    PracticeJournal journal(files, folder(), kBusyTimeoutMs);
     EXPECT_TRUE(journal.open().contains(QString::fromUtf8(c.says)));
     const QString message = journal.add(numbered(1));
     EXPECT_TRUE(message.contains(history())) << message.toStdString();
@@ -249,7 +251,7 @@ TEST_F(Journal, AHistoryThatCannotBeWrittenNamesTheFileAndKeepsTheResults) {
     EXPECT_EQ(test::readAll(history().toStdString()), before);
     // Once the learner has moved the file away, the next start adds them.
     ASSERT_TRUE(QFile::rename(history(), history() + QStringLiteral(".vecchio")));
-    PracticeJournal next(folder(), kBusyTimeoutMs);
+    PracticeJournal next(files, folder(), kBusyTimeoutMs);
     next.open();
     EXPECT_EQ(next.records(), std::vector{numbered(1)});
   }
@@ -268,7 +270,7 @@ class UnusableFolder : public Journal, public testing::WithParamInterface<Folder
 TEST_P(UnusableFolder, IsReportedAndNothingIsStoredElsewhere) {
   std::string skip;
   if (!GetParam().spoil(dir.path() / "dati", skip)) GTEST_SKIP() << skip;
-  PracticeJournal journal(folder(), kBusyTimeoutMs);
+  PracticeJournal journal(files, folder(), kBusyTimeoutMs);
   const QString message = journal.open();
   EXPECT_TRUE(message.contains(folder())) << message.toStdString();
   EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message.toStdString();
@@ -327,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
 // a whole new computation over the records would.
 TEST_F(Journal, ProgressIsKeptUpToDateOneExerciseAtATime) {
   store(25);
-  PracticeJournal journal(folder(), kBusyTimeoutMs);
+  PracticeJournal journal(files, folder(), kBusyTimeoutMs);
   EXPECT_EQ(journal.open(), QString());
   ASSERT_EQ(journal.records().size(), 25u);
   for (int n = 25; n < 40; ++n) {

@@ -16,6 +16,7 @@
 #include "history_database.h"
 #include "key_check_dialog.h"
 #include "pending_file.h"
+#include "posix_file_store.h"
 #include "termination_signals.h"
 #include "window_driver.h"
 
@@ -27,6 +28,7 @@ class PracticeHistoryTest : public QObject, test::WindowDriver {
  private:
   QTemporaryDir home_;
   QString dataFolder_;
+  PosixFileStore files;
 
   QString problem() { return find<QLabel>("problemaCronologia")->text(); }
   int stored(const char* what = "count(*) FROM sessions") {
@@ -61,7 +63,7 @@ class PracticeHistoryTest : public QObject, test::WindowDriver {
       results.push_back({newResultId(), r});
     }
     QDir().mkpath(dataFolder_);
-    if (!writePendingFile(pendingPath(), {results, {}}).ok()) qFatal("no pending file");
+    if (!writePendingFile(files, pendingPath(), {results, {}}).ok()) qFatal("no pending file");
     return results;
   }
   std::string pendingPath() const {
@@ -209,7 +211,7 @@ class PracticeHistoryTest : public QObject, test::WindowDriver {
   void aPendingFileWithANonsenseLineIsNamedAndLeftAlone() {
     std::vector<PendingResult> results = writePending(3);
     results[1].record.errorRate = INFINITY;
-    QVERIFY(writePendingFile(pendingPath(), {results, {}}).ok());
+    QVERIFY(writePendingFile(files, pendingPath(), {results, {}}).ok());
     const std::string pending = test::WindowDriver::readFile(pendingPath());
     open(dataFolder_);
     QTRY_VERIFY(!w->journal().takingIn());
