@@ -87,16 +87,6 @@ bool isTemporaryName(const std::string& entry, const std::string& prefix) {
                      isLetterOrDigit);
 }
 
-// The rename itself reaches the disk with the folder that holds the name.
-void syncFolderOf(const std::string& name) {
-  const fs::path path(name);
-  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  ::fsync(folder);
-  ::close(folder);
-}
-
 }  // namespace
 
 std::optional<std::vector<std::string>> PosixFileStore::readLines(const std::string& name,
