@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libpulse-dev libasound2-dev libgl-dev fonts-dejavu-core fonts-liberation2
-  libsqlite3-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev gettext locales
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev gettext locales
   libsndfile1-dev libespeak-ng-dev espeak-ng-data
   pulseaudio pulseaudio-utils pipewire wireplumber pipewire-pulse
   libgtest-dev libgmock-dev libbenchmark-dev
