@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
 
-#include "morse.h"
+#include "conditions/keying_track.h"
 
 namespace tikora {
 
@@ -17,15 +18,12 @@ Keyer::Keyer(FileApi& api, FileHandle handle, const ElementBuffers& buffers, con
       buffers_(buffers),
       punto_(m.punto),
       linea_(m.linea),
-      afterCharacter_(gaps ? 2 * gaps->afterCharacter : 3 * std::int64_t{m.punto}),
-      afterGroup_(gaps ? 2 * gaps->afterGroup : 4 * std::int64_t{m.punto}) {}
+      gaps_(gaps ? Gaps{2 * gaps->afterCharacter, 2 * gaps->afterGroup} : standardGaps(m.punto)) {}
 
 void Keyer::put(const std::vector<std::int16_t>& buffer, std::int32_t bytes) {
   pending_.push_back({buffer.data(), static_cast<std::size_t>(bytes)});
   totale_ += bytes;
 }
-
-void Keyer::silence(int units) { silenceBytes(std::int64_t{units} * punto_); }
 
 // In pieces of one unit, the last one shorter when the silence is not a
 // whole number of units.
@@ -40,26 +38,24 @@ void Keyer::flush() {
   pending_.clear();
 }
 
-void Keyer::keyCharacter(char c) {
-  const std::string_view elements = morse(c);
-  if (elements.empty()) return;
-  for (std::size_t k = 0; k < elements.size(); ++k) {
-    if (k > 0) silence(1);
-    if (elements[k] == '.')
-      put(buffers_.bufpunto, punto_);
-    else
-      put(buffers_.buflinea, linea_);
-  }
-  silenceBytes(afterCharacter_);
-}
-
 void Keyer::keyText(std::string_view text) {
-  for (char c : text) {
-    if (c == ' ') {
-      silenceBytes(afterGroup_);
-      flush();
-    } else {
-      keyCharacter(c);
+  // The walk counted in bytes, one stretch for every gap.
+  KeyingTrack track(punto_, gaps_, nullptr, KeyingTrack::Silences::OneByOne);
+  track.setText(std::string(text));
+  for (Segment s; track.next(s);) {
+    switch (s.kind) {
+      case Segment::Kind::Dot:
+        put(buffers_.bufpunto, punto_);
+        break;
+      case Segment::Kind::Dash:
+        put(buffers_.buflinea, linea_);
+        break;
+      case Segment::Kind::AfterGroup:
+        silenceBytes(s.samples);
+        flush();
+        break;
+      default:
+        silenceBytes(s.samples);
     }
   }
   flush();

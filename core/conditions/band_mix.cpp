@@ -18,11 +18,6 @@ namespace {
 // least time in all.
 constexpr std::size_t kChunkSamples = std::size_t{BandMix::kBlock} * 256;
 
-Gaps gapsOf(const KeyingPlan& plan) {
-  return plan.gaps.value_or(
-      Gaps{3 * std::int64_t{plan.unitSamples}, 4 * std::int64_t{plan.unitSamples}});
-}
-
 double decibels(double db) { return std::pow(10.0, db / 20); }
 
 // The plan's tones and timing, without its text and the gaps drawn from it.
@@ -38,7 +33,7 @@ BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
     : hand_(c.handPercent
                 ? std::optional<HandTiming>(std::in_place, *c.handPercent, plan.rate, c.seed)
                 : std::nullopt),
-      wanted_(plan.unitSamples, gapsOf(plan), hand_ ? &*hand_ : nullptr),
+      wanted_(plan.unitSamples, plan.spacing(), hand_ ? &*hand_ : nullptr),
       wantedEnvelope_(wanted_, plan.rampSamples),
       wantedTone_(plan.omega, kBlock),
       amplitude_(static_cast<float>(plan.amplitude)),
@@ -74,7 +69,7 @@ BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
 }
 
 void BandMix::keyText(const KeyingPlan& plan) {
-  wanted_.setGaps(gapsOf(plan));
+  wanted_.setGaps(plan.spacing());
   wanted_.setText(std::string(plan.text));
 }
 
@@ -186,7 +181,7 @@ std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
                                                  const BandConditions& conditions) {
   std::optional<HandTiming> hand;
   if (conditions.handPercent) hand.emplace(*conditions.handPercent, plan.rate, conditions.seed);
-  KeyingTrack track(plan.unitSamples, gapsOf(plan), hand ? &*hand : nullptr);
+  KeyingTrack track(plan.unitSamples, plan.spacing(), hand ? &*hand : nullptr);
   track.setText(std::string(plan.text));
   return fittingBody(track, kBytesPerSample);
 }
