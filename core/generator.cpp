@@ -69,8 +69,9 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   intestazione_.setSampleRate(m_.fcamp);
 
   if (windows) windows->carica("");
-  if (bodyKeyer_ && bodyBegin_)
-    bodyBegin_({{}, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, std::nullopt});
+  if (bodyKeyer_)
+    bodyKeyer_->begin(
+        {{}, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, std::nullopt});
   FileHandle hFile = files_.create(fileName_);
   if (hFile == kInvalidHandle) return {GenerateProblem::FileCreation};
   const auto header = intestazione_.bytes();
@@ -80,7 +81,8 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
     return {GenerateProblem::FileWrite, code};
   }
   bool fits = true;
-  FirstError errors = genera(hFile, fromField ? request.groups : 0, windows, fits);
+  GenerateOutcome made;
+  FirstError errors = genera(hFile, fromField ? request.groups : 0, windows, fits, made);
   errors.note(files_.close(hFile), files_);
   // A body that did not reach the disk is reported, not played, and the
   // broken file, whose header claims the whole length, is not kept.
@@ -96,7 +98,7 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
     windows->setGroupsLabel(m_.testogruppi);
     windows->setGroupsHeight(altezzaGruppi(m_.testogruppi.size()));
   }
-  return {};
+  return made;
 }
 
 KeyingPlan Generator::planOf(std::string_view text, std::int32_t unitSamples) const {
@@ -105,17 +107,12 @@ KeyingPlan Generator::planOf(std::string_view text, std::int32_t unitSamples) co
 }
 
 std::optional<std::uint32_t> Generator::bodyOf(const KeyingPlan& plan) const {
-  if (bodyKeyer_) return bodySize_(plan);
+  if (bodyKeyer_) return bodyKeyer_->size(plan);
   return corpoWav(plan.text, kBytesPerSample * plan.unitSamples, plan.gaps);
 }
 
-bool Generator::fitsOneFile(std::string_view text, double cpm) const {
-  if (outside(cpm, 20, 550)) return true;
-  return bodyOf(planOf(text, calcolaTempi(cpm, 0, 0, m_.fcamp).punto)).has_value();
-}
-
-FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* windows,
-                             bool& fits) {
+FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* windows, bool& fits,
+                             GenerateOutcome& made) {
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
   const KeyingPlan plan = planOf(text, m_.unitSamples());
   // Nothing of a body that its header could not describe is written.
@@ -126,7 +123,7 @@ FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* 
   FirstError errors;
   std::int64_t keyed = 0;
   if (bodyKeyer_) {
-    keyed = bodyKeyer_(files_, hFile, plan, errors);
+    keyed = bodyKeyer_->key(files_, hFile, plan, errors);
   } else {
     Keyer keyer(files_, hFile, *buffers_, m_, plan.gaps);
     keyer.keyText(text);
@@ -143,6 +140,8 @@ FirstError Generator::genera(FileHandle& hFile, double groups, ExerciseWindows* 
   finalizza(files_, hFile, static_cast<std::uint32_t>(keyed), errors);
   if (windows) windows->setGroupsLabel(text);
   m_.testogruppi = text;
+  made.text = text;
+  made.bodyBytes = static_cast<std::uint32_t>(keyed);
   return errors;
 }
 

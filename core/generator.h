@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -40,7 +41,36 @@ enum class GenerateProblem {
   FileWrite,
   TooLong  // the exercise does not fit one WAV file
 };
-using GenerateOutcome = Outcome<GenerateProblem>;
+// How a generation ended, and when it was done what it made.
+struct GenerateOutcome : Outcome<GenerateProblem> {
+  // A problem alone is an outcome, as `return {GenerateProblem::Speed};`.
+  GenerateOutcome(GenerateProblem problem = GenerateProblem::None, std::int32_t code = 0)
+      : Outcome<GenerateProblem>{problem, code} {}
+
+  std::string text;             // the text keyed, as drawn
+  std::uint32_t bodyBytes = 0;  // the body's length in bytes, as its header tells it
+};
+
+// Keys an exercise's text into the open file in place of the prebuilt
+// elements (under band conditions, say). The size it counts before keying
+// and the bytes it keys must agree.
+class BodyKeyer {
+ public:
+  virtual ~BodyKeyer() = default;
+
+  // Told the exercise's tones and timing (not yet its text) before the file
+  // is opened, so that the keyer can make ready what does not depend on the
+  // text while the system empties the file of the exercise before.
+  virtual void begin(const KeyingPlan& tones) = 0;
+  // The body's length in bytes for `plan`, counted before keying, when it
+  // fits one WAV file; a body that does not is not keyed.
+  virtual std::optional<std::uint32_t> size(const KeyingPlan& plan) const = 0;
+  // Keys the plan's text into the open file at its position and returns the
+  // body's length in bytes, which the header then tells; failed writes are
+  // noted in `errors` and do not stop the keying.
+  virtual std::int64_t key(FileApi& files, FileHandle handle, const KeyingPlan& plan,
+                           FirstError& errors) = 0;
+};
 
 // The status line that tells the outcome: "Stato: pronto" when it is done.
 std::string statusLine(const GenerateOutcome& outcome);
@@ -75,35 +105,14 @@ class Generator {
       std::function<std::optional<Gaps>(std::string_view text, std::int32_t unitSamples)>;
   void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
 
-  // Keys the text into the open file in place of the prebuilt elements (under
-  // band conditions, say) and returns the body's length in bytes, which the
-  // header then tells, noting failed writes in `errors` (the keying goes on
-  // after them); an empty function keeps the prebuilt elements (which are
-  // built only then). `size` tells
-  // the body's length in bytes before keying, when it fits one WAV file; a
-  // body that does not is not keyed. `begin`, when set, is told the
-  // exercise's tones and timing (not yet its text) before the file is
-  // opened, so that the keyer can make ready what does not depend on the
-  // text while the system empties the file of the exercise before.
-  using BodyKeyer =
-      std::function<std::int64_t(FileApi&, FileHandle, const KeyingPlan&, FirstError& errors)>;
-  using BodySize = std::function<std::optional<std::uint32_t>(const KeyingPlan&)>;
-  using BodyBegin = std::function<void(const KeyingPlan& tones)>;
-  void setBodyKeyer(BodyKeyer keyer, BodySize size, BodyBegin begin = {}) {
-    bodyKeyer_ = std::move(keyer);
-    bodySize_ = std::move(size);
-    bodyBegin_ = std::move(begin);
-  }
-
-  // Whether `text`, keyed at `cpm` characters a minute with the gap rule and
-  // the body keyer set now, fits one WAV file: the count generate() makes
-  // before keying, for a caller that wants to know before it starts. A speed
-  // out of range fits (generate() refuses it by its speed check).
-  bool fitsOneFile(std::string_view text, double cpm) const;
+  // Keys the bodies with `keyer` in place of the prebuilt elements; none
+  // keeps the prebuilt elements (which are built only then).
+  void setBodyKeyer(std::shared_ptr<BodyKeyer> keyer) { bodyKeyer_ = std::move(keyer); }
 
   // Checks the request's values, builds the elements, writes the exercise
   // into the audio file and hands it to the windows' player, keyboard queue
-  // and groups window, when there are windows.
+  // and groups window, when there are windows. A text too long for one WAV
+  // file is told by the outcome before anything of it is written.
   GenerateOutcome generate(const ExerciseRequest& request, ExerciseWindows* windows = nullptr);
 
   // The same from the fields' texts, every outcome ending up as the status
@@ -118,7 +127,8 @@ class Generator {
   // Keys the groups into the open file, finalises its header and passes the
   // groups text on. Returns the first failed file operation, if any. A text
   // too long for one WAV file is not keyed at all: `fits` becomes false.
-  FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows, bool& fits);
+  FirstError genera(FileHandle& hFile, double groups, ExerciseWindows* windows, bool& fits,
+                    GenerateOutcome& made);
   // What keying `text` with a unit of `unitSamples` takes, its gaps from the gap rule.
   KeyingPlan planOf(std::string_view text, std::int32_t unitSamples) const;
   // The body's length in bytes for `plan` when it fits one WAV file.
@@ -131,9 +141,7 @@ class Generator {
   GroupDraw groupDraw_;
   GroupCount groupCount_ = GroupCount::FromField;
   GapRule gapRule_;
-  BodyKeyer bodyKeyer_;
-  BodySize bodySize_;
-  BodyBegin bodyBegin_;
+  std::shared_ptr<BodyKeyer> bodyKeyer_;
   double omega_ = 0;
   std::optional<ElementBuffers> buffers_;
   Intestazione intestazione_;

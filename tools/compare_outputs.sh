@@ -33,7 +33,7 @@ run() {
        grep -v '^# data ' out.chiave.txt >key.tmp && mv key.tmp out.chiave.txt
      fi)
   done
-  for file in "out.$ext" out.chiave.txt stdout status; do
+  for file in "out.$ext" out.chiave.txt stdout stderr status; do
     compared=$((compared + 1))
     a=$work/new/$tag/$file
     b=$work/ref/$tag/$file
@@ -93,6 +93,11 @@ run text-farns wav --text "PARIS PARIS 5NN" --cpm 150 --effective-cpm 60
 run text-farnstd wav --text "PARIS PARIS 5NN" --cpm 150 --effective-cpm 60 \
   --farnsworth standard
 run text-hand wav --text "TEST <BT> = + 1234" --hand 20 --seed 5
+
+long=$(yes ZERO0 | head -n 1000 | tr '\n' ' ')
+run text-too-long wav --text "$long" --cpm 20 --effective-cpm 5 --rate 44100
+run text-too-long-band wav --text "$long" --cpm 20 --effective-cpm 5 --rate 44100 --hand 5
+run text-long flac --text "$long" --cpm 550 --rate 11025
 
 run one-group wav --seed 41 --groups 1
 run one-group-band wav --seed 42 --groups 1 --band buona

@@ -186,23 +186,25 @@ std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
   return fittingBody(track, kBytesPerSample);
 }
 
+void ConditionsKeyer::begin(const KeyingPlan& tones) {
+  begun_.reset();
+  begun_.emplace(tones, conditions_);
+}
+
+std::optional<std::uint32_t> ConditionsKeyer::size(const KeyingPlan& plan) const {
+  return bodyUnderConditions(plan, conditions_);
+}
+
+std::int64_t ConditionsKeyer::key(FileApi& files, FileHandle handle, const KeyingPlan& plan,
+                                  FirstError& errors) {
+  if (!begun_ || !begun_->suits(plan)) begun_.emplace(plan, conditions_);
+  const std::int64_t keyed = begun_->key(files, handle, plan, errors);
+  begun_.reset();
+  return keyed;
+}
+
 void keyUnderConditions(Generator& generator, const BandConditions& conditions) {
-  if (!conditions.any()) return;
-  // The keying begun before the file is opened, for the next exercise.
-  auto begun = std::make_shared<std::optional<BandKeying>>();
-  generator.setBodyKeyer(
-      [&conditions, begun](FileApi& api, FileHandle handle, const KeyingPlan& plan,
-                           FirstError& errors) {
-        if (!*begun || !(*begun)->suits(plan)) begun->emplace(plan, conditions);
-        const std::int64_t keyed = (*begun)->key(api, handle, plan, errors);
-        begun->reset();
-        return keyed;
-      },
-      [&conditions](const KeyingPlan& plan) { return bodyUnderConditions(plan, conditions); },
-      [&conditions, begun](const KeyingPlan& tones) {
-        begun->reset();
-        begun->emplace(tones, conditions);
-      });
+  if (conditions.any()) generator.setBodyKeyer(std::make_shared<ConditionsKeyer>(conditions));
 }
 
 }  // namespace tikora

@@ -10,6 +10,7 @@
 #include "fading.h"
 #include "file_api.h"
 #include "first_error.h"
+#include "generator.h"
 #include "hand_timing.h"
 #include "interferer.h"
 #include "keyer.h"
@@ -19,8 +20,6 @@
 #include "tone_block.h"
 
 namespace tikora {
-
-class Generator;
 
 // The exercise under band conditions, block by block: the wanted text keyed
 // (with the hand's timing) into an envelope, times the fading, on the tone;
@@ -111,6 +110,22 @@ std::int64_t keyUnderConditions(FileApi& api, FileHandle handle, const KeyingPla
 // file; empty when it does not.
 std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
                                                  const BandConditions& conditions);
+
+// The body keyer of exercises under band conditions (which must outlive it):
+// the keying of each is begun before its file is opened.
+class ConditionsKeyer final : public BodyKeyer {
+ public:
+  explicit ConditionsKeyer(const BandConditions& conditions) : conditions_(conditions) {}
+
+  void begin(const KeyingPlan& tones) override;
+  std::optional<std::uint32_t> size(const KeyingPlan& plan) const override;
+  std::int64_t key(FileApi& files, FileHandle handle, const KeyingPlan& plan,
+                   FirstError& errors) override;
+
+ private:
+  const BandConditions& conditions_;
+  std::optional<BandKeying> begun_;
+};
 
 // Has the generator key its exercises under the conditions (which must
 // outlive it) when any is on.
