@@ -100,7 +100,7 @@ class Generator {
 
   // Chooses the silences after characters and groups for the text about to
   // be keyed, from that text and the unit in samples; an empty function, or
-  // no gaps from it, keeps three and seven units.
+  // no gaps from it, keeps the code's own gaps (keying_rule.h).
   using GapRule =
       std::function<std::optional<Gaps>(std::string_view text, std::int32_t unitSamples)>;
   void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
