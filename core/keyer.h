@@ -29,9 +29,10 @@ struct KeyingPlan {
 
 // Keys a groups text into an open audio file by appending the prebuilt
 // element buffers, one piece per tone element and per unit of silence, as a
-// KeyingTrack walks the text, and counts the body bytes. The pieces of a group go to the file
-// together, in one request, straight from the element buffers. A failed write does not stop the
-// keying; the first failure is remembered.
+// KeyingTrack walks the text, and counts the body bytes. The pieces of a
+// group go to the file together, in one request, straight from the element
+// buffers. A failed write does not stop the keying; the first failure is
+// remembered.
 class Keyer {
  public:
   // `m.punto` and `m.linea` must be byte counts (after the synthesis).
