@@ -181,5 +181,37 @@ TEST_F(KeyerTest, EveryElementStartsWhereTheKeyingTrackPutsIt) {
   EXPECT_EQ(k.totale(), 2 * track.position());
 }
 
+// Each group's end goes to the sink after the gap of the first space that
+// follows it, with the group's characters as sent; the spaces before,
+// between and after the groups end none, and the last group ends with the
+// text.
+TEST_F(KeyerTest, EachGroupEndsAfterTheGapOfItsFirstSpace) {
+  struct Ends final : SampleSink {
+    std::int64_t got = 0;  // samples
+    std::vector<std::pair<std::int64_t, std::string>> ends;
+    SinkStart begin(std::int32_t, std::optional<std::int64_t>) override { return SinkStart::Open; }
+    void samples(std::span<const Samples> pieces) override {
+      for (const Samples& piece : pieces) got += static_cast<std::int64_t>(piece.size());
+    }
+    using SampleSink::samples;
+    void groupEnd(std::string_view group) override { ends.emplace_back(got, group); }
+    void end() override {}
+    void discard() override {}
+    std::optional<std::int32_t> failure() const override { return std::nullopt; }
+  };
+  const std::string last = std::string(1, prosignCode("AR")) + "5";
+  const std::string text = "  ET   EE5 " + last;
+  Ends sink;
+  Keyer k(sink, b, m);
+  k.keyText(text);
+  // Samples of a text keyed alone: its units, a unit being 5 samples.
+  const auto samples = [&](std::string_view keyed) { return unitaTesto(keyed) * m.punto / 2; };
+  using End = std::pair<std::int64_t, std::string>;
+  EXPECT_EQ(sink.ends,
+            (std::vector<End>{
+                {samples("  ET "), "ET"}, {samples("  ET   EE5 "), "EE5"}, {samples(text), last}}));
+  EXPECT_EQ(sink.got, samples(text));
+}
+
 }  // namespace
 }  // namespace tikora
