@@ -2,8 +2,9 @@
 # Makes the same exercises with two builds of tikora-gen over a wide table of
 # options and compares the files byte for byte; compressed files that differ
 # are compared again by their decoded samples (an encoder need not be
-# deterministic). Also compares the answer key (less the day and time it
-# was written), standard output, standard error and the exit status.
+# deterministic). Also compares the answer key (less its title and date
+# lines, which tell when it was written), standard output, standard error
+# and the exit status.
 #
 #   tools/compare_outputs.sh OLD_TIKORA_GEN NEW_TIKORA_GEN [SNDFILE_READ]
 #
@@ -124,11 +125,10 @@ for k in "${!cases[@]}"; do
     (cd "$work/$side" && LC_ALL=C.UTF-8 "$bin" "$@" --key "case$k.key" >"case$k.out" \
       2>"case$k.err"
     echo $? >"case$k.status"
-    # The key tells when it was written (the day in its title, the second on
-    # its date line), which two runs need not share.
-    if [[ -e case$k.key ]]; then
-      sed -E '/^# data /d; s/^# Tikora [0-9]{4}-[0-9]{2}-[0-9]{2}/# Tikora/' "case$k.key" >"case$k.k"
-    fi)
+    # The key tells when it was written (its title line, with the day, and
+    # its date line, to the second), which two runs need not share; the
+    # line after the title tells the exercise's settings all the same.
+    if [[ -e case$k.key ]]; then sed -E '1{/^# Tikora/d}; /^# data /d' "case$k.key" >"case$k.k"; fi)
   done
   compared=$((compared + 1))
   a="$work/old/case$k.$ext"
