@@ -13,8 +13,8 @@
 
 #include "band_options.h"
 #include "conditions/band_mix.h"
+#include "exercise_recipe.h"
 #include "fields_view.h"
-#include "fixed_text.h"
 #include "generator.h"
 #include "options.h"
 #include "posix_file_api.h"

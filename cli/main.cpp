@@ -12,10 +12,9 @@
 #include "character_name.h"
 #include "cli_language.h"
 #include "exercise_export.h"
+#include "exercise_recipe.h"
 #include "export_key.h"
-#include "farnsworth.h"
 #include "fields_view.h"
-#include "fixed_text.h"
 #include "gen_files.h"
 #include "generator.h"
 #include "groups.h"
@@ -108,47 +107,19 @@ int main(int argc, char** argv) {
   const std::optional<Generator::GroupDraw> material = materialDraw(o, lesson, materialError);
   if (!materialError.empty()) return refused(materialError);
 
-  ExerciseRecipe recipe;
+  ExerciseChoices choices;
   // The options are read as the main window reads its fields.
-  recipe.request = requestFrom(FieldsView({o.cpm, o.groups, o.freq, o.shp}));
-  if (o.text) {
-    recipe.draw = fixedTextDraw(*o.text);
-    recipe.count = Generator::GroupCount::OwnText;
-  } else if (material) {
-    recipe.draw = *material;
-  } else if (!lesson.alphabet.empty()) {
-    recipe.draw = [alphabet = lesson.alphabet](RandomSource& r, double groups) {
-      return drawGroups(r, groups, alphabet);
-    };
-  }
+  choices.request = requestFrom(FieldsView({o.cpm, o.groups, o.freq, o.shp}));
+  choices.rate = o.rate;
+  choices.text = o.text;
+  if (material) choices.material = *material;
+  choices.alphabet = lesson.alphabet;
+  choices.effectiveCpm = lesson.effectiveCpm;
+  if (o.standardFarnsworth) choices.farnsworth = FarnsworthRule::Standard;
+  choices.conditions = band.conditions;
   bool slowAlready = false;
-  if (lesson.effectiveCpm && o.standardFarnsworth)
-    recipe.gaps = [&](std::string_view, std::int32_t) {
-      const std::optional<Gaps> gaps =
-          standardFarnsworthGaps(textToNumber(o.cpm), *lesson.effectiveCpm, o.rate);
-      slowAlready = !gaps;
-      return gaps;
-    };
-  else if (lesson.effectiveCpm)
-    recipe.gaps = [&](std::string_view text, std::int32_t unitSamples) {
-      const std::optional<Gaps> gaps =
-          farnsworthGaps(text, unitSamples, *lesson.effectiveCpm, o.rate);
-      slowAlready = !gaps;
-      return gaps;
-    };
-  recipe.conditions = band.conditions;
-
-  // The engine's own count, asked before the file is touched.
-  if (o.text) {
-    Modulo1 probeShared;
-    probeShared.fcamp = o.rate;
-    PosixFileApi noFiles;
-    Rnd noDraw;
-    Generator probe(probeShared, noFiles, noDraw, o.out);
-    prepare(probe, recipe);
-    if (!probe.fitsOneFile(*o.text, textToNumber(o.cpm)))
-      return refused("--text is too long for one WAV file");
-  }
+  choices.slowAlready = &slowAlready;
+  const ExerciseRecipe recipe = recipeOf(std::move(choices));
 
   const std::string keyPath = o.key.value_or(answerKeyName(o.out));
   if (sameFile(keyPath, o.out))
@@ -175,6 +146,10 @@ int main(int argc, char** argv) {
   job.seed = *o.seed;
   job.description = describeExercise(o, *o.seed, *speech, band.conditions, nowUtc());
   const ExportOutcome outcome = exportExercise(job, recipe);
+  // The engine refuses a body too long for one WAV file before writing it.
+  if (o.text && outcome.problem == ExportProblem::Generate &&
+      outcome.generate.problem == GenerateProblem::TooLong)
+    return refused("--text is too long for one WAV file");
   if (!outcome.ok()) {
     std::cerr << exportMessage(job, outcome) << '\n';
     return 1;

@@ -22,13 +22,13 @@ double farnsworthSeconds(std::string_view text, double effectiveCpm) {
 std::optional<Gaps> farnsworthGaps(std::string_view text, std::int32_t unitSamples,
                                    double effectiveCpm, std::int32_t rate) {
   std::int64_t characterUnits = 0;  // the characters themselves, without the silence after them
-  std::int64_t spacingUnits = 0;    // 3 after every character, 4 more after every group
+  std::int64_t spacingUnits = 0;    // the gaps after every character and every group
   for (char c : text) {
     if (c == ' ') {
-      spacingUnits += 4;
+      spacingUnits += kUnitsMoreAfterGroup;
     } else if (const std::string_view elements = morse(c); !elements.empty()) {
       characterUnits += unitaCarattere(elements);
-      spacingUnits += 3;
+      spacingUnits += kUnitsAfterCharacter;
     }
   }
   if (spacingUnits == 0) return std::nullopt;
@@ -36,7 +36,8 @@ std::optional<Gaps> farnsworthGaps(std::string_view text, std::int32_t unitSampl
   const double spacingUnit = (target - static_cast<double>(characterUnits) * unitSamples) /
                              static_cast<double>(spacingUnits);
   if (spacingUnit <= unitSamples) return std::nullopt;
-  return Gaps{std::llround(3 * spacingUnit), std::llround(4 * spacingUnit)};
+  return Gaps{std::llround(kUnitsAfterCharacter * spacingUnit),
+              std::llround(kUnitsMoreAfterGroup * spacingUnit)};
 }
 
 std::optional<Gaps> standardFarnsworthGaps(double cpm, double effectiveCpm, std::int32_t rate) {
@@ -44,8 +45,12 @@ std::optional<Gaps> standardFarnsworthGaps(double cpm, double effectiveCpm, std:
   const double c = wordsPerMinute(cpm);
   const double s = wordsPerMinute(effectiveCpm);
   const double ta = (60 * c - 37.2 * s) / (s * c);
-  const double characterSpace = 3 * ta / 19;
-  const double wordSpace = 7 * ta / 19;
+  // PARIS's spacing is 19 units: four gaps after a character and one after a word.
+  constexpr int kCharacterGap = kUnitsAfterCharacter;
+  constexpr int kWordGap = kUnitsAfterCharacter + kUnitsMoreAfterGroup;
+  static_assert(4 * kCharacterGap + kWordGap == 19);
+  const double characterSpace = kCharacterGap * ta / 19;
+  const double wordSpace = kWordGap * ta / 19;
   return Gaps{std::llround(characterSpace * rate),
               std::llround((wordSpace - characterSpace) * rate)};
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "keyer.h"
+#include "keying_rule.h"
 #include "timing.h"
 
 namespace tikora {

@@ -64,23 +64,22 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
   omega_ = tempi.omega;
   if (!tempi.rampaValida) return {GenerateProblem::RiseFall};
   // Under band conditions the body keyer makes its own tones.
-  const bool ownKeyer = bodyKeyer_ || sampleKeyer_;
-  if (ownKeyer)
+  if (bodyKeyer_)
     elementBytes(m_);
   else
     sintetizza(tempi.omega, m_, buffers_ ? *buffers_ : buffers_.emplace());
   intestazione_.setSampleRate(m_.fcamp);
 
   if (windows) windows->carica("");
-  if (ownKeyer && bodyBegin_)
-    bodyBegin_({{}, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, std::nullopt});
+  if (bodyKeyer_)
+    bodyKeyer_->begin(
+        {{}, omega_, m_.fcamp, m_.unitSamples(), m_.rampa, m_.ampiezza, std::nullopt});
   const double groups = fromField ? request.groups : 0;
   const std::string text = groupDraw_ ? groupDraw_(rnd_, groups) : estraiGruppi(rnd_, groups);
   const KeyingPlan plan = planOf(text, m_.unitSamples());
   const std::optional<std::uint32_t> body = bodyOf(plan);
   WavSink wav(files_, fileName_, intestazione_);
   SampleSink& sink = sink_ ? *sink_ : wav;
-  if (bodyKeyer_ && sink_) return {GenerateProblem::FileWrite, EINVAL};
   switch (sink.begin(m_.fcamp,
                      body ? std::optional<std::int64_t>(*body / kBytesPerSample) : std::nullopt)) {
     case SinkStart::Open:
@@ -90,8 +89,11 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
     case SinkStart::Failed:
       return {GenerateProblem::FileWrite, sink.failure().value_or(EIO)};
   }
-  // Nothing of a body that its header could not describe is written.
-  const bool fits = body && genera(sink, wav, plan);
+  // Nothing of a body that its header could not describe is written. A
+  // keyer whose count before keying was short of what it keyed, past what a
+  // header can tell, is refused like a body known too long beforehand.
+  const std::int64_t keyed = body ? genera(sink, plan) : 0;
+  const bool fits = body && keyed <= kMaxCorpoWav;
   if (fits) {
     if (windows) windows->setGroupsLabel(text);
     m_.testogruppi = text;
@@ -112,7 +114,10 @@ GenerateOutcome Generator::generate(const ExerciseRequest& request, ExerciseWind
     windows->setGroupsLabel(m_.testogruppi);
     windows->setGroupsHeight(altezzaGruppi(m_.testogruppi.size()));
   }
-  return {};
+  GenerateOutcome made;
+  made.text = text;
+  made.bodyBytes = static_cast<std::uint32_t>(keyed);
+  return made;
 }
 
 KeyingPlan Generator::planOf(std::string_view text, std::int32_t unitSamples) const {
@@ -121,31 +126,15 @@ KeyingPlan Generator::planOf(std::string_view text, std::int32_t unitSamples) co
 }
 
 std::optional<std::uint32_t> Generator::bodyOf(const KeyingPlan& plan) const {
-  if (bodyKeyer_ || sampleKeyer_) return bodySize_(plan);
+  if (bodyKeyer_) return bodyKeyer_->size(plan);
   return corpoWav(plan.text, kBytesPerSample * plan.unitSamples, plan.gaps);
 }
 
-bool Generator::fitsOneFile(std::string_view text, double cpm) const {
-  if (outside(cpm, 20, 550)) return true;
-  return bodyOf(planOf(text, calcolaTempi(cpm, 0, 0, m_.fcamp).punto)).has_value();
-}
-
-bool Generator::genera(SampleSink& sink, WavSink& wav, const KeyingPlan& plan) {
-  std::int64_t keyed = 0;
-  if (bodyKeyer_) {
-    keyed = bodyKeyer_(wav.files(), wav.handle(), plan, wav.errors());
-    wav.tellBody(keyed);
-  } else if (sampleKeyer_) {
-    keyed = sampleKeyer_(sink, plan);
-  } else {
-    Keyer keyer(sink, *buffers_, m_, plan.gaps);
-    keyer.keyText(plan.text);
-    keyed = keyer.totale();
-  }
-  // The header tells the body as it was keyed, which is the length counted
-  // before keying unless the keyer and its count disagree; a body that then
-  // turns out too long for the header is refused like one known beforehand.
-  return keyed <= kMaxCorpoWav;
+std::int64_t Generator::genera(SampleSink& sink, const KeyingPlan& plan) {
+  if (bodyKeyer_) return bodyKeyer_->key(sink, plan);
+  Keyer keyer(sink, *buffers_, m_, plan.gaps);
+  keyer.keyText(plan.text);
+  return keyer.totale();
 }
 
 }  // namespace tikora

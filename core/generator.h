@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,7 +43,35 @@ enum class GenerateProblem {
   FileWrite,
   TooLong  // the exercise does not fit one WAV file
 };
-using GenerateOutcome = Outcome<GenerateProblem>;
+// How a generation ended, and when it was done what it made.
+struct GenerateOutcome : Outcome<GenerateProblem> {
+  // A problem alone is an outcome, as `return {GenerateProblem::Speed};`.
+  GenerateOutcome(GenerateProblem problem = GenerateProblem::None, std::int32_t code = 0)
+      : Outcome<GenerateProblem>{problem, code} {}
+
+  std::string text;             // the text keyed, as drawn
+  std::uint32_t bodyBytes = 0;  // the body's length in bytes, as keyed
+};
+
+// Keys an exercise's text into the output in place of the prebuilt elements
+// (under band conditions, say). The size it counts before keying and the
+// bytes it keys must agree.
+class BodyKeyer {
+ public:
+  virtual ~BodyKeyer() = default;
+
+  // Told the exercise's tones and timing (not yet its text) before the file
+  // is opened, so that the keyer can make ready what does not depend on the
+  // text while the system empties the file of the exercise before.
+  virtual void begin(const KeyingPlan& tones) = 0;
+  // The body's length in bytes for `plan`, counted before keying, when it
+  // fits one WAV file; a body that does not is not keyed.
+  virtual std::optional<std::uint32_t> size(const KeyingPlan& plan) const = 0;
+  // Hands the plan's samples, and the groups' ends, to the open output and
+  // returns the body's length in bytes; failed writes stay with the output
+  // and do not stop the keying.
+  virtual std::int64_t key(SampleSink& sink, const KeyingPlan& plan) = 0;
+};
 
 // The status line that tells the outcome: "Stato: pronto" when it is done.
 std::string statusLine(const GenerateOutcome& outcome);
@@ -72,53 +101,23 @@ class Generator {
 
   // Chooses the silences after characters and groups for the text about to
   // be keyed, from that text and the unit in samples; an empty function, or
-  // no gaps from it, keeps three and seven units.
+  // no gaps from it, keeps the code's own gaps (keying_rule.h).
   using GapRule =
       std::function<std::optional<Gaps>(std::string_view text, std::int32_t unitSamples)>;
   void setGapRule(GapRule rule) { gapRule_ = std::move(rule); }
 
-  // Keys the text into the open file in place of the prebuilt elements (under
-  // band conditions, say) and returns the body's length in bytes, which the
-  // header then tells, noting failed writes in `errors` (the keying goes on
-  // after them); an empty function keeps the prebuilt elements (which are
-  // built only then). `size` tells
-  // the body's length in bytes before keying, when it fits one WAV file; a
-  // body that does not is not keyed. `begin`, when set, is told the
-  // exercise's tones and timing (not yet its text) before the file is
-  // opened, so that the keyer can make ready what does not depend on the
-  // text while the system empties the file of the exercise before.
-  using BodyKeyer =
-      std::function<std::int64_t(FileApi&, FileHandle, const KeyingPlan&, FirstError& errors)>;
-  using BodySize = std::function<std::optional<std::uint32_t>(const KeyingPlan&)>;
-  using BodyBegin = std::function<void(const KeyingPlan& tones)>;
-  void setBodyKeyer(BodyKeyer keyer, BodySize size, BodyBegin begin = {}) {
-    bodyKeyer_ = std::move(keyer);
-    sampleKeyer_ = nullptr;
-    bodySize_ = std::move(size);
-    bodyBegin_ = std::move(begin);
-  }
-  // The same with a keyer that hands its samples (and the groups' ends) to
-  // the output, whichever it is, and returns the body's length in bytes.
-  using SampleKeyer = std::function<std::int64_t(SampleSink&, const KeyingPlan&)>;
-  void setSampleKeyer(SampleKeyer keyer, BodySize size, BodyBegin begin = {}) {
-    setBodyKeyer(nullptr, std::move(size), std::move(begin));
-    sampleKeyer_ = std::move(keyer);
-  }
+  // Keys the bodies with `keyer` in place of the prebuilt elements; none
+  // keeps the prebuilt elements (which are built only then).
+  void setBodyKeyer(std::shared_ptr<BodyKeyer> keyer) { bodyKeyer_ = std::move(keyer); }
 
   // Where the exercise goes: `sink` (which must outlive its use) in place of
-  // the WAV file through the file API; null returns to the WAV file. A body
-  // keyer that writes the file itself (setBodyKeyer) needs the WAV file.
+  // the WAV file through the file API; null returns to the WAV file.
   void setSink(SampleSink* sink) { sink_ = sink; }
-
-  // Whether `text`, keyed at `cpm` characters a minute with the gap rule and
-  // the body keyer set now, fits one WAV file: the count generate() makes
-  // before keying, for a caller that wants to know before it starts. A speed
-  // out of range fits (generate() refuses it by its speed check).
-  bool fitsOneFile(std::string_view text, double cpm) const;
 
   // Checks the request's values, builds the elements, writes the exercise
   // into the audio file and hands it to the windows' player, keyboard queue
-  // and groups window, when there are windows.
+  // and groups window, when there are windows. A text too long for one WAV
+  // file is told by the outcome before anything of it is written.
   GenerateOutcome generate(const ExerciseRequest& request, ExerciseWindows* windows = nullptr);
 
   // The same from the fields' texts, every outcome ending up as the status
@@ -130,9 +129,9 @@ class Generator {
 
  private:
   void run(CommandView& view, ExerciseWindows* windows);
-  // Keys the plan's text into the open output. Returns false, with nothing
-  // keyed, for a text too long for one WAV file.
-  bool genera(SampleSink& sink, WavSink& wav, const KeyingPlan& plan);
+  // Keys the plan's text into the open output and returns the body's
+  // length in bytes.
+  std::int64_t genera(SampleSink& sink, const KeyingPlan& plan);
   // What keying `text` with a unit of `unitSamples` takes, its gaps from the gap rule.
   KeyingPlan planOf(std::string_view text, std::int32_t unitSamples) const;
   // The body's length in bytes for `plan` when it fits one WAV file.
@@ -145,11 +144,8 @@ class Generator {
   GroupDraw groupDraw_;
   GroupCount groupCount_ = GroupCount::FromField;
   GapRule gapRule_;
-  BodyKeyer bodyKeyer_;
-  SampleKeyer sampleKeyer_;
+  std::shared_ptr<BodyKeyer> bodyKeyer_;
   SampleSink* sink_ = nullptr;
-  BodySize bodySize_;
-  BodyBegin bodyBegin_;
   double omega_ = 0;
   std::optional<ElementBuffers> buffers_;
   Intestazione intestazione_;

@@ -1,8 +1,9 @@
 #include "keyer.h"
 
 #include <algorithm>
+#include <string>
 
-#include "morse.h"
+#include "conditions/keying_track.h"
 
 namespace tikora {
 
@@ -21,15 +22,12 @@ Keyer::Keyer(SampleSink* sink, FileApi* api, FileHandle handle, const ElementBuf
       buffers_(buffers),
       punto_(m.punto),
       linea_(m.linea),
-      afterCharacter_(gaps ? 2 * gaps->afterCharacter : 3 * std::int64_t{m.punto}),
-      afterGroup_(gaps ? 2 * gaps->afterGroup : 4 * std::int64_t{m.punto}) {}
+      gaps_(gaps ? Gaps{2 * gaps->afterCharacter, 2 * gaps->afterGroup} : standardGaps(m.punto)) {}
 
 void Keyer::put(const std::vector<std::int16_t>& buffer, std::int32_t bytes) {
   pending_.emplace_back(buffer.data(), static_cast<std::size_t>(bytes / kBytesPerSample));
   totale_ += bytes;
 }
-
-void Keyer::silence(int units) { silenceBytes(std::int64_t{units} * punto_); }
 
 // In pieces of one unit, the last one shorter when the silence is not a
 // whole number of units.
@@ -44,32 +42,31 @@ void Keyer::flush() {
   pending_.clear();
 }
 
-void Keyer::keyCharacter(char c) {
-  const std::string_view elements = morse(c);
-  if (elements.empty()) return;
-  for (std::size_t k = 0; k < elements.size(); ++k) {
-    if (k > 0) silence(1);
-    if (elements[k] == '.')
-      put(buffers_.bufpunto, punto_);
-    else
-      put(buffers_.buflinea, linea_);
-  }
-  silenceBytes(afterCharacter_);
-}
-
 void Keyer::keyText(std::string_view text) {
+  // The walk counted in bytes, one stretch for every gap: one AfterGroup for
+  // each space, in order, so the group that ends there runs up to it.
+  KeyingTrack track(punto_, gaps_, nullptr, KeyingTrack::Silences::OneByOne);
+  track.setText(std::string(text));
   std::size_t group = 0;  // where the group being keyed starts
   const auto groupEnd = [&](std::size_t at) {
     if (at > group) sink_.groupEnd(text.substr(group, at - group));
     group = at + 1;
   };
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] == ' ') {
-      silenceBytes(afterGroup_);
-      flush();
-      groupEnd(k);
-    } else {
-      keyCharacter(text[k]);
+  for (Segment s; track.next(s);) {
+    switch (s.kind) {
+      case Segment::Kind::Dot:
+        put(buffers_.bufpunto, punto_);
+        break;
+      case Segment::Kind::Dash:
+        put(buffers_.buflinea, linea_);
+        break;
+      case Segment::Kind::AfterGroup:
+        silenceBytes(s.samples);
+        flush();
+        groupEnd(text.find(' ', group));
+        break;
+      default:
+        silenceBytes(s.samples);
     }
   }
   flush();

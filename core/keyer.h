@@ -8,18 +8,12 @@
 #include "file_api.h"
 #include "file_body.h"
 #include "first_error.h"
+#include "keying_rule.h"
 #include "modulo1.h"
 #include "sample_sink.h"
 #include "waveforms.h"
 
 namespace tikora {
-
-// The silence after each character, and the more after each group, in
-// samples.
-struct Gaps {
-  std::int64_t afterCharacter;
-  std::int64_t afterGroup;
-};
 
 // What keying a text takes, for a keyer other than the prebuilt elements.
 struct KeyingPlan {
@@ -29,17 +23,21 @@ struct KeyingPlan {
   std::int32_t unitSamples = 0;
   std::int32_t rampSamples = 0;
   double amplitude = 0;
-  std::optional<Gaps> gaps;  // none: three units after a character, four more after a group
+  std::optional<Gaps> gaps;  // none: the code's own gaps
+
+  // The gaps the text is keyed with, in samples.
+  Gaps spacing() const { return gaps.value_or(standardGaps(unitSamples)); }
 };
 
 // Keys a groups text into a sample sink by handing out the prebuilt element
-// buffers, one piece per tone element and per unit of silence, and counts
-// the body bytes. The pieces of a group go to the sink together, in one
-// call, straight from the element buffers, and then the group's end.
+// buffers, one piece per tone element and per unit of silence, as a
+// KeyingTrack walks the text, and counts the body bytes. The pieces of a
+// group go to the sink together, in one call, straight from the element
+// buffers, and then the group's end.
 class Keyer {
  public:
   // `m.punto` and `m.linea` must be byte counts (after the synthesis).
-  // Without `gaps`, three units after a character and four more after a group.
+  // `gaps` in samples; without them, the code's own.
   Keyer(SampleSink& sink, const ElementBuffers& buffers, const Modulo1& m,
         std::optional<Gaps> gaps = std::nullopt);
   // Into an open audio file at its position. A failed write does not stop
@@ -49,9 +47,9 @@ class Keyer {
   Keyer(const Keyer&) = delete;
   Keyer& operator=(const Keyer&) = delete;
 
-  // Every character (A to Z, 0 to 9) as its elements with one unit of
-  // silence between two of them and the gap after a character after the last;
-  // every space adds the gap after a group. Everything is written on return.
+  // Every character with a code as its elements and the silences the track
+  // puts between and after them; each group goes to the sink when its gap
+  // has been added, and then its end. Everything is handed out on return.
   void keyText(std::string_view text);
 
   std::int64_t totale() const { return totale_; }
@@ -60,9 +58,7 @@ class Keyer {
  private:
   Keyer(SampleSink* sink, FileApi* api, FileHandle handle, const ElementBuffers& buffers,
         const Modulo1& m, std::optional<Gaps> gaps);
-  void keyCharacter(char c);
   void put(const std::vector<std::int16_t>& buffer, std::int32_t bytes);
-  void silence(int units);
   void silenceBytes(std::int64_t bytes);
   void flush();
 
@@ -72,8 +68,7 @@ class Keyer {
   const ElementBuffers& buffers_;
   std::int32_t punto_;
   std::int32_t linea_;
-  std::int64_t afterCharacter_;  // bytes
-  std::int64_t afterGroup_;      // bytes
+  Gaps gaps_;  // bytes
   std::int64_t totale_ = 0;
   std::vector<SampleSink::Samples> pending_;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "keying_rule.h"
 #include "signs.h"
 
 namespace tikora {
@@ -20,8 +21,8 @@ std::string_view morse(char c) {
 
 int unitaCarattere(std::string_view elements) {
   if (elements.empty()) return 0;
-  int units = static_cast<int>(elements.size()) - 1;
-  for (char e : elements) units += e == '-' ? 3 : 1;
+  int units = (static_cast<int>(elements.size()) - 1) * kUnitsBetweenElements;
+  for (char e : elements) units += e == '-' ? kDashUnits : kDotUnits;
   return units;
 }
 
@@ -30,9 +31,9 @@ std::int64_t unitaTesto(std::string_view text) {
   for (char c : text) {
     const std::string_view elements = morse(c);
     if (c == ' ')
-      units += 4;
+      units += kUnitsMoreAfterGroup;
     else if (!elements.empty())
-      units += unitaCarattere(elements) + 3;
+      units += unitaCarattere(elements) + kUnitsAfterCharacter;
   }
   return units;
 }

@@ -31,7 +31,7 @@ SinkStart WavSink::begin(std::int32_t rate, std::optional<std::int64_t>) {
 
 void WavSink::end() {
   if (handle_ == kInvalidHandle) return;
-  const std::int64_t body = told_ ? *told_ : body_->bytes();
+  const std::int64_t body = body_->bytes();
   // A body that no header can tell (spoken answers made it grow) fails.
   if (body > kMaxCorpoWav) errors_.failed(EFBIG);
   finalizza(files_, handle_, static_cast<std::uint32_t>(std::min(body, kMaxCorpoWav)), errors_);

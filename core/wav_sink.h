@@ -32,13 +32,6 @@ class WavSink final : public SampleSink {
   void discard() override;
   std::optional<std::int32_t> failure() const override;
 
-  // For a keyer that writes the body into the open file itself: the file,
-  // its handle, where its failures go, and the body's length it tells.
-  FileApi& files() { return files_; }
-  FileHandle handle() const { return handle_; }
-  FirstError& errors() { return errors_; }
-  void tellBody(std::int64_t bytes) { told_ = bytes; }
-
  private:
   void close();
 
@@ -49,7 +42,6 @@ class WavSink final : public SampleSink {
   FirstError errors_;
   std::optional<std::int32_t> notCreated_;
   std::optional<FileBody> body_;
-  std::optional<std::int64_t> told_;
 };
 
 }  // namespace tikora

@@ -34,7 +34,7 @@ std::optional<std::uint32_t> corpoWav(std::string_view text, std::int32_t puntoB
   // The keying's own walk, counted in bytes rather than samples.
   KeyingTrack track(unit,
                     gaps ? Gaps{silenceBytes(gaps->afterCharacter), silenceBytes(gaps->afterGroup)}
-                         : Gaps{3 * unit, 4 * unit});
+                         : standardGaps(unit));
   track.setText(std::string(text));
   return fittingBody(track, 1);
 }

@@ -23,7 +23,7 @@ inline constexpr std::string_view kStatoTroppoLungo =
 std::optional<std::uint32_t> fittingBody(SegmentSource& source, std::int32_t bytesPerStep);
 
 // The body bytes of `text` as the Keyer writes it with a unit of `puntoBytes`
-// bytes and `gaps` (in samples; without them, three and seven units), when
+// bytes and `gaps` (in samples; without them, the code's own), when
 // they fit one WAV file; empty when they do not.
 std::optional<std::uint32_t> corpoWav(std::string_view text, std::int32_t puntoBytes,
                                       const std::optional<Gaps>& gaps);

@@ -109,7 +109,7 @@ ExportOutcome exportExercise(const ExportJob& job, const ExerciseRecipe& recipe)
     sink.discard();
     return {ExportProblem::Voice, outcome, 0, {}, {VoiceProblem::NoVoice, 0, false, {}, {}}};
   }
-  const std::string sent = writtenSigns(shared.testogruppi);
+  const std::string sent = writtenSigns(outcome.text);
   const std::int32_t code =
       key.write(answerKeyText(job.description, job.audioName, job.keyName, sent));
   if (code != 0) {

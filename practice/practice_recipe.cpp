@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "copy_text.h"
-#include "farnsworth.h"
 #include "koch.h"
 #include "material.h"
 #include "material_source.h"
@@ -35,32 +34,24 @@ std::optional<std::string> customSetOf(std::string_view typed, std::string& refu
 ExerciseRecipe practiceRecipe(const PracticeSettings& settings,
                               std::vector<CharacterWeight> weights, std::int32_t rate,
                               std::uint64_t conditionsSeed, std::string& problem) {
-  ExerciseRecipe recipe;
-  recipe.request = {settings.characterCpm, static_cast<double>(settings.groups),
-                    settings.frequencyHz, settings.riseFallMs};
-  const std::string alphabet = alphabetFor(settings.characters);
+  ExerciseChoices choices;
+  choices.request = {settings.characterCpm, static_cast<double>(settings.groups),
+                     settings.frequencyHz, settings.riseFallMs};
+  choices.rate = rate;
+  choices.alphabet = alphabetFor(settings.characters);
   problem.clear();
   if (settings.material != MaterialKind::Groups) {
     std::optional<Generator::GroupDraw> material =
-        materialDraw(settings.material, std::nullopt, alphabet, problem);
-    if (!material) return recipe;
-    recipe.draw = std::move(*material);
-  } else if (!weights.empty()) {
-    recipe.draw = [weights = std::move(weights)](RandomSource& r, double groups) {
-      return drawGroups(r, groups, weights);
-    };
-  } else if (!alphabet.empty()) {
-    recipe.draw = [alphabet](RandomSource& r, double groups) {
-      return drawGroups(r, groups, alphabet);
-    };
+        materialDraw(settings.material, std::nullopt, choices.alphabet, problem);
+    if (!material) return {choices.request, {}, Generator::GroupCount::FromField, {}, {}};
+    choices.material = std::move(*material);
+  } else {
+    choices.weights = std::move(weights);
   }
-  recipe.conditions = settings.conditions.band;
-  recipe.conditions.seed = conditionsSeed;
-  const double effective = settings.effectiveCpm;
-  recipe.gaps = [rate, effective](std::string_view text, std::int32_t unitSamples) {
-    return farnsworthGaps(text, unitSamples, effective, rate);
-  };
-  return recipe;
+  choices.effectiveCpm = settings.effectiveCpm;
+  choices.conditions = settings.conditions.band;
+  choices.conditions.seed = conditionsSeed;
+  return recipeOf(std::move(choices));
 }
 
 ExerciseFacts practiceFacts(const PracticeSettings& s) {

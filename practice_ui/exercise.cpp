@@ -34,7 +34,7 @@ GenerateOutcome Exercise::generateText(const std::string& keyed, const PracticeS
   std::string noMaterial;
   ExerciseRecipe recipe = practiceRecipe(settings, {}, shared_.fcamp, 0, noMaterial);
   recipe.conditions = {};
-  recipe.draw = [keyed](RandomSource&, double) { return keyed; };
+  recipe.draw = fixedTextDraw(keyed);
   recipe.count = Generator::GroupCount::OwnText;
   return run(recipe, player);
 }
@@ -46,7 +46,7 @@ GenerateOutcome Exercise::run(const ExerciseRecipe& recipe, Player& player) {
   // The player lets the file go while it is written, and takes the new one.
   player.carica("");
   const GenerateOutcome outcome = generator.generate(recipe.request);
-  sent_ = outcome.ok() ? shared_.testogruppi : std::string();
+  sent_ = outcome.text;
   if (outcome.ok()) player.carica(audioPath().toStdString());
   return outcome;
 }

@@ -2,7 +2,9 @@
 # Makes the same exercises with two builds of tikora-gen over a wide table of
 # options and compares the files byte for byte; compressed files that differ
 # are compared again by their decoded samples (an encoder need not be
-# deterministic). Also compares the groups printed on standard output.
+# deterministic). Also compares the answer key (less its title and date
+# lines, which tell when it was written), standard output, standard error
+# and the exit status.
 #
 #   tools/compare_outputs.sh OLD_TIKORA_GEN NEW_TIKORA_GEN [SNDFILE_READ]
 #
@@ -17,6 +19,8 @@ new=$(realpath "$new")
 [[ -n $reader ]] && reader=$(realpath "$reader")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+words=$work/words.txt
+printf 'CASA\nMARE\nSOLE\nLUNA\nPANE\nVINO\nTRENO\nRADIO\nKOCH\nMORSE\n' >"$words"
 
 cases=()
 add() { cases+=("$*"); }
@@ -67,7 +71,39 @@ for rate in 11025 22050 44100; do
   add "$r --seed 18 --qsb 20,5 --qrm 200,0,90 --out @.ogg"
   add "$r --seed 18 --snr 12 --effective-cpm 30 --cpm 90"
   add "$r --seed 19 --speak 1 --out @.mp3"
+  add "$r --seed 20 --hand 15 --effective-cpm 40"
+  add "$r --seed 20 --snr 0 --qsb 10 --qrm -200 --hand 10 --effective-cpm 60 --farnsworth standard"
 done
+
+# Fixed texts, other materials and sizes, at the default rate.
+add "--seed 21 --groups 5 --koch 2"
+add "--seed 21 --groups 5 --koch 36"
+add "--seed 23 --groups 5 --koch 12 --effective-cpm 40 --cpm 110"
+add "--seed 24 --groups 4 --chars 'AB5<AR>?'"
+add "--seed 25 --groups 4 --chars 'KM=' --band media"
+for material in words calls qcodes qso; do
+  add "--seed 31 --groups 4 --material $material --word-list $words"
+  add "--seed 32 --groups 3 --material $material --word-list $words --effective-cpm 45"
+  add "--seed 33 --groups 3 --material $material --word-list $words --band difficile"
+done
+add "--seed 34 --groups 4 --material words --word-list $words --koch 20"
+add "--text 'CQ DE IK2ABC <AR> 73 <SK>'"
+add "--text '  A   B  '"
+add "--text 'A  B' --band media --seed 5"
+add "--text 'PARIS PARIS 5NN' --cpm 150 --effective-cpm 60"
+add "--text 'PARIS PARIS 5NN' --cpm 150 --effective-cpm 60 --farnsworth standard"
+add "--text 'TEST <BT> = + 1234' --hand 20 --seed 5"
+long=$(yes ZERO0 | head -n 1000 | tr '\n' ' ')
+add "--text '$long' --cpm 20 --effective-cpm 5 --rate 44100"
+add "--text '$long' --cpm 20 --effective-cpm 5 --rate 44100 --hand 5"
+add "--text '$long' --cpm 550 --rate 11025 --out @.flac"
+add "--seed 43 --groups 100 --cpm 20 --rate 44100"
+add "--seed 44 --groups 100 --cpm 20 --rate 44100 --band difficile"
+# Refusals: the same message and status, no file.
+add "--cpm 10"
+add "--cpm 500 --shp 50"
+add "--text 'ä'"
+add "--text '   '"
 
 compared=0
 differences=0
@@ -76,24 +112,37 @@ for k in "${!cases[@]}"; do
   args=${cases[$k]}
   ext=wav
   [[ $args =~ --out\ @\.([a-z0-9]+) ]] && ext=${BASH_REMATCH[1]}
+  # Relative names, run in each side's folder: the key and the messages
+  # name the files alike.
   for side in old new; do
     mkdir -p "$work/$side"
-    out="$work/$side/case$k.$ext"
-    line=${args//@/$work/$side/case$k}
+    out="case$k.$ext"
+    line=${args//@/case$k}
     [[ $line == *--out* ]] || line="$line --out $out"
     bin=$old
     [[ $side == new ]] && bin=$new
     eval "set -- $line"
-    (cd "$work/$side" && "$bin" "$@" --key "$work/$side/case$k.key" >"$work/$side/case$k.out" 2>&1)
-    echo $? >>"$work/$side/case$k.out"
+    (cd "$work/$side" && LC_ALL=C.UTF-8 "$bin" "$@" --key "case$k.key" >"case$k.out" \
+      2>"case$k.err"
+    echo $? >"case$k.status"
+    # The key tells when it was written (its title line, with the day, and
+    # its date line, to the second), which two runs need not share; the
+    # line after the title tells the exercise's settings all the same.
+    if [[ -e case$k.key ]]; then sed -E '1{/^# Tikora/d}; /^# data /d' "case$k.key" >"case$k.k"; fi)
   done
   compared=$((compared + 1))
   a="$work/old/case$k.$ext"
   b="$work/new/case$k.$ext"
-  if ! cmp -s "$work/old/case$k.out" "$work/new/case$k.out"; then
-    echo "DIFF output: $args"
-    differences=$((differences + 1))
-  elif [[ -e $a || -e $b ]] && ! cmp -s "$a" "$b"; then
+  for what in out err status k; do
+    x="$work/old/case$k.$what"
+    y="$work/new/case$k.$what"
+    if [[ -e $x || -e $y ]] && ! cmp -s "$x" "$y"; then
+      echo "DIFF $what: $args"
+      differences=$((differences + 1))
+      continue 2
+    fi
+  done
+  if [[ -e $a || -e $b ]] && ! cmp -s "$a" "$b"; then
     if [[ $ext != wav && -n $reader ]] && decode "$a" "$a.pcm.wav" && decode "$b" "$b.pcm.wav" &&
       cmp -s "$a.pcm.wav" "$b.pcm.wav"; then
       echo "same samples, other bytes: $args"

@@ -19,11 +19,6 @@ namespace {
 // least time in all.
 constexpr std::size_t kChunkSamples = std::size_t{BandMix::kBlock} * 256;
 
-Gaps gapsOf(const KeyingPlan& plan) {
-  return plan.gaps.value_or(
-      Gaps{3 * std::int64_t{plan.unitSamples}, 4 * std::int64_t{plan.unitSamples}});
-}
-
 double decibels(double db) { return std::pow(10.0, db / 20); }
 
 // The plan's tones and timing, without its text and the gaps drawn from it.
@@ -39,7 +34,7 @@ BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
     : hand_(c.handPercent
                 ? std::optional<HandTiming>(std::in_place, *c.handPercent, plan.rate, c.seed)
                 : std::nullopt),
-      wanted_(plan.unitSamples, gapsOf(plan), hand_ ? &*hand_ : nullptr),
+      wanted_(plan.unitSamples, plan.spacing(), hand_ ? &*hand_ : nullptr),
       wantedEnvelope_(wanted_, plan.rampSamples),
       wantedTone_(plan.omega, kBlock),
       amplitude_(static_cast<float>(plan.amplitude)),
@@ -75,7 +70,7 @@ BandMix::BandMix(const KeyingPlan& plan, const BandConditions& c)
 }
 
 void BandMix::keyText(const KeyingPlan& plan) {
-  wanted_.setGaps(gapsOf(plan));
+  wanted_.setGaps(plan.spacing());
   wanted_.setText(std::string(plan.text));
 }
 
@@ -165,7 +160,7 @@ std::int64_t BandKeying::key(SampleSink& sink, const KeyingPlan& plan) {
     std::optional<HandTiming> hand;
     if (conditions_.handPercent)
       hand.emplace(*conditions_.handPercent, plan.rate, conditions_.seed);
-    ends_ = groupEnds(plan.text, plan.unitSamples, gapsOf(plan), hand ? &*hand : nullptr);
+    ends_ = groupEnds(plan.text, plan.unitSamples, plan.spacing(), hand ? &*hand : nullptr);
   }
   // The body follows the header, so the first chunk is shorter by it: every
   // later one then starts a whole number of chunks into the file, and the
@@ -212,27 +207,29 @@ std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
                                                  const BandConditions& conditions) {
   std::optional<HandTiming> hand;
   if (conditions.handPercent) hand.emplace(*conditions.handPercent, plan.rate, conditions.seed);
-  KeyingTrack track(plan.unitSamples, gapsOf(plan), hand ? &*hand : nullptr);
+  KeyingTrack track(plan.unitSamples, plan.spacing(), hand ? &*hand : nullptr);
   track.setText(std::string(plan.text));
   return fittingBody(track, kBytesPerSample);
 }
 
+void ConditionsKeyer::begin(const KeyingPlan& tones) {
+  begun_.reset();
+  begun_.emplace(tones, conditions_);
+}
+
+std::optional<std::uint32_t> ConditionsKeyer::size(const KeyingPlan& plan) const {
+  return bodyUnderConditions(plan, conditions_);
+}
+
+std::int64_t ConditionsKeyer::key(SampleSink& sink, const KeyingPlan& plan) {
+  if (!begun_ || !begun_->suits(plan)) begun_.emplace(plan, conditions_);
+  const std::int64_t keyed = begun_->key(sink, plan);
+  begun_.reset();
+  return keyed;
+}
+
 void keyUnderConditions(Generator& generator, const BandConditions& conditions) {
-  if (!conditions.any()) return;
-  // The keying begun before the file is opened, for the next exercise.
-  auto begun = std::make_shared<std::optional<BandKeying>>();
-  generator.setSampleKeyer(
-      [&conditions, begun](SampleSink& sink, const KeyingPlan& plan) {
-        if (!*begun || !(*begun)->suits(plan)) begun->emplace(plan, conditions);
-        const std::int64_t keyed = (*begun)->key(sink, plan);
-        begun->reset();
-        return keyed;
-      },
-      [&conditions](const KeyingPlan& plan) { return bodyUnderConditions(plan, conditions); },
-      [&conditions, begun](const KeyingPlan& tones) {
-        begun->reset();
-        begun->emplace(tones, conditions);
-      });
+  if (conditions.any()) generator.setBodyKeyer(std::make_shared<ConditionsKeyer>(conditions));
 }
 
 }  // namespace tikora

@@ -10,6 +10,7 @@
 #include "fading.h"
 #include "file_api.h"
 #include "first_error.h"
+#include "generator.h"
 #include "group_ends.h"
 #include "hand_timing.h"
 #include "interferer.h"
@@ -21,8 +22,6 @@
 #include "tone_block.h"
 
 namespace tikora {
-
-class Generator;
 
 // The exercise under band conditions, block by block: the wanted text keyed
 // (with the hand's timing) into an envelope, times the fading, on the tone;
@@ -121,6 +120,21 @@ std::int64_t keyUnderConditions(SampleSink& sink, const KeyingPlan& plan,
 // file; empty when it does not.
 std::optional<std::uint32_t> bodyUnderConditions(const KeyingPlan& plan,
                                                  const BandConditions& conditions);
+
+// The body keyer of exercises under band conditions (which must outlive it):
+// the keying of each is begun before its file is opened.
+class ConditionsKeyer final : public BodyKeyer {
+ public:
+  explicit ConditionsKeyer(const BandConditions& conditions) : conditions_(conditions) {}
+
+  void begin(const KeyingPlan& tones) override;
+  std::optional<std::uint32_t> size(const KeyingPlan& plan) const override;
+  std::int64_t key(SampleSink& sink, const KeyingPlan& plan) override;
+
+ private:
+  const BandConditions& conditions_;
+  std::optional<BandKeying> begun_;
+};
 
 // Has the generator key its exercises under the conditions (which must
 // outlive it) when any is on.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "keyer.h"
+#include "keying_rule.h"
 
 namespace tikora {
 

@@ -28,7 +28,7 @@ Interferer::Interferer(const InterferenceSettings& settings, std::int32_t rate, 
       // 5 ms, or half a dot when that is shorter.
       ramp_(static_cast<std::int32_t>(std::min<std::int64_t>(rate / 200, unit_ / 2))),
       random_(seed, ConditionRandom::Stream::Interference),
-      track_(unit_, Gaps{3 * unit_, 4 * unit_}) {}
+      track_(unit_, standardGaps(unit_)) {}
 
 std::string Interferer::word() {
   std::string w;

@@ -5,8 +5,8 @@
 
 namespace tikora {
 
-KeyingTrack::KeyingTrack(std::int64_t unitSamples, Gaps gaps, HandTiming* hand)
-    : unit_(unitSamples), gaps_(gaps), hand_(hand) {}
+KeyingTrack::KeyingTrack(std::int64_t unitSamples, Gaps gaps, HandTiming* hand, Silences silences)
+    : unit_(unitSamples), gaps_(gaps), hand_(hand), silences_(silences) {}
 
 void KeyingTrack::setText(std::string text) {
   text_ = std::move(text);
@@ -15,46 +15,55 @@ void KeyingTrack::setText(std::string text) {
   gapDue_ = false;
 }
 
-Segment KeyingTrack::take(bool tone, std::int64_t nominal) {
-  const std::int64_t samples = hand_ ? hand_->length(nominal, position_) : nominal;
-  position_ += samples;
-  return {tone, samples};
-}
-
-bool KeyingTrack::next(Segment& segment) {
+bool KeyingTrack::step(Segment& segment) {
+  using Kind = Segment::Kind;
   while (at_ < text_.size()) {
-    const std::string_view elements = morse(text_[at_]);
-    if (elements.empty()) {  // a space alone, or a character without a code
+    const char c = text_[at_];
+    const std::string_view elements = morse(c);
+    if (elements.empty()) {  // a space, or a character without a code
       ++at_;
-      if (text_[at_ - 1] == ' ' && gaps_.afterGroup > 0) {
-        segment = take(false, gaps_.afterGroup);
-        return true;
-      }
-      continue;
+      if (c != ' ') continue;
+      segment = {false, gaps_.afterGroup, Kind::AfterGroup};
+      return true;
     }
     if (gapDue_) {
       gapDue_ = false;
-      segment = take(false, unit_);
+      segment = {false, kUnitsBetweenElements * unit_, Kind::BetweenElements};
       return true;
     }
     if (element_ < elements.size()) {
       const bool dash = elements[element_++] == '-';
       gapDue_ = element_ < elements.size();
-      segment = take(true, dash ? 3 * unit_ : unit_);
+      segment = dash ? Segment{true, kDashUnits * unit_, Kind::Dash}
+                     : Segment{true, kDotUnits * unit_, Kind::Dot};
       return true;
     }
-    // After the character: its gap, and the more after a group when a space
-    // follows, as one silence.
     ++at_;
     element_ = 0;
-    std::int64_t gap = gaps_.afterCharacter;
-    for (; at_ < text_.size() && text_[at_] == ' '; ++at_) gap += gaps_.afterGroup;
-    if (gap > 0) {
-      segment = take(false, gap);
-      return true;
-    }
+    segment = {false, gaps_.afterCharacter, Kind::AfterCharacter};
+    return true;
   }
   return false;
+}
+
+bool KeyingTrack::next(Segment& segment) {
+  for (;;) {
+    if (!step(segment)) return false;
+    if (silences_ == Silences::Joined && !segment.tone &&
+        segment.kind != Segment::Kind::BetweenElements) {
+      // The gap after a character and the spaces right after it as one
+      // silence; none at all when that is not longer than nothing.
+      if (segment.kind == Segment::Kind::AfterCharacter)
+        for (; at_ < text_.size() && text_[at_] == ' '; ++at_) {
+          segment.samples += gaps_.afterGroup;
+          segment.kind = Segment::Kind::AfterGroup;
+        }
+      if (segment.samples <= 0) continue;
+    }
+    if (hand_) segment.samples = hand_->length(segment.samples, position_);
+    position_ += segment.samples;
+    return true;
+  }
 }
 
 }  // namespace tikora

@@ -13,6 +13,7 @@
 #include "fake_file_api.h"
 #include "generator.h"
 #include "recording_view.h"
+#include "scripted_keyer.h"
 #include "scripted_random.h"
 #include "wav_header.h"
 #include "wav_size.h"
@@ -321,9 +322,13 @@ TEST(BandMixTest, AKeyingBegunEarlyKeysTheSameFile) {
     if (early) {
       keyUnderConditions(generator, c);
     } else {
-      generator.setBodyKeyer([&c](FileApi& a, FileHandle h, const KeyingPlan& p,
-                                  FirstError& e) { return keyUnderConditions(a, h, p, c, e); },
-                             [&c](const KeyingPlan& p) { return bodyUnderConditions(p, c); });
+      // A keyer that begins nothing before the file.
+      auto late = std::make_shared<test::ScriptedKeyer>();
+      late->onSize = [&c](const KeyingPlan& p) { return bodyUnderConditions(p, c); };
+      late->onKey = [&c](SampleSink& s, const KeyingPlan& p) {
+        return keyUnderConditions(s, p, c);
+      };
+      generator.setBodyKeyer(late);
     }
     test::RecordingView view{log};
     view.fields[1] = "2";

@@ -12,6 +12,7 @@
 #include "groups.h"
 #include "morse.h"
 #include "recording_view.h"
+#include "scripted_keyer.h"
 #include "scripted_random.h"
 #include "wav_size.h"
 
@@ -188,44 +189,51 @@ TEST_F(GeneratorTest, HooksThatChangeNothingWriteTheSameFile) {
   EXPECT_EQ(files.contents("plain.wav"), files.contents("hooked.wav"));
 }
 
-// Asked before generating, the engine tells whether a text fits one WAV file
-// as generate() then finds it, whatever shapes the body: the standard
-// keying, a gap rule or a body keyer's count.
-TEST_F(GeneratorTest, AFittingTextIsKnownBeforeGenerating) {
+// The outcome tells the text keyed and the body its header tells, or that
+// the text does not fit one WAV file, whatever shapes the body: the
+// standard keying, a gap rule or a body keyer's count.
+TEST_F(GeneratorTest, TheOutcomeTellsTheTextAndItsBodyOrThatItDoesNotFit) {
   const std::string text = "PARIS ";
   generator.setGroupDraw([&](RandomSource&, double) { return text; },
                          Generator::GroupCount::OwnText);
-  const auto noBody = [](FileApi&, FileHandle, const KeyingPlan&, FirstError&) {
-    return std::int64_t{0};
-  };
   const struct {
     const char* name;
     std::optional<Gaps> gaps;
     bool keyer;                              // a body keyer that counts `keyerSize`
-    std::optional<std::uint32_t> keyerSize;  // (its writing is not the point)
+    std::optional<std::uint32_t> keyerSize;  // and says it keyed as much
     bool fits;
   } cases[] = {
       {"plain", std::nullopt, false, {}, true},
+      {"stretched", Gaps{3000, 5000}, false, {}, true},
       {"a_gap_past_4_gib", Gaps{3, kMaxCorpoWav / 2 + 1}, false, {}, false},
       {"a_keyer_that_fits", std::nullopt, true, 100, true},
       {"a_keyer_past_4_gib", std::nullopt, true, std::nullopt, false},
   };
   for (const auto& c : cases) {
+    log.clear();
     generator.setGapRule([&c](std::string_view, std::int32_t) { return c.gaps; });
-    generator.setBodyKeyer(c.keyer ? Generator::BodyKeyer(noBody) : nullptr,
-                           [&c](const KeyingPlan&) { return c.keyerSize; });
-    EXPECT_EQ(generator.fitsOneFile(text, 35), c.fits) << c.name;
-    generator.trx_Click(view);
-    EXPECT_EQ(view.status == kStatoTroppoLungo, !c.fits) << c.name << ": " << view.status;
+    std::shared_ptr<test::ScriptedKeyer> keyer;
+    if (c.keyer) {
+      keyer = std::make_shared<test::ScriptedKeyer>();
+      keyer->onSize = [&c](const KeyingPlan&) { return c.keyerSize; };
+      keyer->onKey = [&c](SampleSink& sink, const KeyingPlan&) {
+        const std::vector<std::int16_t> body(c.keyerSize.value_or(0) / kBytesPerSample, 1);
+        sink.samples(body);
+        return std::int64_t{c.keyerSize.value_or(0)};
+      };
+    }
+    generator.setBodyKeyer(keyer);
+    const GenerateOutcome outcome = generator.generate({35, 0, 750, 5});
+    if (!c.fits) {
+      EXPECT_EQ(outcome.problem, GenerateProblem::TooLong) << c.name;
+      EXPECT_LT(at("pieces"), 0) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(outcome.ok()) << c.name;
+    EXPECT_EQ(outcome.text, text) << c.name;
+    EXPECT_EQ(outcome.bodyBytes, dword(40)) << c.name;
+    EXPECT_EQ(outcome.bodyBytes, files.contents(kAudioFile).size() - 44) << c.name;
   }
-  // The limit is the header's unsigned 32 bits: 3 GiB fit (not generated
-  // here), and a speed out of range is left to the speed check.
-  generator.setBodyKeyer(nullptr, nullptr);
-  generator.setGapRule([](std::string_view, std::int32_t) { return Gaps{3, 3LL << 29}; });
-  EXPECT_TRUE(generator.fitsOneFile(text, 35));
-  generator.setGapRule([](std::string_view, std::int32_t) { return Gaps{3, 1LL << 31}; });
-  EXPECT_FALSE(generator.fitsOneFile(text, 35));
-  EXPECT_TRUE(generator.fitsOneFile(text, 19));
 }
 
 // A keyer that writes another length than counted before keying: the header
@@ -240,13 +248,15 @@ TEST_F(GeneratorTest, TheHeaderTellsTheBodyAsKeyed) {
                {10, kMaxCorpoWav + 1, "Stato: esercizio troppo lungo per un file WAV"}};
   for (const auto& c : cases) {
     log.clear();
-    generator.setBodyKeyer(
-        [&c](FileApi& api, FileHandle handle, const KeyingPlan&, FirstError& errors) {
-          const std::vector<char> body(static_cast<std::size_t>(c.written), 1);
-          errors.note(api.write(handle, body.data(), body.size()), api);
-          return c.told;
-        },
-        [](const KeyingPlan&) { return std::optional<std::uint32_t>(1000); });
+    auto keyer = std::make_shared<test::ScriptedKeyer>();
+    keyer->onSize = [](const KeyingPlan&) { return std::optional<std::uint32_t>(1000); };
+    keyer->onKey = [&c](SampleSink& sink, const KeyingPlan&) {
+      const std::vector<std::int16_t> body(static_cast<std::size_t>(c.written / kBytesPerSample),
+                                           1);
+      sink.samples(body);
+      return c.told;
+    };
+    generator.setBodyKeyer(keyer);
     generator.trx_Click(view);
     EXPECT_EQ(view.status, c.status) << c.told;
     if (c.told == c.written) {
@@ -265,17 +275,17 @@ TEST_F(GeneratorTest, TheHeaderTellsTheBodyAsKeyed) {
 TEST_F(GeneratorTest, ABodyKeyerIsBegunBeforeTheFileWithTheKeyingsTones) {
   std::optional<KeyingPlan> begun;
   std::optional<KeyingPlan> keyed;
-  generator.setBodyKeyer(
-      [&](FileApi&, FileHandle, const KeyingPlan& plan, FirstError&) {
-        keyed = plan;
-        log.push_back("keyed");
-        return std::int64_t{0};
-      },
-      [](const KeyingPlan&) { return std::optional<std::uint32_t>(0); },
-      [&](const KeyingPlan& tones) {
-        begun = tones;
-        log.push_back("begun");
-      });
+  auto keyer = std::make_shared<test::ScriptedKeyer>();
+  keyer->onKey = [&](SampleSink&, const KeyingPlan& plan) {
+    keyed = plan;
+    log.push_back("keyed");
+    return std::int64_t{0};
+  };
+  keyer->onBegin = [&](const KeyingPlan& tones) {
+    begun = tones;
+    log.push_back("begun");
+  };
+  generator.setBodyKeyer(keyer);
   generator.trx_Click(view);
   ASSERT_TRUE(begun && keyed);
   ASSERT_GE(at("begun"), 0);

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "conditions/keying_track.h"
 #include "fake_file_api.h"
 #include "morse.h"
+#include "signs.h"
 
 namespace tikora {
 namespace {
@@ -147,6 +149,68 @@ TEST_F(KeyerTest, GapsStretchTheSilencesInPiecesOfAUnit) {
     EXPECT_EQ(k.totale(), c.bytes) << c.writes;
     EXPECT_EQ(caseFiles.contents("x.wav").size(), static_cast<std::size_t>(c.bytes)) << c.writes;
   }
+}
+
+// The keyer and the band conditions' track walk a text alike: every element
+// starts at the same place, with stretched gaps, prosigns, a space after a
+// space and a character without a code among them.
+TEST_F(KeyerTest, EveryElementStartsWhereTheKeyingTrackPutsIt) {
+  const std::string text = std::string("CQ ") + prosignCode("AR") + "  5NNa " + prosignCode("SK");
+  const Gaps gaps{8, 11};  // samples, for a unit of 5
+  Keyer k(files, handle, b, m, gaps);
+  k.keyText(text);
+  std::vector<std::int64_t> keyed;
+  std::int64_t at = 0;
+  std::size_t piece = 0;
+  for (const std::string& line : log) {
+    if (line.rfind("write ", 0) != 0) continue;
+    const void* from = files.writtenFrom[piece++];
+    if (from == b.bufpunto.data() || from == b.buflinea.data()) keyed.push_back(at);
+    at += std::stoll(line.substr(6));
+  }
+
+  KeyingTrack track(5, gaps);
+  track.setText(text);
+  std::vector<std::int64_t> walked;
+  for (Segment s; track.next(s);)
+    if (s.tone) walked.push_back(2 * (track.position() - s.samples));
+
+  // C, Q, <AR>, 5, N, N, <SK>: their dots and dashes.
+  EXPECT_EQ(keyed.size(), 4u + 4u + 5u + 5u + 2u + 2u + 6u);
+  EXPECT_EQ(keyed, walked);
+  EXPECT_EQ(k.totale(), 2 * track.position());
+}
+
+// Each group's end goes to the sink after the gap of the first space that
+// follows it, with the group's characters as sent; the spaces before,
+// between and after the groups end none, and the last group ends with the
+// text.
+TEST_F(KeyerTest, EachGroupEndsAfterTheGapOfItsFirstSpace) {
+  struct Ends final : SampleSink {
+    std::int64_t got = 0;  // samples
+    std::vector<std::pair<std::int64_t, std::string>> ends;
+    SinkStart begin(std::int32_t, std::optional<std::int64_t>) override { return SinkStart::Open; }
+    void samples(std::span<const Samples> pieces) override {
+      for (const Samples& piece : pieces) got += static_cast<std::int64_t>(piece.size());
+    }
+    using SampleSink::samples;
+    void groupEnd(std::string_view group) override { ends.emplace_back(got, group); }
+    void end() override {}
+    void discard() override {}
+    std::optional<std::int32_t> failure() const override { return std::nullopt; }
+  };
+  const std::string last = std::string(1, prosignCode("AR")) + "5";
+  const std::string text = "  ET   EE5 " + last;
+  Ends sink;
+  Keyer k(sink, b, m);
+  k.keyText(text);
+  // Samples of a text keyed alone: its units, a unit being 5 samples.
+  const auto samples = [&](std::string_view keyed) { return unitaTesto(keyed) * m.punto / 2; };
+  using End = std::pair<std::int64_t, std::string>;
+  EXPECT_EQ(sink.ends,
+            (std::vector<End>{
+                {samples("  ET "), "ET"}, {samples("  ET   EE5 "), "EE5"}, {samples(text), last}}));
+  EXPECT_EQ(sink.got, samples(text));
 }
 
 }  // namespace
