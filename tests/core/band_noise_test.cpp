@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -24,6 +25,7 @@ constexpr int kSamples = 12 * kRate;  // a dozen stretches and more
 constexpr double kPower = 1e8;
 
 struct Read {
+  std::shared_ptr<BandNoise> noise;  // its table, where inTable points, lives as long
   std::vector<float> values;
   std::vector<const float*> inTable;  // each sample's place in the table; null if joined
   int fromTable = 0;                  // blocks read straight from the table
@@ -35,8 +37,9 @@ struct Read {
 // a gap or a repeat, and its 16-bit samples are its values through the
 // limiter.
 Read readNoise(int block, const SoftLimiter& limiter) {
-  BandNoise noise(750, kRate, kPower, 42, limiter);
   Read read;
+  read.noise = std::make_shared<BandNoise>(750, kRate, kPower, 42, limiter);
+  BandNoise& noise = *read.noise;
   std::vector<float> scratch(static_cast<std::size_t>(block));
   std::vector<std::int16_t> limited(scratch.size());
   const float* previousEnd = nullptr;  // where the last block from the table ended
