@@ -5,6 +5,7 @@
 #include <random>
 
 #include "practice_fields.h"
+#include "stored_field.h"
 
 namespace tikora {
 namespace {
@@ -44,19 +45,6 @@ bool unescaped(std::string_view text, std::string& out) {
     k += 2;
   }
   return true;
-}
-
-template <typename T>
-std::string number(T value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-
-template <typename T>
-bool parse(std::string_view text, T& value) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -118,11 +106,11 @@ std::optional<PendingResult> readResultLine(std::string_view text) {
 
 namespace {
 
-std::string byte(char c) { return number(static_cast<int>(static_cast<unsigned char>(c))); }
+std::string byte(char c) { return plainNumber(static_cast<int>(static_cast<unsigned char>(c))); }
 
 bool readByte(std::string_view text, char& c) {
   int value = 0;
-  if (!parse(text, value) || value < 0 || value > 255) return false;
+  if (!readPlainNumber(text, value) || value < 0 || value > 255) return false;
   c = static_cast<char>(value);
   return true;
 }
@@ -133,7 +121,7 @@ std::string drillLine(const PendingDrill& drill) {
   std::string answers;
   for (const RecognitionAnswer& a : s.answers) {
     if (!answers.empty()) answers += ' ';
-    answers += byte(a.sent) + ':' + byte(a.typed) + ':' + number(a.ms);
+    answers += byte(a.sent) + ':' + byte(a.typed) + ':' + plainNumber(a.ms);
   }
   const std::string fields[kDrillFields] = {std::string(kDrillMark),
                                             escaped(drill.id),
@@ -163,7 +151,7 @@ std::optional<PendingDrill> readDrillLine(std::string_view text) {
     const std::vector<std::string_view> parts = split(item, ':');
     RecognitionAnswer a;
     if (parts.size() != 3 || !readByte(parts[0], a.sent) || !readByte(parts[1], a.typed) ||
-        !parse(parts[2], a.ms)) {
+        !readPlainNumber(parts[2], a.ms)) {
       return std::nullopt;
     }
     s.answers.push_back(a);

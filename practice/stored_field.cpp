@@ -1,23 +1,14 @@
 #include "stored_field.h"
 
-#include <charconv>
 #include <limits>
 
 namespace tikora {
 namespace {
 
 template <typename T>
-std::string number(T value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-
-template <typename T>
 std::optional<FieldValue> parsed(std::string_view text) {
   T value{};
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (!readPlainNumber(text, value)) return std::nullopt;
   return FieldValue{value};
 }
 
@@ -34,8 +25,8 @@ bool held(FieldValue& value, T& out) {
 
 std::string plainText(const FieldValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  if (const auto* integer = std::get_if<std::int64_t>(&value)) return number(*integer);
-  if (const auto* real = std::get_if<double>(&value)) return number(*real);
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) return plainNumber(*integer);
+  if (const auto* real = std::get_if<double>(&value)) return plainNumber(*real);
   return {};
 }
 

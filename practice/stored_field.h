@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,20 @@ struct StoredField {
   // False when the value makes no sense for the field.
   bool (*set)(Draft&, FieldValue&&) = nullptr;
 };
+
+// A number in its shortest exact form, with a full stop whatever the locale.
+template <typename T>
+std::string plainNumber(T value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+// `text`, all of it, read as a number as plainNumber writes it.
+template <typename T>
+bool readPlainNumber(std::string_view text, T& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
 
 // The value as plain text: numbers in their shortest exact form with a full
 // stop, nothing as an empty text.

@@ -49,6 +49,25 @@ TEST(AnswerKey, ReadsBackWhatItsHeadTells) {
 // Line breaks and other control characters in the names and the set of
 // characters are escaped: the head keeps its four lines, each a '#' note,
 // and a copy of the groups alone is a perfect copy of the key.
+// Each file of an export has a title of its own: its day, its number among
+// the files exported together and its lesson, each only when known; what the
+// title tells is left out of the facts read back.
+TEST(AnswerKey, TheTitleTellsTheDayTheNumberAndTheLesson) {
+  ExerciseFacts facts;
+  facts.cpm = 35;
+  facts.groups = 48;
+  EXPECT_EQ(describeExercise(facts).title, "Tikora: 48 gruppi a 35 caratteri al minuto");
+  facts.day = "2026-12-17";
+  facts.number = 3;
+  facts.kochLesson = 9;
+  EXPECT_EQ(describeExercise(facts).title,
+            "Tikora 2026-12-17 n. 3: lezione 9, 48 gruppi a 35 caratteri al minuto");
+  const ExerciseFacts read =
+      readAnswerKeyHeader(answerKeyText(describeExercise(facts), "e.wav", "k", "AB ")).facts;
+  EXPECT_FALSE(read.day || read.number);
+  EXPECT_EQ(read.kochLesson, std::optional<int>(9));
+}
+
 TEST(AnswerKey, NamesWithLineBreaksStayInTheHead) {
   for (const char* odd : {"a\nB", "a\r\nB", "a\rB", "a\x01\x7F\tB"}) {
     SCOPED_TRACE(odd);

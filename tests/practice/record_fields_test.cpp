@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "practice_fields.h"
 #include "records.h"
 #include "sql_probe.h"
+#include "stored_field.h"
 #include "temp_dir.h"
 
 namespace tikora {
@@ -54,6 +56,30 @@ std::vector<PracticeRecord> samples() {
 
 // A field whose samples all hold what a new record holds would come back
 // "equal" even where it is lost.
+// A stored field's text is read whole or not at all: a number with anything
+// after it, or nothing where a value must be, is no value.
+TEST(RecordFields, AFieldsTextIsReadWholeOrRefused) {
+  const struct {
+    std::string_view text;
+    FieldType type;
+    bool optional;
+    std::optional<FieldValue> read;
+  } cases[] = {
+      {"12", FieldType::Integer, false, FieldValue{std::int64_t{12}}},
+      {"12x", FieldType::Integer, false, std::nullopt},
+      {"1.5", FieldType::Integer, false, std::nullopt},
+      {"1.5", FieldType::Real, false, FieldValue{1.5}},
+      {"1.5 ", FieldType::Real, false, std::nullopt},
+      {"", FieldType::Real, false, std::nullopt},
+      {"", FieldType::Real, true, FieldValue{}},
+      {"KM", FieldType::Text, false, FieldValue{std::string("KM")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    EXPECT_EQ(parseField(c.text, c.type, c.optional), c.read);
+  }
+}
+
 TEST(RecordFields, TheSamplesGiveEveryFieldAValueOfItsOwn) {
   const std::vector<PracticeRecord> records = samples();
   for (const PracticeField& field : practiceFields()) {
